@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,12 +92,15 @@ private:
     friend struct DecimalAccess;  // the arithmetic in decimal.cpp
 
     // value = (negative ? -1 : 1) * (hi * 2^128 + lo) * 10^exp, coefficient < 10^40.
-    unsigned __int128 lo_ = 0;
+    __extension__ unsigned __int128 lo_ = 0;
     std::uint32_t hi_ = 0;
     bool negative_ = false;
     Kind kind_ = Kind::Finite;
     std::int64_t exp_ = 0;
 };
+
+// Writes toString(); lets test frameworks and diagnostics show values.
+std::ostream& operator<<(std::ostream& out, const Decimal& value);
 
 // Transcendental and power functions, each exact to 40 significant digits (computed with guard
 // digits and rounded once). Non-finite results (a negative base to a fractional power, the
