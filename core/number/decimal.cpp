@@ -158,7 +158,23 @@ int compareMagnitude(const Decimal& a, const Decimal& b)
     return x >= y ? roundedDecimal(an, x - y, e) : roundedDecimal(bn, y - x, e);
 }
 
-Decimal addSigned(const Decimal& a, const Decimal& b, bool negateB)
+[[gnu::noinline]] Decimal multiplyGeneral(const Decimal& a, const Decimal& b, bool negative)
+{
+    if (a.isFinite() && b.isFinite()) {
+        if (a.isZero() || b.isZero()) {
+            return Decimal();
+        }
+        return roundedDecimal(negative, toWide(coefOf(a)) * toWide(coefOf(b)),
+                              a.exponent() + b.exponent());
+    }
+    if (a.isNaN() || b.isNaN() || a.isZero() || b.isZero()) {
+        return Decimal::nan();  // includes 0 * infinity
+    }
+    return Decimal::infinity(negative);
+}
+
+// out = a + b, or a - b; out may be a or b.
+void addInto(Decimal& out, const Decimal& a, const Decimal& b, bool negateB)
 {
     const Coef ca = coefOf(a);
     const Coef cb = coefOf(b);
@@ -177,11 +193,31 @@ Decimal addSigned(const Decimal& a, const Decimal& b, bool negateB)
             y *= kPow10[static_cast<std::size_t>(-diff)];
         }
         if (an == bn) {
-            return finishSmall(an, x + y, e);
+            finishSmallInto(out, an, x + y, e);
+        } else if (x >= y) {
+            finishSmallInto(out, an, x - y, e);
+        } else {
+            finishSmallInto(out, bn, y - x, e);
         }
-        return x >= y ? finishSmall(an, x - y, e) : finishSmall(bn, y - x, e);
+        return;
     }
-    return addGeneral(a, an, b, bn);
+    out = addGeneral(a, an, b, bn);
+}
+
+// out = a * b; out may be a or b.
+void multiplyInto(Decimal& out, const Decimal& a, const Decimal& b)
+{
+    const bool negative = Access::negative(a) != Access::negative(b);
+    const Coef ca = coefOf(a);
+    const Coef cb = coefOf(b);
+    if (isFinitePair(a, b) && ca.fits64() && cb.fits64()) {
+        // Both coefficients below 2^64: the product is exact in 128 bits.
+        const Uint128 p = static_cast<Uint128>(static_cast<std::uint64_t>(ca.lo))
+            * static_cast<std::uint64_t>(cb.lo);
+        finishSmallInto(out, negative, p, a.exponent() + b.exponent());
+        return;
+    }
+    out = multiplyGeneral(a, b, negative);
 }
 
 // x / y when the quotient has a short exact form (the divisor reduces to 2^i * 5^j).
@@ -208,19 +244,26 @@ std::optional<Decimal> exactQuotient(bool negative, std::uint64_t x, std::uint64
     return normalised(negative, Coef{static_cast<Uint128>(x / g) * factor, 0}, exponent - shift);
 }
 
-[[gnu::noinline]] Decimal multiplyGeneral(const Decimal& a, const Decimal& b, bool negative)
+// x / y to 40 digits by long division in machine words, for a quotient that does not terminate
+// early: digits are produced up to exactly 41 significant ones, the last deciding the rounding.
+Decimal longQuotient(bool negative, std::uint64_t x, std::uint64_t y, std::int64_t exponent)
 {
-    if (a.isFinite() && b.isFinite()) {
-        if (a.isZero() || b.isZero()) {
-            return Decimal();
-        }
-        return roundedDecimal(negative, toWide(coefOf(a)) * toWide(coefOf(b)),
-                              a.exponent() + b.exponent());
+    Coef q{x / y, 0};
+    std::uint64_t rest = x % y;
+    int significant = q.isZero() ? 0 : digitCount(x / y);
+    while (significant < Decimal::kDigits + 1) {
+        const int n = significant == 0 ? 19 : std::min(19, Decimal::kDigits + 1 - significant);
+        const Uint128 t = static_cast<Uint128>(rest) * kPow10[static_cast<std::size_t>(n)];
+        const auto chunk = static_cast<std::uint64_t>(t / y);
+        rest = static_cast<std::uint64_t>(t % y);
+        mulAdd(q, kPow10[static_cast<std::size_t>(n)], chunk);
+        exponent -= n;
+        significant = significant == 0 ? (chunk == 0 ? 0 : digitCount(chunk)) : significant + n;
     }
-    if (a.isNaN() || b.isNaN() || a.isZero() || b.isZero()) {
-        return Decimal::nan();  // includes 0 * infinity
+    if (divSmall(q, 10) >= 5) {
+        mulAdd(q, 1, 1);
     }
-    return Decimal::infinity(negative);
+    return normalised(negative, q, exponent + 1);
 }
 
 bool roundsAway(Rounding mode, bool negative, bool restNonZero, bool restAtLeastHalf)
@@ -434,24 +477,41 @@ Decimal Decimal::abs() const
 
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    return detail::addSigned(a, b, false);
+    Decimal sum;
+    detail::addInto(sum, a, b, false);
+    return sum;
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b)
 {
-    return detail::addSigned(a, b, true);
+    Decimal difference;
+    detail::addInto(difference, a, b, true);
+    return difference;
+}
+
+Decimal& Decimal::operator+=(const Decimal& b)
+{
+    detail::addInto(*this, *this, b, false);
+    return *this;
+}
+
+Decimal& Decimal::operator-=(const Decimal& b)
+{
+    detail::addInto(*this, *this, b, true);
+    return *this;
+}
+
+Decimal& Decimal::operator*=(const Decimal& b)
+{
+    detail::multiplyInto(*this, *this, b);
+    return *this;
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    const bool negative = a.negative_ != b.negative_;
-    if (detail::isFinitePair(a, b) && Coef{a.lo_, a.hi_}.fits64() && Coef{b.lo_, b.hi_}.fits64()) {
-        // Both coefficients below 2^64: the product is exact in 128 bits.
-        const Uint128 p = static_cast<Uint128>(static_cast<std::uint64_t>(a.lo_))
-            * static_cast<std::uint64_t>(b.lo_);
-        return detail::finishSmall(negative, p, a.exp_ + b.exp_);
-    }
-    return detail::multiplyGeneral(a, b, negative);
+    Decimal product;
+    detail::multiplyInto(product, a, b);
+    return product;
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b)
@@ -476,10 +536,12 @@ Decimal operator/(const Decimal& a, const Decimal& b)
     const Coef cb{b.lo_, b.hi_};
     const std::int64_t exponent = a.exp_ - b.exp_;
     if (ca.fits64() && cb.fits64()) {
-        if (auto exact = detail::exactQuotient(negative, static_cast<std::uint64_t>(a.lo_),
-                                               static_cast<std::uint64_t>(b.lo_), exponent)) {
+        const auto x = static_cast<std::uint64_t>(a.lo_);
+        const auto y = static_cast<std::uint64_t>(b.lo_);
+        if (auto exact = detail::exactQuotient(negative, x, y, exponent)) {
             return *exact;
         }
+        return detail::longQuotient(negative, x, y, exponent);
     }
     // A truncated quotient of at least 41 digits: its first dropped digit decides the rounding, the
     // remainder below it cannot (half away from zero needs only "at least half").

@@ -58,9 +58,10 @@ public:
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     // Division by zero gives NaN for 0/0 and a signed infinity otherwise; the evaluator reports it.
     friend Decimal operator/(const Decimal& a, const Decimal& b);
-    Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
-    Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
-    Decimal& operator*=(const Decimal& b) { return *this = *this * b; }
+    // In place, so that a running total is not copied through a temporary on every step.
+    Decimal& operator+=(const Decimal& b);
+    Decimal& operator-=(const Decimal& b);
+    Decimal& operator*=(const Decimal& b);
 
     // Truncating remainder: the sign of the dividend. NaN when the divisor is 0.
     Decimal remainder(const Decimal& divisor) const;

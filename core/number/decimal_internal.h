@@ -28,6 +28,16 @@ struct DecimalAccess {
         d.exp_ = exponent;
         return d;
     }
+    // Overwrites every field, so that a running value is written in place.
+    static void assign(Decimal& d, bool negative, Uint128 lo, std::uint32_t hi,
+                       std::int64_t exponent)
+    {
+        d.lo_ = lo;
+        d.hi_ = hi;
+        d.negative_ = negative;
+        d.kind_ = Kind::Finite;
+        d.exp_ = exponent;
+    }
     static Decimal special(Kind kind, bool negative)
     {
         Decimal d;
@@ -114,22 +124,32 @@ Decimal normalised(bool negative, Coef c, std::int64_t exponent);
 
 std::string coefficientText(const Coef& c);  // decimal digits of c
 
-// The common result of the fast paths: a coefficient below 2^128, usually below 2^64.
-inline Decimal finishSmall(bool negative, Uint128 c, std::int64_t exponent)
+// The common result of the fast paths, a coefficient below 2^128 (usually below 2^64), written
+// into `out`.
+inline void finishSmallInto(Decimal& out, bool negative, Uint128 c, std::int64_t exponent)
 {
     if ((c >> 64) != 0 || exponent > Decimal::kMaxExponent - 39
         || exponent < -Decimal::kMaxExponent) [[unlikely]] {
-        return normalised(negative, Coef{c, 0}, exponent);
+        out = normalised(negative, Coef{c, 0}, exponent);
+        return;
     }
     auto v = static_cast<std::uint64_t>(c);
     if (v == 0) {
-        return Decimal();
+        DecimalAccess::assign(out, false, 0, 0, 0);
+        return;
     }
     while (v % 10 == 0) {
         v /= 10;
         ++exponent;  // the leading digit stays where it is, so the range still holds
     }
-    return DecimalAccess::raw(negative, v, 0, exponent);
+    DecimalAccess::assign(out, negative, v, 0, exponent);
+}
+
+inline Decimal finishSmall(bool negative, Uint128 c, std::int64_t exponent)
+{
+    Decimal out;
+    finishSmallInto(out, negative, c, exponent);
+    return out;
 }
 
 // Wide enough for every intermediate of the 40-digit arithmetic (at most 154 decimal digits).
