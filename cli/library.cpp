@@ -1,0 +1,38 @@
+#include "cli/library.h"
+
+#include "data/embedded.h"
+
+#include <ostream>
+#include <string>
+
+namespace velor::cli {
+
+std::optional<ThuVien> loadLibrary(Invocation& call)
+{
+    std::string folder;
+    std::string bytes;
+    NotesSource notes;
+    if (takeOption(call.args, "--du-lieu", folder)) {
+        std::string error;
+        if (!readFile(folder + "/tt38-dinh-muc.json", bytes, error)) {
+            call.err << error << '\n';
+            return std::nullopt;
+        }
+        // A folder without explanations has no notes, as when the program cannot fetch them.
+        std::string notesBytes;
+        if (readFile(folder + "/tt38-thuyet-minh.json", notesBytes, error)) {
+            notes = notesFromBytes(std::move(notesBytes));
+        }
+    } else {
+        bytes = std::string(embedded::tt38DinhMuc());
+        notes = notesFromBytes(std::string(embedded::tt38ThuyetMinh()));
+    }
+    auto loaded = taiThuVien(bytes, std::move(notes));
+    if (!loaded.thuVien) {
+        call.err << loaded.loi << '\n';
+        return std::nullopt;
+    }
+    return std::move(loaded.thuVien);
+}
+
+}  // namespace velor::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/command.h"
+#include "core/norms/thu_vien.h"
+
+#include <optional>
+
+namespace velor::cli {
+
+// The norms library a command works with: the built-in one, or the files of the folder named by
+// "--du-lieu DIR" (which the call's arguments then no longer hold). Nothing, with the message
+// printed on the error stream, when it cannot be loaded.
+std::optional<ThuVien> loadLibrary(Invocation& call);
+
+}  // namespace velor::cli

@@ -1,0 +1,109 @@
+#include "cli/command.h"
+#include "core/document/estimate_file.h"
+#include "core/document/first_run.h"
+#include "core/document/json.h"
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/numbering.h"
+#include "core/worksheet/tra_ma.h"
+#include "data/embedded.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velor::cli {
+namespace {
+
+constexpr std::string_view kUsage = "Cách dùng: velor tinh [FILE] [--du-lieu THƯ_MỤC]";
+
+json::Value number(const std::optional<Decimal>& value)
+{
+    return value ? json::Value(value->toString()) : json::Value();
+}
+
+json::Value groups(const BaNhom& values)
+{
+    return json::Object{{"vl", number(values.vl)}, {"nc", number(values.nc)}, {"m", number(values.m)}};
+}
+
+json::Value rowsOut(const json::Array& rows, const KetQuaHangMuc& result)
+{
+    const std::vector<std::string> stt = sttTexts(rows);
+    std::vector<json::Value> out;
+    out.reserve(rows.size());
+    std::size_t k = 0;
+    for (const json::Value& row : rows) {
+        const KetQuaDong& computed = result.theoDong[k];
+        out.emplace_back(json::Object{{"id", row.get("id")},
+                                      {"loai", row.get("loai")},
+                                      {"stt", stt[k]},
+                                      {"kl", number(computed.kl)},
+                                      {"donGia", groups(computed.donGia)},
+                                      {"thanhTien", groups(computed.thanhTien)},
+                                      {"khongCoMa", computed.khongCoMa}});
+        ++k;
+    }
+    return json::Array(std::move(out));
+}
+
+json::Value computed(const json::Value& document, const TraMa& traMa)
+{
+    static const json::Array noRows;
+    std::vector<json::Value> items;
+    Decimal total;
+    const json::Array* workItems = document.get("hangMuc").asArray();
+    for (const json::Value& item : workItems != nullptr ? *workItems : noRows) {
+        const json::Array* found = item.get("dong").asArray();
+        const json::Array& rows = found != nullptr ? *found : noRows;
+        const auto result = computeWorkItem(rows, document, traMa);
+        total += result->tong.vl + result->tong.nc + result->tong.m;
+        items.emplace_back(json::Object{{"id", item.get("id")},
+                                        {"ten", item.get("ten")},
+                                        {"vongLap", result->vongLap},
+                                        {"tong", groups(result->tong)},
+                                        {"dong", rowsOut(rows, *result)}});
+    }
+    return json::Object{{"hangMuc", json::Array(std::move(items))}, {"tong", number(total)}};
+}
+
+}  // namespace
+
+// Computes every work item of an estimate file (or of the built-in sample) and prints the numbers
+// of each row as JSON, every number as the canonical text of its exact value.
+int tinh(Invocation& call)
+{
+    std::string folder;
+    const bool otherData = takeOption(call.args, "--du-lieu", folder);
+    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
+        return fail(call, kUsage);
+    }
+    std::string normsBytes;
+    std::string error;
+    if (otherData && !readFile(folder + "/tt38-dinh-muc.json", normsBytes, error)) {
+        return fail(call, error);
+    }
+    const KetQuaTaiDinhMuc loaded = taiThuVien(otherData ? normsBytes : embedded::tt38DinhMuc());
+    if (!loaded.thuVien) {
+        return fail(call, "Lỗi tải định mức: " + loaded.loi);
+    }
+    json::Value document;
+    if (call.args.empty()) {
+        document = firstRunDocument(embedded::duAnMau());
+    } else {
+        std::string bytes;
+        if (!readFile(std::string(call.args[0]), bytes, error)) {
+            return fail(call, error);
+        }
+        OpenedFile opened = openFile(bytes);
+        if (!opened.document) {
+            return fail(call, opened.error);
+        }
+        document = std::move(*opened.document);
+    }
+    call.out << json::write(computed(document, TraMa(*loaded.thuVien))) << '\n';
+    return 0;
+}
+
+}  // namespace velor::cli
