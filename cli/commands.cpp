@@ -10,6 +10,7 @@ int mo(Invocation& call);
 int traMa(Invocation& call);
 int dinhMuc(Invocation& call);
 int thuyetMinh(Invocation& call);
+int tinh(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -20,6 +21,12 @@ std::span<const Command> commands()
         {"bang-chu", "SỐ", "Đọc số tiền bằng chữ", bangChu},
         {"mau", "", "In dự toán mẫu dựng sẵn dưới dạng file dự toán", mau},
         {"mo", "FILE", "Mở FILE như chương trình mở và in lại dưới dạng file dự toán", mo},
+        {"tra-ma", "CÂU_TÌM [--chinh-xac] [--gioi-han N] [--du-lieu THƯ_MỤC]",
+         "Tra mã định mức: mỗi dòng mã, tên, đơn vị, phụ lục", traMa},
+        {"dinh-muc", "MÃ [--du-lieu THƯ_MỤC]", "In định mức của MÃ dưới dạng JSON", dinhMuc},
+        {"thuyet-minh", "MÃ [--du-lieu THƯ_MỤC]", "In các thuyết minh áp dụng cho MÃ", thuyetMinh},
+        {"tinh", "[FILE] [--du-lieu THƯ_MỤC]",
+         "Tính mọi hạng mục của FILE (mặc định: dự toán mẫu), in kết quả JSON", tinh},
     };
     return table;
 }

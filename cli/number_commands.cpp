@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "core/formula/display_text.h"
 #include "core/formula/evaluator.h"
 #include "core/formula/measure.h"
 #include "core/number/number_text.h"

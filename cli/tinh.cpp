@@ -25,7 +25,8 @@ json::Value number(const std::optional<Decimal>& value)
 
 json::Value groups(const BaNhom& values)
 {
-    return json::Object{{"vl", number(values.vl)}, {"nc", number(values.nc)}, {"m", number(values.m)}};
+    return json::Object{
+        {"vl", number(values.vl)}, {"nc", number(values.nc)}, {"m", number(values.m)}};
 }
 
 json::Value rowsOut(const json::Array& rows, const KetQuaHangMuc& result)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+// The bytes of the built-in data files, as carried inside the program.
+namespace velor::embedded {
+
+std::string_view tt38DinhMuc();     // du-lieu/tt38-chot/tt38-dinh-muc.json
+std::string_view tt38ThuyetMinh();  // du-lieu/tt38-chot/tt38-thuyet-minh.json
+std::string_view duAnMau();         // du-lieu/mau/du-an-mau.json, the first-run sample project
+
+}  // namespace velor::embedded

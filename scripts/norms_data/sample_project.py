@@ -1,0 +1,136 @@
+"""The built-in sample project: a two-storey classroom block of a primary school.
+
+Measurement texts are written as a user types them (comma decimals, "x" for multiplication,
+a label before ":" and the result after "="), and each line's `kl` is the value of its formula.
+"""
+
+import re
+from decimal import Decimal, ROUND_HALF_UP
+
+NAME = "Trường Tiểu học xã Tân Hòa - Nhà lớp học 2 tầng 6 phòng"
+
+# work item -> groups -> tasks: (code, measurement lines [(label, formula)], typed quantity or None)
+ITEMS = [
+    ("NHÀ LỚP HỌC 2 TẦNG 6 PHÒNG", [
+        ("PHẦN MÓNG", [
+            ("AB.25113", [("Đào móng bằng máy, trục A-C", "36,6x3,2x1,6/100"),
+                          ("Đào móng hành lang, trục C-D", "36,6x1,4x1,2/100")], None),
+            ("AB.11112", [("Đào sửa hố móng thủ công, 10%", "(36,6x3,2x1,6+36,6x1,4x1,2)x0,1")], None),
+            ("AF.11112", [("Lót móng M1", "2,2x1,4x0,1x14"), ("Lót móng M2", "1,8x1,2x0,1x8"),
+                          ("Lót giằng móng", "(36,6x3+6,8x8)x0,32x0,1")], None),
+            ("AF.11211", [("Móng M1", "2x1,2x0,8x14"), ("Móng M2", "1,6x1x0,7x8"),
+                          ("Cổ móng", "0,22x0,3x1,1x22")], None),
+            ("AF.81011", [("Móng M1", "(2+1,2)x2x0,8x14/100"), ("Móng M2", "(1,6+1)x2x0,7x8/100")], 0.75),
+            ("AF.71111", [("Thép đai, thép cấu tạo móng", "412,6/1000")], None),
+            ("AF.71211", [("Thép chịu lực móng M1, M2", "1865,4/1000")], None),
+            ("AE.21202", [("Tường móng trục A, C, D", "36,6x3x0,33x0,6"), ("Tường móng trục 1-7", "6,8x7x0,22x0,6")],
+             None),
+            ("AB.13112", [("Lấp đất hố móng", "(36,6x3,2x1,6+36,6x1,4x1,2)x0,62")], None),
+        ]),
+        ("PHẦN THÂN", [
+            ("AF.13113", [("Cột tầng 1 C1", "0,22x0,3x3,6x22")], None),
+            ("AF.13213", [("Cột tầng 2 C1", "0,22x0,3x3,4x22")], None),
+            ("AF.14113", [("Dầm tầng 2 D1", "0,22x0,45x6,8x7"), ("Dầm dọc D2", "0,22x0,35x36,6x3")], None),
+            ("AF.15213", [("Sàn mái, sàn tầng 2", "36,6x8,2x0,1"), ("Trừ ô cầu thang", "-3,6x2,4x0,1")], None),
+            ("AF.81031", [("Ván khuôn cột tầng 1", "(0,22+0,3)x2x3,6x22/100")], None),
+            ("AF.81071", [("Ván khuôn dầm tầng 2", "(0,45x2+0,22)x(6,8x7+36,6x3)/100")], None),
+            ("AF.81101", [("Ván khuôn sàn", "(36,6x8,2-3,6x2,4)/100")], None),
+            ("AF.72111", [("Thép đai cột", "286,3/1000")], None),
+            ("AF.72211", [("Thép dọc cột", "1124,8/1000")], None),
+            ("AF.73211", [("Thép dầm", "2310,5/1000")], None),
+            ("AF.74121", [("Thép sàn D8, D10", "3652,7/1000")], None),
+            ("AE.22212", [("Tường 220 tầng 1", "(36,6x2+6,8x7)x3,2x0,22"), ("Trừ cửa", "-(1,2x2,2x12+1,5x1,8x12)x0,22")],
+             None),
+            ("AE.22222", [("Tường 220 tầng 2", "(36,6x2+6,8x7)x3,1x0,22"), ("Trừ cửa", "-(1,2x2,2x12+1,5x1,8x12)x0,22")],
+             None),
+            ("AL.12210", [("Mái tôn", "38,2x10,4x1,05/100")], None),
+        ]),
+        ("PHẦN HOÀN THIỆN", [
+            ("AK.12220", [("Trát tường trong tầng 1", "(6,8+8,2)x2x3,2x6"), ("Trát tường trong tầng 2", "(6,8+8,2)x2x3,1x6"),
+                          ("Trừ cửa", "-(1,2x2,2x12+1,5x1,8x12)x2")], None),
+            ("AK.11220", [("Trát tường ngoài", "(36,6+8,2)x2x7,2"), ("Trừ cửa", "-(1,2x2,2x12+1,5x1,8x12)")], None),
+            ("AK.15120", [("Trát trần", "36,6x8,2x2")], None),
+            ("AK.31120", [("Lát nền phòng học", "6,8x6x12"), ("Lát hành lang", "36,6x1,8x2")], None),
+            ("AK.51110", [("Bả tường trong", "(6,8+8,2)x2x(3,2+3,1)x6")], None),
+            ("AK.52111", [("Sơn tường trong", "(6,8+8,2)x2x(3,2+3,1)x6")], None),
+            ("AK.52211", [("Sơn tường ngoài", "(36,6+8,2)x2x7,2")], None),
+            ("AK.71110", [("Cửa đi D1", "1,2x2,2x12"), ("Cửa sổ S1", "1,5x1,8x12")], None),
+        ]),
+    ]),
+    ("NHÀ VỆ SINH HỌC SINH", [
+        ("PHẦN MÓNG, THÂN", [
+            ("AB.11112", [("Đào móng băng", "(8,4x2+4,2x3)x0,8x1,1")], None),
+            ("AF.11212", [("Móng băng", "(8,4x2+4,2x3)x0,6x0,3")], None),
+            ("AE.22112", [("Tường ngăn 110", "(4,2x3+2,1x4)x2,8x0,11")], None),
+            ("AL.51110", [("Chống thấm sàn vệ sinh", "8,4x4,2/100")], None),
+        ]),
+        ("PHẦN HOÀN THIỆN, ĐIỆN NƯỚC", [
+            ("AK.32111", [("Ốp tường khu vệ sinh", "(8,4+4,2)x2x1,8")], None),
+            ("AK.31110", [("Lát nền vệ sinh", "8,4x4,2")], None),
+            ("BB.11104", [("Ống cấp nước D42", "36,5/100")], None),
+            ("BB.11109", [("Ống thoát nước D110", "24/100")], None),
+            ("BA.21121", [("Dây điện 2,5 mm²", "(12+8+6)x2/100")], None),
+        ]),
+    ]),
+    ("SÂN BÊ TÔNG, TƯỜNG RÀO", [
+        ("SÂN BÊ TÔNG", [
+            ("AB.21111", [("San nền sân", "42x18x0,3/100")], None),
+            ("AB.66112", [("Đắp cát nền sân", "42x18x0,15/100")], None),
+            ("AF.11311", [("Bê tông nền sân", "42x18x0,1")], None),
+            ("AB.41142", [], 2.35),
+        ]),
+        ("TƯỜNG RÀO", [
+            ("AE.21202", [("Móng tường rào", "120x0,33x0,5")], None),
+            ("AE.24012", [("Trụ tường rào", "0,33x0,33x1,8x41")], None),
+            ("AK.11220", [("Trát tường rào hai mặt", "120x1,8x2")], None),
+        ]),
+    ]),
+]
+
+NUMBER = re.compile(r"\d+(?:,\d+)?")
+
+
+def evaluate(formula):
+    """Exact value of a measurement formula of numbers, + - x / and parentheses."""
+    expr = formula.replace("×", "x")
+    expr = NUMBER.sub(lambda m: "D('%s')" % m.group(0).replace(",", "."), expr)
+    expr = expr.replace("x", "*")
+    if re.search(r"[^D()'\d.+\-*/ ]", expr):
+        raise ValueError("unexpected character in " + formula)
+    return eval(expr, {"__builtins__": {}}, {"D": Decimal})  # the text is ours, built above
+
+
+def round4(value):
+    return value.quantize(Decimal("0.0001"), rounding=ROUND_HALF_UP)
+
+
+def vn(value):
+    """Vietnamese number text: comma decimals, no grouping."""
+    text = format(round4(value).normalize(), "f")
+    return text.replace(".", ",")
+
+
+def number(value):
+    d = round4(value).normalize()
+    return int(d) if d == d.to_integral_value() else float(d)
+
+
+def task(book, code, lines, typed):
+    row = book.codes.get(code)
+    if row is None:
+        raise SystemExit("sample project uses an unknown norm code " + code)
+    measures = []
+    total = Decimal(0)
+    for label, formula in lines:
+        value = round4(evaluate(formula))
+        total += value
+        measures.append({"text": "%s: %s = %s" % (label, formula, vn(value)), "kl": number(value)})
+    quantity = Decimal(str(typed)) if typed is not None else total
+    return {"ma": code, "ten": row[1], "donVi": row[2], "khoiLuong": number(quantity), "dienGiai": measures}
+
+
+def build(book):
+    return {"ten": NAME, "hangMuc": [
+        {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
+                               for group, tasks in groups]}
+        for item, groups in ITEMS]}
