@@ -1,5 +1,6 @@
 // Any text typed into a cell must evaluate, translate and measure without crashing.
 #include "core/formula/cell_context.h"
+#include "core/formula/display_text.h"
 #include "core/formula/evaluator.h"
 #include "core/formula/measure.h"
 #include "core/formula/measurement_line.h"

@@ -1,0 +1,180 @@
+// Speed of recomputing a large work item after a one-cell edit, and the memory of an undo history
+// of such edits. The documents come from bench/make-large-document (folder VELOR_BENCH_DOCS,
+// default /tmp/velor-bench), made from the norms file this benchmark loads (VELOR_NORMS_FILE,
+// default the carried data/du-lieu/tt38-chot/tt38-dinh-muc.json).
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/document/document.h"
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/tra_ma.h"
+
+namespace {
+
+using velor::json::Value;
+
+std::filesystem::path repoRoot()
+{
+    return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::filesystem::path docsFolder()
+{
+    const char* folder = std::getenv("VELOR_BENCH_DOCS");
+    return folder != nullptr ? folder : "/tmp/velor-bench";
+}
+
+const velor::ThuVien& library()
+{
+    static const velor::ThuVien loaded = [] {
+        const char* path = std::getenv("VELOR_NORMS_FILE");
+        const std::filesystem::path file =
+            path != nullptr ? std::filesystem::path(path)
+                            : repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json";
+        auto result = velor::taiThuVien(readAll(file));
+        return result.thuVien.value_or(velor::ThuVien());
+    }();
+    return loaded;
+}
+
+std::optional<Value> openLarge(std::int64_t rows)
+{
+    const auto path = docsFolder() / ("large-" + std::to_string(rows) + ".dutoan.json");
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return velor::openFile(readAll(path)).document;
+}
+
+const velor::json::Array& rowsOf(const Value& document)
+{
+    return *velor::json::getIn(document, {"hangMuc", 0, "dong"}).asArray();
+}
+
+// One cell typed by the user: a measurement line's description, a task's typed quantity, or the
+// name of any other row.
+Value editOneCell(const Value& document, std::size_t step)
+{
+    const velor::json::Array& rows = rowsOf(document);
+    const std::size_t at = (step * 7919) % rows.size();
+    const std::string_view kind = rows[at].get("loai").stringOr();
+    const std::string field = kind == "diengiai" ? "ten" : kind == "congtac" ? "klNhap" : "ten";
+    const std::string text = kind == "nhom" || kind == "tongnhom" || kind == "nhomnhanh"
+                                 ? rows[at].get("ten").stringOr() == "x" ? "y" : "x"
+                                 : "2x" + std::to_string(step % 97 + 1) + ",5";
+    return velor::json::setIn(document, {"hangMuc", 0, "dong", at, field}, text);
+}
+
+bool ready(benchmark::State& state, const std::optional<Value>& document)
+{
+    if (!library().daTai()) {
+        state.SkipWithError("norms file not found (set VELOR_NORMS_FILE)");
+        return false;
+    }
+    if (!document) {
+        state.SkipWithError("no large documents: run bench/make-large-document first");
+        return false;
+    }
+    return true;
+}
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void BM_RecomputeAfterOneCellEdit(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(state.range(0));
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
+    std::size_t step = 0;
+    bool looped = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneCell(*document, ++step);
+        state.ResumeTiming();
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        looped = looped || result->vongLap;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
+    state.counters["vongLap"] = looped ? 1 : 0;
+}
+BENCHMARK(BM_RecomputeAfterOneCellEdit)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same document asked again: what every further sheet pays.
+void BM_AskAgain(benchmark::State& state)
+{
+    const std::optional<Value> document = openLarge(state.range(0));
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
+    }
+}
+BENCHMARK(BM_AskAgain)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// A loaded 50 000-row document and 200 undo states that each changed one row, over the memory of
+// the loaded document alone; and the same with the current state's result computed.
+void BM_UndoHistoryMemory(benchmark::State& state)
+{
+    const velor::TraMa traMa(library());  // loaded before anything is counted
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        std::optional<Value> loaded = openLarge(50000);
+        if (!ready(state, loaded)) {
+            return;
+        }
+        const std::size_t one = heapInUse() - before;
+        std::vector<Value> history{*loaded};
+        loaded.reset();
+        history.reserve(201);
+        for (std::size_t step = 1; step <= 200; ++step) {
+            history.push_back(editOneCell(history.back(), step));
+        }
+        const std::size_t all = heapInUse() - before;
+        const auto result = velor::computeWorkItem(rowsOf(history.back()), history.back(), traMa);
+        const std::size_t withResult = heapInUse() - before;
+        benchmark::DoNotOptimize(result);
+        state.counters["one_state_MB"] = static_cast<double>(one) / 1e6;
+        state.counters["history_over_one"] = static_cast<double>(all) / static_cast<double>(one);
+        // Heap reuse can make this difference negative on a repeated run; keep the sign.
+        state.counters["result_MB"] =
+            (static_cast<double>(withResult) - static_cast<double>(all)) / 1e6;
+    }
+}
+BENCHMARK(BM_UndoHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+#pragma once
+
+// What each row gives without a cell context, kept by row object across computations: after a
+// one-cell edit only the edited row is read again.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/document/json_value.h"
+#include "core/number/decimal.h"
+#include "core/worksheet/environment.h"
+#include "core/worksheet/ket_qua.h"
+#include "core/worksheet/norm_cost.h"
+#include "core/worksheet/row_fields.h"
+
+namespace velor {
+
+// The parts of a task that do not depend on the cell context.
+struct TaskFixed {
+    bool hasNorm = false;
+    bool khongCoMa = false;
+    ChiPhiDinhMuc cost;
+};
+
+// A task's own typed and computed values: everything but the quantity from its lines and the
+// amounts that follow from the quantity.
+struct TaskOwn {
+    std::optional<Decimal> klNhap;
+    std::optional<Decimal> klKichThuoc;  // from its own dimensions
+    BaNhom donGia;                       // in effect
+    std::array<std::optional<Decimal>, 3> thanhTienNhap;
+};
+
+// A measurement line without references, measured with its task's default dimension formula.
+struct DienGiaiDaTinh {
+    std::optional<std::string> congThucMacDinh;
+    std::optional<Decimal> kl;
+};
+
+// A task priced in an environment (held, so that its identities stay unique); `own` only for a
+// task without references.
+struct CongTacDaTinh {
+    std::shared_ptr<const MoiTruongTinh> moiTruong;
+    TaskFixed fixed;
+    TaskOwn own;
+};
+
+struct DongDaTinh {
+    json::Object row;  // held, so that no other row takes this identity while the entry lives
+    LoaiDong loai = LoaiDong::Khac;
+    bool thamChieu = false;  // some text may refer to a cell
+    std::string_view id;     // texts of the row, read once
+    std::optional<std::string_view> congThucKT;
+    std::optional<std::string_view> dauMuc;
+
+    // What the row gives, by kind; none until a computation needed it.
+    std::shared_ptr<const DienGiaiDaTinh> dienGiai;
+    std::shared_ptr<const CongTacDaTinh> congTac;
+};
+
+using DongDaTinhPtr = std::shared_ptr<const DongDaTinh>;
+
+// The entries of the given rows (null where none is kept).
+std::vector<DongDaTinhPtr> layDongDaTinh(const json::Array& rows);
+// Keeps these entries (null ones are skipped), replacing older entries of the same rows.
+void giuDongDaTinh(std::span<const DongDaTinhPtr> entries);
+
+}  // namespace velor

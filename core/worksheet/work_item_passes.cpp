@@ -1,0 +1,239 @@
+#include "core/worksheet/work_item_passes.h"
+
+#include <vector>
+
+#include "core/formula/measure.h"
+#include "core/worksheet/norm_cost.h"
+#include "core/worksheet/prepared_rows.h"
+#include "core/worksheet/row_cache.h"
+#include "core/worksheet/task_parts.h"
+#include "core/worksheet/worksheet_cell_context.h"
+
+namespace velor {
+namespace {
+
+constexpr int kFurtherPasses = 30;
+
+bool sameFormula(const std::optional<std::string>& kept, const std::optional<std::string_view>& now)
+{
+    return kept.has_value() == now.has_value() && (!kept || *kept == *now);
+}
+
+// Most tasks have no cost in some group: adding their zeros is skipped.
+void addAmounts(BaNhom& sum, const KetQuaDong& row)
+{
+    for (std::size_t g = 0; g < 3; ++g) {
+        if (!row.thanhTien[g].isZero()) {
+            sum[g] += row.thanhTien[g];
+        }
+    }
+}
+
+class Passes {
+public:
+    Passes(const json::Array& rows, std::shared_ptr<const MoiTruongTinh> env)
+        : entries_(layDongDaTinh(rows)), envHeld_(std::move(env)), env_(*envHeld_)
+    {
+        std::vector<DongDaTinhPtr> renewed;
+        std::size_t k = 0;
+        for (const json::Value& row : rows) {
+            if (!entries_[k]) {
+                entries_[k] = dongMoi(row);
+                renewed.push_back(entries_[k]);
+            }
+            ++k;
+        }
+        rows_ = chuanBiDong(rows, entries_);
+        GiaDongTinh prices(env_.gia);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (DongDaTinhPtr update = completed(i, prices)) {
+                entries_[i] = update;
+                renewed.push_back(std::move(update));
+            }
+        }
+        giuDongDaTinh(renewed);
+        results_.resize(entries_.size());
+    }
+
+    KetQuaHangMuc run()
+    {
+        firstPass();
+        const bool settled = !rows_.coThamChieu || settle();
+        KetQuaHangMuc result;
+        result.dong = rows_.mang;
+        result.chiMuc = rows_.chiMuc;
+        result.theoDong = std::move(results_);
+        result.tong = total_;
+        result.vongLap = !settled;
+        return result;
+    }
+
+private:
+    // The row's entry with what this computation needs from it, when the kept one lacks it.
+    DongDaTinhPtr completed(std::size_t i, GiaDongTinh& prices) const
+    {
+        const DongChuanBi& row = rows_.dong[i];
+        const DongDaTinh& entry = *entries_[i];
+        if (row.loai == LoaiDong::DienGiai && !row.thamChieu &&
+            !(entry.dienGiai &&
+              sameFormula(entry.dienGiai->congThucMacDinh, row.congThucMacDinh))) {
+            auto measured = std::make_shared<DienGiaiDaTinh>();
+            measured->congThucMacDinh = row.congThucMacDinh;
+            measured->kl = lineQuantity(measurementLineOf(*row.row), row.congThucMacDinh).quantity;
+            auto update = std::make_shared<DongDaTinh>(entry);
+            update->dienGiai = std::move(measured);
+            return update;
+        }
+        if (row.loai == LoaiDong::CongTac &&
+            !(entry.congTac && entry.congTac->moiTruong->sameAs(env_))) {
+            auto priced = std::make_shared<CongTacDaTinh>();
+            priced->moiTruong = envHeld_;
+            priced->fixed = taskFixed(*row.row, env_.traMa, prices);
+            if (!row.thamChieu) {
+                priced->own = taskOwn(*row.row, priced->fixed, env_, nullptr);
+            }
+            auto update = std::make_shared<DongDaTinh>(entry);
+            update->congTac = std::move(priced);
+            return update;
+        }
+        return nullptr;
+    }
+
+    KetQuaDong line(std::size_t i, const CellContext* context) const
+    {
+        const DongChuanBi& row = rows_.dong[i];
+        KetQuaDong result;
+        result.kl =
+            row.thamChieu
+                ? lineQuantity(measurementLineOf(*row.row), row.congThucMacDinh, context).quantity
+                : entries_[i]->dienGiai->kl;
+        return result;
+    }
+
+    KetQuaDong task(std::size_t i, const CellContext* context) const
+    {
+        const DongChuanBi& row = rows_.dong[i];
+        const CongTacDaTinh& entry = *entries_[i]->congTac;
+        const std::optional<Decimal> lines = linesSum(i);
+        if (row.thamChieu) {
+            return taskResult(taskOwn(*row.row, entry.fixed, env_, context), entry.fixed, lines);
+        }
+        return taskResult(entry.own, entry.fixed, lines);
+    }
+
+    // Every row without a cell context. Rows that cannot change keep this result for good.
+    void firstPass()
+    {
+        for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
+            if (rows_.dong[i].loai == LoaiDong::DienGiai) {
+                results_[i] = line(i, nullptr);
+            }
+        }
+        for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
+            const DongChuanBi& row = rows_.dong[i];
+            if (row.loai == LoaiDong::CongTac) {
+                results_[i] = task(i, nullptr);
+                addAmounts(row.doiTheoLuot ? changingTotal_ : fixedTotal_, results_[i]);
+            } else if (row.loai == LoaiDong::TongNhom) {
+                results_[i] = subtotal(i);
+            }
+        }
+        for (std::size_t g = 0; g < 3; ++g) {
+            total_[g] = fixedTotal_[g] + changingTotal_[g];
+        }
+    }
+
+    // Passes with the context of the previous one until no row changes, at most 30. Only the rows
+    // that can change are computed again; their previous values are kept apart for the context.
+    bool settle()
+    {
+        std::vector<std::uint32_t> changing = rows_.dienGiaiDoi;
+        changing.insert(changing.end(), rows_.tongDoi.begin(), rows_.tongDoi.end());
+        std::vector<std::uint32_t> slots(rows_.dong.size(), 0);
+        std::vector<KetQuaDong> before(changing.size());
+        for (std::size_t k = 0; k < changing.size(); ++k) {
+            slots[changing[k]] = static_cast<std::uint32_t>(k + 1);
+        }
+        KetQuaLuotTruoc previous{results_, slots, before, total_};
+        for (int pass = 0; pass < kFurtherPasses; ++pass) {
+            for (std::size_t k = 0; k < changing.size(); ++k) {
+                before[k] = results_[changing[k]];
+            }
+            previous.tong = total_;
+            const NguCanhBangTinh context(rows_, previous);
+            if (!nextPass(context, before)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // True when some row result differs from the previous pass.
+    bool nextPass(const CellContext& context, const std::vector<KetQuaDong>& before)
+    {
+        bool changed = false;
+        std::size_t k = 0;
+        const auto store = [&](std::size_t i, KetQuaDong result) {
+            changed = changed || !(result == before[k++]);
+            results_[i] = std::move(result);
+        };
+        for (const std::uint32_t i : rows_.dienGiaiDoi) {
+            store(i, line(i, &context));
+        }
+        BaNhom changingTotal;
+        for (const std::uint32_t i : rows_.tongDoi) {
+            if (rows_.dong[i].loai == LoaiDong::CongTac) {
+                store(i, task(i, &context));
+                addAmounts(changingTotal, results_[i]);
+            } else {
+                store(i, subtotal(i));
+            }
+        }
+        for (std::size_t g = 0; g < 3; ++g) {
+            total_[g] = fixedTotal_[g] + changingTotal[g];
+        }
+        return changed;
+    }
+
+    std::optional<Decimal> linesSum(std::size_t task) const
+    {
+        std::optional<Decimal> sum;
+        for (std::size_t k = task + 1; k < rows_.dong[task].cuoiDienGiai; ++k) {
+            if (const std::optional<Decimal>& kl = results_[k].kl) {
+                sum = sum ? *sum + *kl : *kl;
+            }
+        }
+        return sum;
+    }
+
+    KetQuaDong subtotal(std::size_t i) const
+    {
+        KetQuaDong result;
+        if (const std::optional<std::uint32_t> start = rows_.dong[i].dauPhan) {
+            for (std::size_t k = *start; k < i; ++k) {
+                if (rows_.dong[k].loai == LoaiDong::CongTac) {
+                    addAmounts(result.thanhTien, results_[k]);
+                }
+            }
+        }
+        return result;
+    }
+
+    std::vector<DongDaTinhPtr> entries_;
+    BangDong rows_;
+    std::shared_ptr<const MoiTruongTinh> envHeld_;
+    const MoiTruongTinh& env_;
+    std::vector<KetQuaDong> results_;
+    BaNhom fixedTotal_;     // tasks that cannot change between passes
+    BaNhom changingTotal_;  // the others, as of the first pass
+    BaNhom total_;
+};
+
+}  // namespace
+
+KetQuaHangMuc tinhHangMuc(const json::Array& rows, std::shared_ptr<const MoiTruongTinh> moiTruong)
+{
+    return Passes(rows, std::move(moiTruong)).run();
+}
+
+}  // namespace velor

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Runs the velor command-line tool over a table of cases: arguments, exit code, and what stdout
+must equal (or contain) and what stderr must hold."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+VELOR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/cli/velor"
+
+
+def run(*args):
+    done = subprocess.run([VELOR, *args], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+def write_temp(text):
+    handle = tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8")
+    handle.write(text)
+    handle.close()
+    return handle.name
+
+
+class NumberCommands(unittest.TestCase):
+    CASES = [
+        # args, exit code, exact stdout, text stderr must contain
+        (["bieu-thuc", "2x3,5"], 0, "7\n", ""),
+        (["bieu-thuc", "2^3^2"], 0, "512\n", ""),
+        (["bieu-thuc", "1/3"], 0, "0.3333333333333333333333333333333333333333\n", ""),
+        (["bieu-thuc", "1.5"], 1, "", "số thập phân dùng dấu phẩy"),
+        (["bieu-thuc", "3/0"], 1, "", "chia cho 0"),
+        (["bieu-thuc", "Móng M1: 2x3"], 1, "", "ký tự lạ"),
+        (["bieu-thuc", "--do", "Tường trục A: 2*(3,5+4)*3,2 = 48"], 0, "48\n", ""),
+        (["bieu-thuc", "--do", "Móng M1: 2x1,2x0,8 = 1,92"], 0, "1.92\n", ""),
+        (["bieu-thuc", "--do", "Ghi chú"], 1, "", ""),
+        (["hien-so", "1234567,891", "--le", "2"], 0, "1.234.567,89\n", ""),
+        (["hien-so", "2x3"], 0, "6\n", ""),
+        (["hien-so", "0"], 0, "0\n", ""),
+        (["hien-so", "abc"], 0, "abc\n", ""),
+        (["hien-so", "1", "--le", "x"], 1, "", "Cách dùng"),
+        (["bang-chu", "1.234.567.000"], 0,
+         "Một tỷ hai trăm ba mươi bốn triệu năm trăm sáu mươi bảy nghìn\n", ""),
+        (["bang-chu", "1005"], 0, "Một nghìn không trăm linh năm\n", ""),
+        (["bang-chu", "-1000"], 0, "Một nghìn\n", ""),
+        (["bang-chu", "0"], 0, "Không\n", ""),
+        (["bang-chu", "abc"], 1, "", "Không đọc được số"),
+        (["khong-co-lenh"], 2, "", "Lệnh không có"),
+    ]
+
+    def test_cases(self):
+        for args, code, out, err in self.CASES:
+            with self.subTest(args=args):
+                got_code, got_out, got_err = run(*args)
+                self.assertEqual(got_code, code, got_err)
+                self.assertEqual(got_out, out)
+                self.assertIn(err, got_err)
+
+    def test_help_and_version(self):
+        code, out, _ = run("--help")
+        self.assertEqual(code, 0)
+        for name in ("bieu-thuc", "hien-so", "bang-chu", "mau", "mo"):
+            self.assertIn("  " + name + " ", out)
+        code, out, _ = run("--version")
+        self.assertEqual(code, 0)
+        self.assertRegex(out, r"^velor \d+\.\d+\.\d+\n$")
+
+
+class DocumentCommands(unittest.TestCase):
+    def test_sample_is_an_estimate_file_that_opens_unchanged(self):
+        code, out, _ = run("mau")
+        self.assertEqual(code, 0)
+        doc = json.loads(out)
+        self.assertEqual(doc["dinhDang"], "du-toan/1")
+        self.assertEqual(doc["quyUocSo"], 1)
+        self.assertGreaterEqual(len(doc["hangMuc"]), 2)
+        self.assertTrue(out.startswith('{\n "dinhDang": "du-toan/1",\n'))
+        path = write_temp(out)
+        try:
+            code, reopened, _ = run("mo", path)
+            self.assertEqual(code, 0)
+            self.assertEqual(reopened, out)
+        finally:
+            os.unlink(path)
+
+    def test_open_failures(self):
+        cases = [
+            ("{\"dinhDang\": \"khac/1\"}", "Không phải file dự toán"),
+            ("[1, 2]", "Không phải file dự toán"),
+            ("{\"dinhDang\": ", ""),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text):
+                path = write_temp(text)
+                try:
+                    code, out, err = run("mo", path)
+                finally:
+                    os.unlink(path)
+                self.assertEqual(code, 1)
+                self.assertEqual(out, "")
+                self.assertIn(message, err)
+                self.assertNotEqual(err.strip(), "")
+        code, _, err = run("mo", "/khong/co/file.json")
+        self.assertEqual(code, 1)
+        self.assertIn("Không mở được file", err)
+
+    def test_legacy_number_convention_is_converted(self):
+        legacy = {"dinhDang": "du-toan/1", "ten": "Cũ", "giaThongBao": {"A": "1.5", "B": "12.000"},
+                  "hangMuc": [{"id": "h1", "ten": "HM", "dong": [
+                      {"id": "r1", "loai": "congtac", "ten": "Đào", "ma": "AB.11111"},
+                      {"id": "r2", "loai": "congtac", "ten": "2x3"}]}],
+                  "laGiDo": {"giu": [1, 2]}}
+        path = write_temp(json.dumps(legacy, ensure_ascii=False))
+        try:
+            code, out, err = run("mo", path)
+        finally:
+            os.unlink(path)
+        self.assertEqual(code, 0, err)
+        doc = json.loads(out)
+        self.assertEqual(doc["quyUocSo"], 1)
+        self.assertEqual(doc["giaThongBao"], {"A": "1,5", "B": "12.000"})
+        self.assertEqual(doc["hangMuc"][0]["dong"][1]["loai"], "diengiai")
+        self.assertEqual(doc["laGiDo"], {"giu": [1, 2]})
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
