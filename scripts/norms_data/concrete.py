@@ -15,17 +15,25 @@ ELEMENTS = [
     ("14", "Bê tông bệ máy", 1.6, "dam_dui", 0, {"1x2": G4, "2x4": [150, 200, 250]}),
     ("21", "Bê tông tường, dày ≤ 45 cm, cao ≤ 6 m", 2.9, "dam_dui", 0, {"1x2": G4}),
     ("22", "Bê tông tường, dày ≤ 45 cm, cao ≤ 28 m", 3.3, "dam_dui", 1, {"1x2": G4}),
+    ("23", "Bê tông tường, dày ≤ 45 cm, cao > 28 m", 3.6, "dam_dui", 2, {"1x2": G4}),
+    ("24", "Bê tông tường chắn đất, dày > 45 cm", 2.4, "dam_dui", 0, {"1x2": G4, "2x4": G4}),
     ("31", "Bê tông cột, tiết diện ≤ 0,1 m², cao ≤ 6 m", 3.9, "dam_dui", 0, {"1x2": G4}),
     ("32", "Bê tông cột, tiết diện ≤ 0,1 m², cao ≤ 28 m", 4.4, "dam_dui", 1, {"1x2": G4}),
     ("33", "Bê tông cột, tiết diện > 0,1 m², cao ≤ 6 m", 3.3, "dam_dui", 0, {"1x2": G4}),
     ("34", "Bê tông cột, tiết diện > 0,1 m², cao ≤ 28 m", 3.7, "dam_dui", 1, {"1x2": G4}),
+    ("35", "Bê tông cột, tiết diện ≤ 0,1 m², cao > 28 m", 4.8, "dam_dui", 2, {"1x2": G4}),
+    ("36", "Bê tông cột, tiết diện > 0,1 m², cao > 28 m", 4.0, "dam_dui", 2, {"1x2": G4}),
     ("41", "Bê tông xà dầm, giằng nhà, cao ≤ 6 m", 2.6, "dam_dui", 0, {"1x2": G4}),
     ("42", "Bê tông xà dầm, giằng nhà, cao ≤ 28 m", 3.0, "dam_dui", 1, {"1x2": G4}),
+    ("43", "Bê tông xà dầm, giằng nhà, cao > 28 m", 3.3, "dam_dui", 2, {"1x2": G4}),
     ("51", "Bê tông sàn mái, cao ≤ 6 m", 1.9, "dam_ban", 0, {"1x2": G4}),
     ("52", "Bê tông sàn mái, cao ≤ 28 m", 2.2, "dam_ban", 1, {"1x2": G4}),
+    ("53", "Bê tông sàn mái, cao > 28 m", 2.4, "dam_ban", 2, {"1x2": G4}),
     ("61", "Bê tông lanh tô, ô văng, máng nước", 3.4, "dam_dui", 0, {"1x2": G4}),
     ("62", "Bê tông cầu thang thường", 3.1, "dam_dui", 0, {"1x2": G4}),
+    ("63", "Bê tông bể chứa, bể nước, thành dày ≤ 30 cm", 3.2, "dam_dui", 0, {"1x2": G4}),
     ("71", "Bê tông mương cáp, rãnh nước", 2.1, "dam_dui", 0, {"1x2": [150, 200, 250]}),
+    ("72", "Bê tông mặt đường, chiều dày ≤ 25 cm", 1.5, "dam_ban", 0, {"1x2": G4, "2x4": G4}),
 ]
 READY_GRADES = [200, 250, 300, 350, 400]
 
@@ -52,8 +60,10 @@ def site_mixed(book):
                     lines += [Line(K["nc2_35"], labour, places=3),
                               Line(K["tron250"], 0.095, places=4),
                               Line(K[vibrator], 0.089 if vibrator == "dam_dui" else 0.079, places=4)]
-                    if lifted:
+                    if lifted == 1:
                         lines.append(Line(K["van_thang08"], 0.11, places=4))
+                    elif lifted:
+                        lines += [Line(K["van_thang"], 0.03, places=4), Line(K["ct_thap25"], 0.025, places=4)]
                     book.add(ma + suffix, ten + (", xi măng PCB40" if suffix else ""), "1 m³",
                              "PL2", CH, muc, lines, parent=ma if suffix else None)
 

@@ -1,11 +1,11 @@
 """Chapters AK (finishing) and AL (roofing, waterproofing) of appendix PL2."""
 
 from . import Line, pct
-from .mixes import mortar
+from .mixes import lime_mortar, mortar
 from .resources import K
 
 CH_AK = "CHƯƠNG X: CÔNG TÁC HOÀN THIỆN"
-CH_AL = "CHƯƠNG XI: CÔNG TÁC LÀM MÁI, CHỐNG THẤM"
+CH_AL = "CHƯƠNG XI: CÔNG TÁC LÀM MÁI, CHỐNG THẤM, GIÀN GIÁO"
 SAND = "cát mịn ML 1,5 ÷ 2,0"
 
 PLASTER_SURFACES = [("Trát tường ngoài", 0.22), ("Trát tường trong", 0.18), ("Trát trụ, cột", 0.42),
@@ -31,6 +31,13 @@ def plaster(book):
                           Line(K["nuoc"], 0.004, places=4),
                           Line(K["nc3_40"], labour * factor, places=3),
                           Line(K["tron_vua"], qty * 0.125, places=5)])
+                if grade < 100 and s < 2:
+                    code = "AK.1%d%d%d0" % (s + 1, t + 1, g + 1)
+                    book.add(code + "-1", "%s, %s, vữa tam hợp mác %d" % (surface, thick, grade), "1 m²",
+                             "PL2", CH_AK, "CÔNG TÁC TRÁT",
+                             [Line(lime_mortar(grade), qty, places=4), Line(K["nuoc"], 0.004, places=4),
+                              Line(K["nc3_40"], labour * factor * 1.05, places=3),
+                              Line(K["tron_vua"], qty * 0.125, places=5)], parent=code)
 
 
 def screed(book):
@@ -73,6 +80,20 @@ def tiling(book):
                          "CÔNG TÁC ỐP", lines)
 
 
+def stone_tiles(book):
+    muc = "LÁT, ỐP ĐÁ TỰ NHIÊN"
+    stones = [("da_granit", "đá granit tự nhiên", 0.42), ("da_marble", "đá marble", 0.46)]
+    places = [("Lát nền, sàn bằng %s", 1.0), ("Lát bậc tam cấp, cầu thang bằng %s", 1.7),
+              ("Ốp tường bằng %s", 1.35), ("Ốp trụ, cột bằng %s", 1.6)]
+    for p, (pattern, factor) in enumerate(places):
+        for t, (stone_key, label, labour) in enumerate(stones):
+            book.add("AK.33%d%d0" % (p + 1, t + 1), pattern % label + ", vữa xi măng mác 75", "1 m²", "PL2",
+                     CH_AK, muc,
+                     [Line(K[stone_key], 1.02, places=3), Line(mortar(75, SAND), 0.03 if p < 2 else 0.015, places=4),
+                      Line(K["xmtrang"], 0.3, places=3), pct(K["vlk"], 1),
+                      Line(K["nc3_40"], labour * factor, places=3), Line(K["cat_gach"], 0.03 * factor, places=4)])
+
+
 def paint(book):
     muc = "CÔNG TÁC BẢ, SƠN"
     for s, (surface, factor) in enumerate([("tường", 1.0), ("cột, dầm, trần", 1.2)]):
@@ -97,11 +118,28 @@ def paint(book):
                   Line(K["dau_hoa"], 0.05, places=3), Line(K["nc3_40"], 0.07 * factor, places=4)])
 
 
+def lime_epoxy(book):
+    muc = "QUÉT VÔI, SƠN SÀN"
+    for c, (coats, qty) in enumerate([("1 nước trắng", 0.3), ("1 nước trắng, 2 nước màu", 0.9),
+                                      ("3 nước trắng", 0.85)]):
+        for where, (place, factor) in enumerate([("trong nhà", 1.0), ("ngoài nhà", 1.2)]):
+            book.add("AK.54%d%d0" % (c + 1, where + 1), "Quét vôi tường %s, %s" % (place, coats), "1 m²", "PL2",
+                     CH_AK, muc, [Line(K["voi_toi"], qty, places=3), Line(K["nuoc"], 0.002, places=4),
+                                  Line(K["nc3_35"], 0.018 * (1 + c) * factor, places=4)])
+    for c, coats in enumerate(["1 lớp lót, 1 lớp phủ", "1 lớp lót, 2 lớp phủ"]):
+        book.add("AK.551%d0" % (c + 1), "Sơn sàn bằng sơn epoxy, %s" % coats, "1 m²", "PL2", CH_AK, muc,
+                 [Line(K["son_epoxy"], 0.28 + 0.2 * c, places=3), Line(K["giay_ram"], 0.1, places=3),
+                  Line(K["nc3_40"], 0.09 + 0.04 * c, places=3), Line(K["mai"], 0.01, places=3)])
+
+
 def ceilings_doors(book):
     muc = "LÀM TRẦN, LẮP DỰNG CỬA"
     book.add("AK.61110", "Làm trần thạch cao khung xương chìm, tấm dày 9 mm", "1 m²", "PL2", CH_AK,
              muc, [Line(K["thach_cao"], 1.05, places=3), Line(K["khung_tran"], 1.0, places=3),
                    pct(K["vlk"], 3), Line(K["nc3_40"], 0.32, places=3)])
+    book.add("AK.61310", "Làm trần nhựa PVC khung xương nhôm", "1 m²", "PL2", CH_AK, muc,
+             [Line(K["tran_nhua"], 1.05, places=3), Line(K["khung_tran"], 1.0, places=3),
+              pct(K["vlk"], 2), Line(K["nc3_40"], 0.21, places=3)])
     book.add("AK.61210", "Làm trần tôn lạnh khung xương thép", "1 m²", "PL2", CH_AK, muc,
              [Line(K["ton045"], 1.08, places=3), Line(K["xa_go"], 2.1, places=3),
               Line(K["vit_ton"], 6, places=0), Line(K["nc3_40"], 0.26, places=3)])
@@ -123,6 +161,9 @@ def roofing(book):
                  muc, [Line(K["ngoi22"], 2250, places=0), Line(K["ngoi_bo"], 40, places=0),
                        Line(mortar(50, SAND), 0.35, places=3), Line(K["nc3_35"], 9.8 * factor, places=3)]
                  + lift)
+        book.add("AL.14%d10" % (h + 1), "Lợp mái tấm fibro xi măng, %s" % height, "100m²", "PL2", CH_AL, muc,
+                 [Line(K["tam_lop"], 118, places=1), Line(K["vit_ton"], 480, places=0),
+                  Line(K["nc3_35"], 5.1 * factor, places=3)] + lift)
         book.add("AL.12%d10" % (h + 1), "Lợp mái tôn mạ màu dày 0,45 mm, %s" % height, "100m²", "PL2",
                  CH_AL, muc, [Line(K["ton045"], 116, places=1), Line(K["vit_ton"], 520, places=0),
                               Line(K["nc3_35"], 4.6 * factor, places=3)] + lift)
@@ -145,10 +186,27 @@ def roofing(book):
                   pct(K["vlk"], 1.5), Line(K["nc3_35"], 5.1 * factor, places=3)])
 
 
+def scaffolding(book):
+    muc = "LẮP DỰNG, THÁO DỠ GIÀN GIÁO"
+    for h, (height, factor) in enumerate([("chiều cao ≤ 16 m", 1.0), ("chiều cao ≤ 50 m", 1.25),
+                                          ("chiều cao ≤ 100 m", 1.55)]):
+        lift = [Line(K["ct_thap25"], 0.06 * h, places=3)] if h else []
+        book.add("AL.61%d10" % (h + 1), "Lắp dựng, tháo dỡ giàn giáo ngoài bằng giàn giáo thép công cụ, %s"
+                 % height, "100m²", "PL2", CH_AL, muc,
+                 [Line(K["gian_giao"], 24 * factor, places=2), pct(K["vlk"], 2),
+                  Line(K["nc3_35"], 5.9 * factor, places=3)] + lift)
+    for n, (what, factor) in enumerate([("chiều cao chuẩn 3,6 m", 1.0), ("mỗi 1,2 m chiều cao tăng thêm", 0.3)]):
+        book.add("AL.621%d0" % (n + 1), "Lắp dựng, tháo dỡ giàn giáo trong, %s" % what, "100m²", "PL2", CH_AL,
+                 muc, [Line(K["gian_giao"], 11 * factor, places=2), Line(K["nc3_35"], 4.2 * factor, places=3)])
+
+
 def build(book):
     plaster(book)
     screed(book)
     tiling(book)
+    stone_tiles(book)
     paint(book)
+    lime_epoxy(book)
     ceilings_doors(book)
     roofing(book)
+    scaffolding(book)

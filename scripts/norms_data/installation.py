@@ -38,7 +38,8 @@ def electrical(book):
                   Line(K["ct_oto10"], 0.05 * s, places=3)])
     muc = "LẮP ĐẶT THIẾT BỊ ĐIỆN"
     for n, (what, material, labour) in enumerate([("ổ cắm đôi", "o_cam", 0.12), ("công tắc", "o_cam", 0.1),
-                                                  ("đèn LED ốp trần", "den", 0.18), ("đèn huỳnh quang 1,2 m", "den", 0.22)]):
+                                                  ("đèn LED ốp trần", "den", 0.18),
+                                                  ("đèn huỳnh quang 1,2 m", "den", 0.22)]):
         book.add("BA.41%d11" % (n + 1), "Lắp đặt %s" % what, "1 bộ", "PL3", CH_BA, muc,
                  [Line(K[material], 1, places=0), pct(K["vlk"], 5), Line(K["nc3_40"], labour, places=3)])
 
@@ -116,9 +117,54 @@ def waterway(book):
                     Line(K["sa_lan"], 0.3, places=3), Line(K["tau_keo"], 0.3, places=3)])
 
 
+HDPE = [32, 40, 50, 63, 75, 90, 110, 160, 200, 250, 315, 400]
+
+
+def pipes_fixtures(book):
+    muc = "LẮP ĐẶT ỐNG NHỰA HDPE"
+    for j, (joint, factor, machine) in enumerate([("nối bằng măng sông", 1.0, None),
+                                                  ("nối bằng hàn nhiệt", 1.15, "han_ong")]):
+        for d, dia in enumerate(HDPE):
+            pipe = sized(None, "V14", 500 + d, "Ống nhựa HDPE D%d" % dia, "m")
+            lines = [Line(pipe, 101, places=1), pct(K["vlk"], 2 if machine else 4),
+                     Line(K["nc3_40"], (1.4 + 0.55 * d) * factor, places=3)]
+            if machine:
+                lines.append(Line(K[machine], 0.25 + 0.1 * d, places=3))
+            if dia >= 250:
+                lines.append(Line(K["ct_oto10"], 0.1 * (d - 8), places=3))
+            book.add("BB.41%d%02d" % (j + 1, d + 1), "Lắp đặt ống nhựa HDPE %s, đường kính %d mm" % (joint, dia),
+                     "100 m", "PL3", CH_BB, muc, lines)
+    muc = "LẮP ĐẶT THIẾT BỊ VỆ SINH"
+    for n, (what, material, labour) in enumerate([("xí bệt", "xi_bet", 1.2), ("chậu rửa lavabo", "lavabo", 0.9),
+                                                  ("tiểu nam treo tường", "tieu_nam", 0.8),
+                                                  ("vòi rửa", "voi_rua", 0.15)]):
+        book.add("BB.51%d11" % (n + 1), "Lắp đặt %s" % what, "1 bộ", "PL3", CH_BB, muc,
+                 [Line(K[material], 1, places=0), Line(K["phu_kien"], 2, places=0), pct(K["vlk"], 3),
+                  Line(K["nc3_40"], labour, places=3)])
+    for d, dia in enumerate([15, 20, 25, 32, 40, 50]):
+        valve = sized(None, "V14", 600 + d, "Van đồng ren D%d" % dia, "cái")
+        book.add("BB.52%d11" % (d + 1), "Lắp đặt van đồng nối ren, đường kính %d mm" % dia, "1 cái", "PL3", CH_BB,
+                 muc, [Line(valve, 1, places=0), pct(K["vlk"], 5), Line(K["nc3_40"], 0.12 + 0.05 * d, places=3)])
+
+
+def switchgear(book):
+    muc = "LẮP ĐẶT APTOMAT, QUẠT"
+    for p, poles in enumerate(["1 pha", "3 pha"]):
+        for a, amps in enumerate([10, 50, 100, 200]):
+            breaker = sized(None, "V13", 400 + 4 * p + a, "Aptomat %s %d A" % (poles, amps), "cái")
+            book.add("BA.51%d%d1" % (p + 1, a + 1), "Lắp đặt aptomat %s, cường độ dòng điện ≤ %d A" % (poles, amps),
+                     "1 cái", "PL3", CH_BA, muc,
+                     [Line(breaker, 1, places=0), pct(K["vlk"], 5),
+                      Line(K["nc3_40"], 0.2 + 0.12 * a + 0.2 * p, places=3)])
+    book.add("BA.52111", "Lắp đặt quạt trần", "1 cái", "PL3", CH_BA, muc,
+             [Line(K["quat_tran"], 1, places=0), pct(K["vlk"], 5), Line(K["nc3_40"], 0.45, places=3)])
+
+
 def build_pl3(book):
     electrical(book)
+    switchgear(book)
     plumbing(book)
+    pipes_fixtures(book)
 
 
 def build_pl6(book):

@@ -1,7 +1,7 @@
 """Appendix PL4 (repair and upkeep of buildings) and PL5 (tests of building materials)."""
 
 from . import Line, pct
-from .mixes import mortar
+from .mixes import lime_mortar, mortar
 from .resources import K
 
 CH_SA = "CHƯƠNG I: CÔNG TÁC PHÁ DỠ, THÁO DỠ, LÀM SẠCH"
@@ -22,6 +22,22 @@ def removal(book):
         for h, (height, factor) in enumerate(HEIGHTS):
             book.add("SA.1%d1%d1" % (w + 1, h + 1), "%s, %s" % (name, height), unit, "PL4", CH_SA,
                      "PHÁ DỠ, THÁO DỠ, LÀM SẠCH BỀ MẶT", [Line(K["nc2_30"], labour * factor, places=4)])
+
+
+def dismantling(book):
+    muc = "THÁO DỠ KẾT CẤU"
+    works = [("Tháo dỡ kết cấu gạch xây", "1 m³", 1.3, None),
+             ("Tháo dỡ kết cấu bê tông cốt thép", "1 m³", 3.6, "khoan_bt"),
+             ("Tháo dỡ kết cấu thép", "1 tấn", 5.2, "han_hoi"), ("Tháo dỡ kết cấu gỗ", "1 m³", 1.8, None),
+             ("Tháo dỡ trần thạch cao", "1 m²", 0.08, None), ("Tháo dỡ gạch ốp, lát", "1 m²", 0.12, None)]
+    for w, (name, unit, labour, machine) in enumerate(works):
+        for h, (height, factor) in enumerate(HEIGHTS):
+            lines = [Line(K["nc2_35"], labour * factor, places=3)]
+            if machine:
+                lines.append(Line(K[machine], labour * 0.2, places=3))
+            if h == 2:
+                lines.append(Line(K["van_thang08"], 0.02 * labour, places=4))
+            book.add("SA.2%d1%d1" % (w + 1, h + 1), "%s, %s" % (name, height), unit, "PL4", CH_SA, muc, lines)
 
 
 def patching(book):
@@ -54,19 +70,15 @@ def patching(book):
 
 def heritage(book):
     muc = "PHỤC HỒI TRANG TRÍ"
-    for w, (name, labour) in enumerate([("Phục hồi hoa văn, phù điêu đắp vữa", 2.6),
-                                        ("Phục hồi câu đối, hoành phi chạm khắc gỗ", 4.1),
-                                        ("Phục hồi mái đao, đầu đao đắp vữa", 3.3)]):
+    works = [("Phục hồi hoa văn, phù điêu đắp vữa", lime_mortar(25), 2.6),
+             ("Phục hồi câu đối, hoành phi chạm khắc gỗ", K["go_nhom4"], 4.1),
+             ("Phục hồi mái đao, đầu đao đắp vữa", lime_mortar(25), 3.3)]
+    for w, (name, material, labour) in enumerate(works):
         for c, (complexity, factor) in enumerate([("đơn giản", 1.0), ("phức tạp", 1.6)]):
             book.add("SC.11%d%d1" % (w + 1, c + 1), "%s, hoa văn %s" % (name, complexity), "1 m²", "PL4", CH_SC,
-                     muc, [Line(lime_or_mortar(w), 0.03, places=4), pct(K["vlk"], 10),
+                     muc, [Line(material, 0.03, places=4), pct(K["vlk"], 10),
                            Line(K["nghe_nhan"], labour * factor * 0.4, places=3),
                            Line(K["nc4_40"], labour * factor * 0.6, places=3)])
-
-
-def lime_or_mortar(work):
-    from .mixes import lime_mortar
-    return lime_mortar(25) if work != 1 else K["go_nhom4"]
 
 
 MATERIAL_TESTS = [
@@ -87,12 +99,13 @@ def testing(book):
     for t, (family, items) in enumerate(MATERIAL_TESTS):
         for i, item in enumerate(items):
             effort = 1 + 0.3 * i + 0.1 * t
+            press = "may_nen" if "nén" in item or "kéo" in item else "thi_nghiem"
             book.add("EA.1%d%d11" % (t + 1, i + 1), "%s, %s" % (family, item[0].lower() + item[1:]), "1 chỉ tiêu",
                      "PL5", CH_EA, family.upper(),
                      [Line(K["hoa_chat"], 0.01 * effort, places=3), Line(K["mau_thu"], 0.05, places=3),
                       Line(K["dien"], 2.5 * effort, places=2), pct(K["vlk"], 5),
                       Line(K["ky_su6"], 0.12 * effort, places=3), Line(K["ky_su4"], 0.18 * effort, places=3),
-                      Line(K["may_nen" if "nén" in item or "kéo" in item else "thi_nghiem"], 0.08 * effort, places=3)])
+                      Line(K[press], 0.08 * effort, places=3)])
     muc = "THÍ NGHIỆM CẤU KIỆN, KẾT CẤU TẠI HIỆN TRƯỜNG"
     for n, (name, labour, machine) in enumerate([("Thí nghiệm nén tĩnh cọc bằng tải trọng, tải trọng ≤ 100 T", 12, "ct_oto25"),
                                                  ("Thí nghiệm nén tĩnh cọc bằng tải trọng, tải trọng ≤ 300 T", 19, "ct_oto25"),
@@ -107,6 +120,7 @@ def testing(book):
 
 def build_pl4(book):
     removal(book)
+    dismantling(book)
     patching(book)
     heritage(book)
 

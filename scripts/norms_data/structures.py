@@ -38,7 +38,8 @@ def roads(book):
                       Line(K["rai_btn"], 0.025 + 0.003 * cm, places=4), Line(K["lu10"], 0.045 + 0.004 * cm, places=4),
                       Line(K["lu_lop16"], 0.032 + 0.003 * cm, places=4), pct(K["mk"], 2)])
     for n, kg in enumerate([1.5, 3.0, 4.5]):
-        book.add("AD.241%d1" % (n + 1), "Láng nhựa mặt đường %d lớp, lượng nhựa %s kg/m²" % (n + 1, str(kg).replace(".", ",")),
+        name = "Láng nhựa mặt đường %d lớp, lượng nhựa %s kg/m²" % (n + 1, str(kg).replace(".", ","))
+        book.add("AD.241%d1" % (n + 1), name,
                  "100m²", "PL2", CH_AD, muc,
                  [Line(K["nhua"], 100 * kg * 1.02, places=1), Line(K["da_mat"], 1.4 * (n + 1), places=3),
                   Line(K["mazut"], 4.2 * (n + 1), places=2), Line(K["nc3_35"], 2.1 * (n + 1), places=3),
@@ -82,6 +83,21 @@ def precast(book):
                  "1 cấu kiện", "PL2", CH_AG, muc,
                  [Line(mortar(75, "cát mịn ML 1,5 ÷ 2,0"), 0.004 * (w + 1), places=4),
                   Line(K["nc3_35"], labour, places=3), Line(K["ct_oto10"], crane, places=4)])
+
+
+def precast_members(book):
+    muc = "LẮP DỰNG CỘT, DẦM BÊ TÔNG CỐT THÉP ĐÚC SẴN"
+    for m, (member, material) in enumerate([("cột bê tông cốt thép đúc sẵn", "cot_bt"),
+                                            ("dầm bê tông cốt thép đúc sẵn", "dam_bt")]):
+        for w, (weight, crane, shifts) in enumerate([("≤ 1 tấn", "ct_oto10", 0.05), ("≤ 2 tấn", "ct_oto16", 0.07),
+                                                     ("≤ 5 tấn", "ct_oto25", 0.11), ("≤ 10 tấn", "ct_xich25", 0.16)]):
+            book.add("AG.42%d%d1" % (m + 1, w + 1), "Lắp dựng %s, trọng lượng %s" % (member, weight),
+                     "1 cấu kiện", "PL2", CH_AG, muc,
+                     [Line(K[material], 1, places=0), Line(concrete("1x2", 300), 0.02 * (w + 1), places=4),
+                      Line(K["thep_tam"], 2.5 * (w + 1), places=2), Line(K["que_han"], 0.6 * (w + 1), places=2),
+                      Line(K["nc3_40"], 0.8 + 0.45 * w + 0.2 * m, places=3), Line(K["han23"], 0.1 * (w + 1),
+                                                                                  places=3),
+                      Line(K[crane], shifts, places=3)])
 
 
 def timber(book):
@@ -128,5 +144,6 @@ def build_roads(book):
 
 def build_structures(book):
     precast(book)
+    precast_members(book)
     timber(book)
     steel(book)

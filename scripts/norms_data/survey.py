@@ -68,6 +68,21 @@ def mapping(book):
                          "100 m", "PL1", CH_CA, "ĐO VẼ MẶT CẮT ĐỊA HÌNH", lines)
 
 
+def staking(book):
+    works = [("Cắm tuyến công trình theo đồ án thiết kế", "1 km", 2.4),
+             ("Cắm mốc giải phóng mặt bằng", "1 mốc", 0.35),
+             ("Cắm mốc chỉ giới đường đỏ", "1 mốc", 0.42)]
+    for w, (name, unit, labour) in enumerate(works):
+        for t, factor in enumerate(TERRAIN):
+            book.add("CA.5%d1%d0" % (w + 1, t + 1), "%s, %s" % (name, terrain(t)), unit, "PL1", CH_CA,
+                     "CẮM TUYẾN, CẮM MỐC",
+                     [Line(K["coc_go"] if w == 0 else K["moc_bt"], 12 if w == 0 else 1, places=0),
+                      Line(K["son_do"], 0.1, places=3), pct(K["vlk"], 5),
+                      Line(K["ky_su4"], labour * factor * 0.35, places=3),
+                      Line(K["nc2_35"], labour * factor * 0.65, places=3),
+                      Line(K["toan_dac"], labour * factor * 0.15, places=3)])
+
+
 ROCKS = ["cấp đất đá I-III", "cấp đất đá IV-VI", "cấp đất đá VII-VIII", "cấp đất đá IX-X"]
 DEPTHS = ["độ sâu hố khoan từ 0 m đến 30 m", "độ sâu hố khoan từ 0 m đến 60 m",
           "độ sâu hố khoan từ 0 m đến 100 m"]
@@ -160,5 +175,6 @@ def tests(book):
 def build(book):
     control(book)
     mapping(book)
+    staking(book)
     drilling(book)
     tests(book)
