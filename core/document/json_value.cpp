@@ -3,6 +3,8 @@
 
 #include "core/document/json_internal.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace velor::json {
 
 static_assert(sizeof(Value) == 16, "a Value is a tag and one pointer-sized payload");
@@ -24,23 +26,26 @@ void destroyNow(const Node* node) noexcept
 }  // namespace
 
 // Freeing a node releases its children, which may free theirs: done with a worklist instead of
-// recursion, so that however deep a value is nested its destruction cannot exhaust the stack.
+// recursion, so that however deep a value is nested its destruction cannot exhaust the stack. The
+// worklist lives on the stack of the outermost call; the thread-local pointer to it is trivially
+// destructible, so values held by static objects can still be freed after thread-local storage has
+// been torn down at exit.
 void destroy(const Node* node) noexcept
 {
-    thread_local std::vector<const Node*> pending;
-    thread_local bool draining = false;
-    if (draining) {
-        pending.push_back(node);
+    thread_local boost::container::small_vector<const Node*, 32>* pending = nullptr;
+    if (pending != nullptr) {
+        pending->push_back(node);
         return;
     }
-    draining = true;
+    boost::container::small_vector<const Node*, 32> worklist;
+    pending = &worklist;
     destroyNow(node);
-    while (!pending.empty()) {
-        const Node* next = pending.back();
-        pending.pop_back();
+    while (!worklist.empty()) {
+        const Node* next = worklist.back();
+        worklist.pop_back();
         destroyNow(next);
     }
-    draining = false;
+    pending = nullptr;
 }
 
 StringRef StringRef::make(std::string text)
