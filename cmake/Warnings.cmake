@@ -2,8 +2,9 @@
 function(velor_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference
-    -Wimplicit-fallthrough)
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wimplicit-fallthrough)
+  # -Wnull-dereference is left out: GCC 12 reports it inside libstdc++'s <streambuf> for any file
+  # that reads a stream, which no change of ours can silence.
   if(VELOR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
