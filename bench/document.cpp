@@ -43,10 +43,22 @@ struct alignas(std::max_align_t) AllocationHeader {
     std::free(header);
 }
 
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete[](void* pointer) noexcept { operator delete(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { operator delete(pointer); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete[](void* pointer) noexcept
+{
+    operator delete(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
 
 namespace {
 
@@ -58,11 +70,14 @@ Value row(int n)
 {
     const std::string number = std::to_string(n);
     if (n % 100 == 0) {
-        return Object{{"id", "h" + number}, {"loai", "nhom"}, {"ten", "Hạng mục con " + number},
+        return Object{{"id", "h" + number},
+                      {"loai", "nhom"},
+                      {"ten", "Hạng mục con " + number},
                       {"danhSo", "lama"}};
     }
     if (n % 3 == 2) {
-        return Object{{"id", "d" + number}, {"loai", "diengiai"},
+        return Object{{"id", "d" + number},
+                      {"loai", "diengiai"},
                       {"ten", "Móng M" + number + ": 2x3,5x" + std::to_string(n % 17) + " = 7"}};
     }
     return Object{{"id", "r" + number},
@@ -97,8 +112,11 @@ Value documentOf(int workItems, int rowsEach)
     for (int i = 0; i < 3000; ++i) {
         prices = prices.set("VL." + std::to_string(i), std::to_string(1000 + i) + ",5");
     }
-    return Object{{"dinhDang", "du-toan/1"}, {"quyUocSo", 1}, {"ten", "Dự án thử"},
-                  {"gia", prices}, {"hangMuc", Array(std::move(items))}};
+    return Object{{"dinhDang", "du-toan/1"},
+                  {"quyUocSo", 1},
+                  {"ten", "Dự án thử"},
+                  {"gia", prices},
+                  {"hangMuc", Array(std::move(items))}};
 }
 
 // About 20 MB written with one blank of indentation.
@@ -180,8 +198,7 @@ void BM_UndoHistoryMemory(benchmark::State& state)
         history.reserve(201);
         for (std::size_t step = 0; step < 200; ++step) {
             const std::size_t at = (step * 7919) % 50000;
-            history.push_back(velor::json::setIn(history.back(),
-                                                 {"hangMuc", 0, "dong", at, "ten"},
+            history.push_back(velor::json::setIn(history.back(), {"hangMuc", 0, "dong", at, "ten"},
                                                  "sửa lần " + std::to_string(step)));
         }
         const std::size_t all = liveBytes.load() - before;

@@ -11,7 +11,6 @@
 
 namespace velor::cli {
 
-
 bool takeOption(std::vector<std::string_view>& args, std::string_view flag, std::string& value)
 {
     const auto it = std::find(args.begin(), args.end(), flag);

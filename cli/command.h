@@ -2,9 +2,9 @@
 
 #include <iosfwd>
 #include <span>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velor::cli {
 

@@ -72,8 +72,8 @@ int traMa(Invocation& call)
                           " [--du-lieu THƯ_MỤC]");
     }
     for (const DinhMuc* entry : library->tim(call.args[0], exact, limit)) {
-        call.out << entry->ma << '\t' << entry->ten << '\t' << entry->donVi << '\t'
-                 << entry->phuLuc << '\n';
+        call.out << entry->ma << '\t' << entry->ten << '\t' << entry->donVi << '\t' << entry->phuLuc
+                 << '\n';
     }
     return 0;
 }
@@ -111,8 +111,10 @@ int thuyetMinh(Invocation& call)
     std::vector<json::Value> list;
     for (const auto& note : *notes) {
         json::ObjectBuilder out;
-        out.add("ma", note.ma).add("ten", note.ten).add("noiDung", note.noiDung).add("trang",
-                                                                                   note.trang);
+        out.add("ma", note.ma)
+            .add("ten", note.ten)
+            .add("noiDung", note.noiDung)
+            .add("trang", note.trang);
         if (!note.loai.empty()) {
             std::vector<json::Value> prefixes(note.phamVi.begin(), note.phamVi.end());
             out.add("loai", note.loai).add("phamVi", json::Array(std::move(prefixes)));

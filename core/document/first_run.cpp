@@ -44,9 +44,8 @@ class RowMaker {
 public:
     std::string id()
     {
-        std::string made = newId([this](std::string_view candidate) {
-            return used_.contains(std::string(candidate));
-        });
+        std::string made = newId(
+            [this](std::string_view candidate) { return used_.contains(std::string(candidate)); });
         used_.insert(made);
         return made;
     }

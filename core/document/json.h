@@ -42,12 +42,12 @@ std::string numberText(double number);
 // One step of a path: an object key or an array index.
 class PathStep {
 public:
-    PathStep(const char* key) noexcept : key_(key) {}              // NOLINT
-    PathStep(std::string_view key) noexcept : key_(key) {}         // NOLINT
-    PathStep(const std::string& key) noexcept : key_(key) {}       // NOLINT
+    PathStep(const char* key) noexcept : key_(key) {}         // NOLINT
+    PathStep(std::string_view key) noexcept : key_(key) {}    // NOLINT
+    PathStep(const std::string& key) noexcept : key_(key) {}  // NOLINT
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    PathStep(I index) noexcept : isKey_(false)  // NOLINT
+    requires(!std::same_as<I, bool>) PathStep(I index)
+    noexcept : isKey_(false)  // NOLINT
     {
         if constexpr (std::is_signed_v<I>) {
             index_ = index < 0 ? kNoIndex : static_cast<std::size_t>(index);

@@ -178,8 +178,8 @@ NodeRef setAt(const Node* node, std::size_t index, const Value& value)
 {
     const std::size_t n = node->count;
     if (node->kind == NodeKind::Leaf) {
-        return makeLeaf(
-            {itemSpan(node, 0, index), {&value, 1}, itemSpan(node, index + 1, n)}, 0, n);
+        return makeLeaf({itemSpan(node, 0, index), {&value, 1}, itemSpan(node, index + 1, n)}, 0,
+                        n);
     }
     const std::uint32_t k = childFor(node, index);
     NodeRef changed = setAt(childrenOf(node)[k].node, index - startOf(node, k), value);
@@ -207,8 +207,10 @@ Split insertAt(const Node* node, std::size_t index, const Value& value)
     Split inner = insertAt(childrenOf(node)[k].node, index - startOf(node, k), value);
     const Child first{inner.first.get(), 0};
     const Child second{inner.second.get(), 0};
-    const Pieces<Child> children{childSpan(node, 0, k), {&first, 1},
-                                 {&second, inner.second ? 1U : 0U}, childSpan(node, k + 1, n)};
+    const Pieces<Child> children{childSpan(node, 0, k),
+                                 {&first, 1},
+                                 {&second, inner.second ? 1U : 0U},
+                                 childSpan(node, k + 1, n)};
     const std::size_t m = children.size();
     if (m <= kBranchMax) {
         return {makeBranch(children, 0, m), {}};

@@ -29,10 +29,7 @@ struct Node {
 struct StringNode : Node {
     std::string text;
 
-    explicit StringNode(std::string t) noexcept
-        : Node(NodeKind::String), text(std::move(t))
-    {
-    }
+    explicit StringNode(std::string t) noexcept : Node(NodeKind::String), text(std::move(t)) {}
 };
 
 void destroy(const Node* node) noexcept;

@@ -126,8 +126,8 @@ Member* mutableMembers(ObjectNode* node) noexcept
 // A node with the same keys at the same places can use the source's index.
 void shareIndex(const Node* source, ObjectNode* target) noexcept
 {
-    const KeyIndex* index = static_cast<const ObjectNode*>(source)->index.load(
-        std::memory_order_acquire);
+    const KeyIndex* index =
+        static_cast<const ObjectNode*>(source)->index.load(std::memory_order_acquire);
     retainIndex(index);
     target->index.store(index, std::memory_order_relaxed);
 }
@@ -278,8 +278,8 @@ Object Object::erase(std::string_view key) const
     return Object(node);
 }
 
-Object Object::mapValues(
-    const std::function<Value(std::string_view key, const Value& value)>& map) const
+Object
+Object::mapValues(const std::function<Value(std::string_view key, const Value& value)>& map) const
 {
     const std::uint32_t count = node_ != nullptr ? node_->count : 0;
     const detail::Member* members = count != 0 ? detail::membersOf(node_) : nullptr;

@@ -24,20 +24,24 @@ public:
     Value convert(const simdjson::dom::element& element)
     {
         switch (element.type()) {
-        case simdjson::dom::element_type::ARRAY: return array(element.get_array().value_unsafe());
+        case simdjson::dom::element_type::ARRAY:
+            return array(element.get_array().value_unsafe());
         case simdjson::dom::element_type::OBJECT:
             return object(element.get_object().value_unsafe());
         case simdjson::dom::element_type::INT64:
             return Value(static_cast<double>(element.get_int64().value_unsafe()));
         case simdjson::dom::element_type::UINT64:
             return Value(static_cast<double>(element.get_uint64().value_unsafe()));
-        case simdjson::dom::element_type::DOUBLE: return Value(element.get_double().value_unsafe());
+        case simdjson::dom::element_type::DOUBLE:
+            return Value(element.get_double().value_unsafe());
         case simdjson::dom::element_type::STRING: {
             const std::string_view text = element.get_string().value_unsafe();
             return text.size() <= kShareUpTo ? Value(intern(text)) : Value(text);
         }
-        case simdjson::dom::element_type::BOOL: return Value(element.get_bool().value_unsafe());
-        case simdjson::dom::element_type::NULL_VALUE: return Value();
+        case simdjson::dom::element_type::BOOL:
+            return Value(element.get_bool().value_unsafe());
+        case simdjson::dom::element_type::NULL_VALUE:
+            return Value();
         }
         return Value();
     }
@@ -114,7 +118,8 @@ std::optional<std::string> withLongIntegersAsExponents(std::string_view text)
             ++at;
             continue;
         }
-        const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+        const std::size_t end =
+            std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
         const std::string_view token = text.substr(at, end - at);
         const std::string_view digits = token.substr(token.starts_with('-') ? 1 : 0);
         const bool longInteger = digits.size() >= kLongDigits && digits.front() != '0' &&

@@ -16,10 +16,16 @@ namespace {
 void destroyNow(const Node* node) noexcept
 {
     switch (node->kind) {
-    case NodeKind::String: delete static_cast<const StringNode*>(node); break;
-    case NodeKind::Object: destroyObjectNode(node); break;
+    case NodeKind::String:
+        delete static_cast<const StringNode*>(node);
+        break;
+    case NodeKind::Object:
+        destroyObjectNode(node);
+        break;
     case NodeKind::Leaf:
-    case NodeKind::Branch: destroyArrayNode(node); break;
+    case NodeKind::Branch:
+        destroyArrayNode(node);
+        break;
     }
 }
 
@@ -65,12 +71,16 @@ Value::Value(std::string text) : type_(Type::String)
 const void* Value::identity() const noexcept
 {
     switch (type_) {
-    case Type::String: return u_.string;
-    case Type::Array: return u_.array.identity();
-    case Type::Object: return u_.object.identity();
+    case Type::String:
+        return u_.string;
+    case Type::Array:
+        return u_.array.identity();
+    case Type::Object:
+        return u_.object.identity();
     case Type::Null:
     case Type::Bool:
-    case Type::Number: break;
+    case Type::Number:
+        break;
     }
     return nullptr;
 }
@@ -81,15 +91,19 @@ bool Value::sameAs(const Value& other) const noexcept
         return false;
     }
     switch (type_) {
-    case Type::Null: return true;
-    case Type::Bool: return u_.boolean == other.u_.boolean;
+    case Type::Null:
+        return true;
+    case Type::Bool:
+        return u_.boolean == other.u_.boolean;
     case Type::Number:
         return std::bit_cast<std::uint64_t>(u_.number) ==
                std::bit_cast<std::uint64_t>(other.u_.number);
     case Type::String:
         return u_.string == other.u_.string || stringNode()->text == other.stringNode()->text;
-    case Type::Array: return u_.array.sameAs(other.u_.array);
-    case Type::Object: return u_.object.sameAs(other.u_.object);
+    case Type::Array:
+        return u_.array.sameAs(other.u_.array);
+    case Type::Object:
+        return u_.object.sameAs(other.u_.object);
     }
     return false;
 }
@@ -100,9 +114,12 @@ bool operator==(const Value& a, const Value& b) noexcept
         return false;
     }
     switch (a.type_) {
-    case Type::Null: return true;
-    case Type::Bool: return a.u_.boolean == b.u_.boolean;
-    case Type::Number: return a.u_.number == b.u_.number;
+    case Type::Null:
+        return true;
+    case Type::Bool:
+        return a.u_.boolean == b.u_.boolean;
+    case Type::Number:
+        return a.u_.number == b.u_.number;
     case Type::String:
         return a.u_.string == b.u_.string || a.stringNode()->text == b.stringNode()->text;
     case Type::Array: {

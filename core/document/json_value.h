@@ -83,8 +83,8 @@ public:
     [[nodiscard]] Object erase(std::string_view key) const;
     // The same keys with each value replaced by map(key, value), in one copy; this very object
     // when every value comes back the same.
-    [[nodiscard]] Object mapValues(
-        const std::function<Value(std::string_view key, const Value& value)>& map) const;
+    [[nodiscard]] Object
+    mapValues(const std::function<Value(std::string_view key, const Value& value)>& map) const;
 
     // Stable address of the content: equal identities mean the same (unchanged) object.
     const void* identity() const noexcept;
@@ -144,8 +144,8 @@ public:
     constexpr Value(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
     Value(bool flag) noexcept : type_(Type::Bool) { u_.boolean = flag; }  // NOLINT
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    Value(T number) noexcept : type_(Type::Number)  // NOLINT
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) Value(T number)
+    noexcept : type_(Type::Number)  // NOLINT
     {
         u_.number = static_cast<double>(number);
     }
@@ -156,7 +156,7 @@ public:
     {
         u_.string = text.take();
     }
-    Value(Object object) noexcept : type_(Type::Object)         // NOLINT
+    Value(Object object) noexcept : type_(Type::Object)  // NOLINT
     {
         new (&u_.object) Object(std::move(object));
     }
@@ -198,10 +198,7 @@ public:
     {
         return type_ == Type::String ? &stringNode()->text : nullptr;
     }
-    const Object* asObject() const noexcept
-    {
-        return type_ == Type::Object ? &u_.object : nullptr;
-    }
+    const Object* asObject() const noexcept { return type_ == Type::Object ? &u_.object : nullptr; }
     const Array* asArray() const noexcept { return type_ == Type::Array ? &u_.array : nullptr; }
     // The text (valid while this value lives), or the fallback when this is not a string.
     std::string_view stringOr(std::string_view fallback = {}) const noexcept
@@ -238,26 +235,46 @@ private:
     void copyFrom(const Value& other) noexcept
     {
         switch (type_) {
-        case Type::Null: break;
-        case Type::Bool: u_.boolean = other.u_.boolean; break;
-        case Type::Number: u_.number = other.u_.number; break;
+        case Type::Null:
+            break;
+        case Type::Bool:
+            u_.boolean = other.u_.boolean;
+            break;
+        case Type::Number:
+            u_.number = other.u_.number;
+            break;
         case Type::String:
             u_.string = other.u_.string;
             detail::retain(u_.string);
             break;
-        case Type::Array: new (&u_.array) Array(other.u_.array); break;
-        case Type::Object: new (&u_.object) Object(other.u_.object); break;
+        case Type::Array:
+            new (&u_.array) Array(other.u_.array);
+            break;
+        case Type::Object:
+            new (&u_.object) Object(other.u_.object);
+            break;
         }
     }
     void takeFrom(Value& other) noexcept
     {
         switch (type_) {
-        case Type::Null: break;
-        case Type::Bool: u_.boolean = other.u_.boolean; break;
-        case Type::Number: u_.number = other.u_.number; break;
-        case Type::String: u_.string = std::exchange(other.u_.string, nullptr); break;
-        case Type::Array: new (&u_.array) Array(std::move(other.u_.array)); break;
-        case Type::Object: new (&u_.object) Object(std::move(other.u_.object)); break;
+        case Type::Null:
+            break;
+        case Type::Bool:
+            u_.boolean = other.u_.boolean;
+            break;
+        case Type::Number:
+            u_.number = other.u_.number;
+            break;
+        case Type::String:
+            u_.string = std::exchange(other.u_.string, nullptr);
+            break;
+        case Type::Array:
+            new (&u_.array) Array(std::move(other.u_.array));
+            break;
+        case Type::Object:
+            new (&u_.object) Object(std::move(other.u_.object));
+            break;
         }
         other.clear();
     }
@@ -266,10 +283,17 @@ private:
         switch (type_) {
         case Type::Null:
         case Type::Bool:
-        case Type::Number: break;
-        case Type::String: detail::release(u_.string); break;
-        case Type::Array: u_.array.~Array(); break;
-        case Type::Object: u_.object.~Object(); break;
+        case Type::Number:
+            break;
+        case Type::String:
+            detail::release(u_.string);
+            break;
+        case Type::Array:
+            u_.array.~Array();
+            break;
+        case Type::Object:
+            u_.object.~Object();
+            break;
         }
         type_ = Type::Null;
     }
@@ -351,10 +375,7 @@ public:
         ++at_;
         return before;
     }
-    friend bool operator==(const Iterator& a, const Iterator& b) noexcept
-    {
-        return a.at_ == b.at_;
-    }
+    friend bool operator==(const Iterator& a, const Iterator& b) noexcept { return a.at_ == b.at_; }
 
 private:
     friend class Object;
@@ -433,8 +454,14 @@ private:
     const Value* leafEnd_ = nullptr;
 };
 
-inline Array::Iterator Array::begin() const noexcept { return Iterator(root_, 0); }
-inline Array::Iterator Array::end() const noexcept { return Iterator(root_, size()); }
+inline Array::Iterator Array::begin() const noexcept
+{
+    return Iterator(root_, 0);
+}
+inline Array::Iterator Array::end() const noexcept
+{
+    return Iterator(root_, size());
+}
 
 inline const Value& Value::get(std::string_view key) const noexcept
 {

@@ -83,12 +83,24 @@ public:
     void value(const Value& v, int depth)
     {
         switch (v.type()) {
-        case Type::Null: out_ += "null"; break;
-        case Type::Bool: out_ += v.boolOr(false) ? "true" : "false"; break;
-        case Type::Number: number(v.numberOr(0)); break;
-        case Type::String: string(*v.asString()); break;
-        case Type::Array: array(*v.asArray(), depth); break;
-        case Type::Object: object(*v.asObject(), depth); break;
+        case Type::Null:
+            out_ += "null";
+            break;
+        case Type::Bool:
+            out_ += v.boolOr(false) ? "true" : "false";
+            break;
+        case Type::Number:
+            number(v.numberOr(0));
+            break;
+        case Type::String:
+            string(*v.asString());
+            break;
+        case Type::Array:
+            array(*v.asArray(), depth);
+            break;
+        case Type::Object:
+            object(*v.asObject(), depth);
+            break;
         }
     }
 
@@ -114,13 +126,27 @@ private:
             out_.append(text, plain, i - plain);
             plain = i + 1;
             switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\b': out_ += "\\b"; break;
-            case '\f': out_ += "\\f"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\b':
+                out_ += "\\b";
+                break;
+            case '\f':
+                out_ += "\\f";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default: {
                 constexpr std::string_view hex = "0123456789abcdef";
                 out_ += "\\u00";

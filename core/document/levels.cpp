@@ -125,10 +125,14 @@ LevelBlock levelBlock(const json::Array& rows, std::size_t index)
 std::string_view levelBlockText(LevelBlock block)
 {
     switch (block) {
-    case LevelBlock::None: break;
-    case LevelBlock::SubtotalRow: return "Dòng TỔNG ĐẦU MỤC do phần mềm tự đặt";
-    case LevelBlock::TaskWithCode: return "Dòng công tác có mã hiệu";
-    case LevelBlock::MeasurementWithValue: return "Dòng khối lượng: diễn giải có công thức hoặc số";
+    case LevelBlock::None:
+        break;
+    case LevelBlock::SubtotalRow:
+        return "Dòng TỔNG ĐẦU MỤC do phần mềm tự đặt";
+    case LevelBlock::TaskWithCode:
+        return "Dòng công tác có mã hiệu";
+    case LevelBlock::MeasurementWithValue:
+        return "Dòng khối lượng: diễn giải có công thức hoặc số";
     case LevelBlock::FollowedByMeasurement:
         return "Dòng tiêu đề của nhóm diễn giải ngay bên dưới, thuộc công tác phía trên";
     }
@@ -143,8 +147,7 @@ AppendedRow appendLevelRow(const json::Array& rows, int level)
     return {restoreSubtotals(rows.push_back(row)), id};
 }
 
-json::Array setLevel(const json::Array& rows, std::span<const std::string> selectedIds,
-                     int level)
+json::Array setLevel(const json::Array& rows, std::span<const std::string> selectedIds, int level)
 {
     if (selectedIds.empty()) {
         return level == 1 || level == 2 ? appendLevelRow(rows, level).rows : rows;

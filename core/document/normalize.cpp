@@ -74,15 +74,19 @@ json::Value textsConverted(const json::Value& map, LegacyDot rule)
 bool truthy(const json::Value& value)
 {
     switch (value.type()) {
-    case json::Type::Null: return false;
-    case json::Type::Bool: return value.boolOr(false);
+    case json::Type::Null:
+        return false;
+    case json::Type::Bool:
+        return value.boolOr(false);
     case json::Type::Number: {
         const double n = value.numberOr(0);
         return !std::isnan(n) && n != 0;
     }
-    case json::Type::String: return !value.asString()->empty();
+    case json::Type::String:
+        return !value.asString()->empty();
     case json::Type::Array:
-    case json::Type::Object: return true;
+    case json::Type::Object:
+        return true;
     }
     return false;
 }

@@ -62,8 +62,7 @@ json::Array restoreSubtotals(const json::Array& rows);
 // fields and loses everything else; a new heading takes the numbering style of the nearest
 // numbered heading above it, else Roman. With no selection, levels 1 and 2 append an empty row
 // of that kind (see appendLevelRow). Subtotals are restored afterwards.
-json::Array setLevel(const json::Array& rows, std::span<const std::string> selectedIds,
-                     int level);
+json::Array setLevel(const json::Array& rows, std::span<const std::string> selectedIds, int level);
 
 struct AppendedRow {
     json::Array rows;

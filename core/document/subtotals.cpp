@@ -1,7 +1,7 @@
-#include <optional>
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -53,8 +53,7 @@ json::Array restoreSubtotals(const json::Array& rows)
             roles.push_back(Role::Other);
         }
     }
-    if (!headingAbove &&
-        std::find(roles.begin(), roles.end(), Role::Subtotal) == roles.end()) {
+    if (!headingAbove && std::find(roles.begin(), roles.end(), Role::Subtotal) == roles.end()) {
         return rows;
     }
 
@@ -67,7 +66,8 @@ json::Array restoreSubtotals(const json::Array& rows)
                 ids.insert(row.get("id").stringOr());
             }
         }
-        made.push_back(newId([&ids](std::string_view candidate) { return ids.contains(candidate); }));
+        made.push_back(
+            newId([&ids](std::string_view candidate) { return ids.contains(candidate); }));
         ids.insert(made.back());
         return made.back();
     };
@@ -82,10 +82,8 @@ json::Array restoreSubtotals(const json::Array& rows)
         openHeading.reset();
         const auto found = collected.find(id);
         if (found == collected.end()) {
-            out.push(json::Object{{"id", freshId()},
-                                  {"loai", kSubtotal},
-                                  {"ten", kSubtotalName},
-                                  {"dauMuc", id}});
+            out.push(json::Object{
+                {"id", freshId()}, {"loai", kSubtotal}, {"ten", kSubtotalName}, {"dauMuc", id}});
             return;
         }
         const json::Value row = std::move(found->second);

@@ -12,10 +12,10 @@ constexpr std::array<std::string_view, 17> kUnicodeBlanks = {
     "\xE1\x9A\x80",  // ogham space mark
     "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
     "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
-    "\xE2\x80\x8A",  // en quad ... hair space
+    "\xE2\x80\x8A",                  // en quad ... hair space
     "\xE2\x80\xA8", "\xE2\x80\xA9",  // line and paragraph separators
-    "\xE2\x80\xAF",  // narrow no-break space
-    "\xE2\x81\x9F",  // medium mathematical space
+    "\xE2\x80\xAF",                  // narrow no-break space
+    "\xE2\x81\x9F",                  // medium mathematical space
 };
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

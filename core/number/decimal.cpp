@@ -212,8 +212,8 @@ void multiplyInto(Decimal& out, const Decimal& a, const Decimal& b)
     const Coef cb = coefOf(b);
     if (isFinitePair(a, b) && ca.fits64() && cb.fits64()) {
         // Both coefficients below 2^64: the product is exact in 128 bits.
-        const Uint128 p = static_cast<Uint128>(static_cast<std::uint64_t>(ca.lo))
-            * static_cast<std::uint64_t>(cb.lo);
+        const Uint128 p = static_cast<Uint128>(static_cast<std::uint64_t>(ca.lo)) *
+                          static_cast<std::uint64_t>(cb.lo);
         finishSmallInto(out, negative, p, a.exponent() + b.exponent());
         return;
     }
@@ -416,9 +416,9 @@ Decimal roundedDecimal(bool negative, const BigInt& coefficient, std::int64_t ex
 }  // namespace detail
 
 using detail::Coef;
+using detail::kPow10;
 using detail::Uint128;
 using detail::Wide;
-using detail::kPow10;
 
 Decimal::Decimal(std::int64_t value)
 {
@@ -426,8 +426,8 @@ Decimal::Decimal(std::int64_t value)
         return;
     }
     negative_ = value < 0;
-    std::uint64_t m = negative_ ? 0 - static_cast<std::uint64_t>(value)
-                                : static_cast<std::uint64_t>(value);
+    std::uint64_t m =
+        negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     while (m % 10 == 0) {
         m /= 10;
         ++exp_;
@@ -646,8 +646,8 @@ std::optional<std::int64_t> Decimal::toInt64() const
     if (exp_ > 18 || !Coef{lo_, hi_}.fits64()) {
         return std::nullopt;
     }
-    const Uint128 m = static_cast<Uint128>(static_cast<std::uint64_t>(lo_))
-        * kPow10[static_cast<std::size_t>(exp_)];
+    const Uint128 m = static_cast<Uint128>(static_cast<std::uint64_t>(lo_)) *
+                      kPow10[static_cast<std::size_t>(exp_)];
     const Uint128 limit = (static_cast<Uint128>(1) << 63) - (negative_ ? 0 : 1);
     if (m > limit) {
         return std::nullopt;

@@ -20,9 +20,9 @@ enum class Rounding : std::uint8_t {
 };
 
 // An exact decimal of at most 40 significant digits. Every arithmetic result is rounded half away
-// from zero to 40 significant digits. The decimal exponent ranges over +-9e15; beyond it a result is
-// infinite (overflow) or zero (underflow). Infinite and not-a-number values exist only so that the
-// formula evaluator can tell a failed computation; nothing stored or shown is ever non-finite.
+// from zero to 40 significant digits. The decimal exponent ranges over +-9e15; beyond it a result
+// is infinite (overflow) or zero (underflow). Infinite and not-a-number values exist only so that
+// the formula evaluator can tell a failed computation; nothing stored or shown is ever non-finite.
 //
 // Values are immutable and normalised (no trailing zeros in the coefficient), so equal values have
 // equal representations.
@@ -31,7 +31,7 @@ public:
     static constexpr int kDigits = 40;
     static constexpr std::int64_t kMaxExponent = 9'000'000'000'000'000;
 
-    Decimal() = default;  // 0
+    Decimal() = default;          // 0
     Decimal(std::int64_t value);  // NOLINT(google-explicit-constructor): integers are decimals
     Decimal(int value) : Decimal(static_cast<std::int64_t>(value)) {}  // NOLINT
 

@@ -111,8 +111,8 @@ constexpr std::uint32_t divSmall(Coef& c, std::uint32_t d)
         r = cur % d;
     }
     c.hi = static_cast<std::uint32_t>(limbs[0]);
-    c.lo = (static_cast<Uint128>(limbs[1]) << 96) | (static_cast<Uint128>(limbs[2]) << 64)
-        | (static_cast<Uint128>(limbs[3]) << 32) | limbs[4];
+    c.lo = (static_cast<Uint128>(limbs[1]) << 96) | (static_cast<Uint128>(limbs[2]) << 64) |
+           (static_cast<Uint128>(limbs[3]) << 32) | limbs[4];
     return static_cast<std::uint32_t>(r);
 }
 
@@ -128,8 +128,8 @@ std::string coefficientText(const Coef& c);  // decimal digits of c
 // into `out`.
 inline void finishSmallInto(Decimal& out, bool negative, Uint128 c, std::int64_t exponent)
 {
-    if ((c >> 64) != 0 || exponent > Decimal::kMaxExponent - 39
-        || exponent < -Decimal::kMaxExponent) [[unlikely]] {
+    if ((c >> 64) != 0 || exponent > Decimal::kMaxExponent - 39 ||
+        exponent < -Decimal::kMaxExponent) [[unlikely]] {
         out = normalised(negative, Coef{c, 0}, exponent);
         return;
     }
@@ -158,8 +158,8 @@ using BigInt = boost::multiprecision::cpp_int;
 
 constexpr int kWideDigits = 154;
 
-const Wide& tenToThe(int n);  // 0 <= n <= kWideDigits
-int digitCount(const Wide& value);  // 1 for 0
+const Wide& tenToThe(int n);               // 0 <= n <= kWideDigits
+int digitCount(const Wide& value);         // 1 for 0
 Wide coefficientOf(const Decimal& value);  // 0 for non-finite values
 
 // sign * coefficient * 10^exponent rounded half away from zero to 40 digits, exponent range

@@ -71,7 +71,7 @@ public:
 
 private:
     std::array<char, Decimal::kDigits + 1> kept_;  // the first count_ are set
-    std::uint64_t small_ = 0;  // the first 19 digits
+    std::uint64_t small_ = 0;                      // the first 19 digits
     std::size_t count_ = 0;
 };
 
@@ -99,8 +99,8 @@ std::string coefficientText(const Coef& c)
 {
     if (c.fits64()) {
         char buffer[20];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                          static_cast<std::uint64_t>(c.lo));
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(c.lo));
         return std::string(buffer, result.ptr);
     }
     std::string reversed;

@@ -41,8 +41,8 @@ std::string convertLegacyStoredText(std::string_view text, LegacyDot rule)
         body.remove_prefix(1);
     }
     const std::size_t point = body.find('.');
-    if (point == std::string_view::npos || !allDigits(body.substr(0, point))
-        || !allDigits(body.substr(point + 1))) {
+    if (point == std::string_view::npos || !allDigits(body.substr(0, point)) ||
+        !allDigits(body.substr(point + 1))) {
         return std::string(text);
     }
     if (rule == LegacyDot::ThousandsGroupsKept && isThousandsGrouped(body)) {

@@ -54,10 +54,12 @@ TEST(NewDocument, HasTheEmptyProjectsFieldsInOrder)
     const json::Value document = newDocument();
     const std::string id(json::getIn(document, {"hangMuc", 0, "id"}).stringOr());
     EXPECT_TRUE(isId(id)) << id;
-    EXPECT_EQ(json::write(document),
-              R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Công trình mới","boDinhMuc":"TT38/2026",)"
-              R"("bangGia":"","gia":{},"heSoDinhMuc":{"vl":"1","nc":"1","m":"1"},)"
-              R"("hangMuc":[{"id":")" + id + R"(","ten":"Hạng mục 1","dong":[]}]})");
+    EXPECT_EQ(
+        json::write(document),
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Công trình mới","boDinhMuc":"TT38/2026",)"
+        R"("bangGia":"","gia":{},"heSoDinhMuc":{"vl":"1","nc":"1","m":"1"},)"
+        R"("hangMuc":[{"id":")" +
+            id + R"(","ten":"Hạng mục 1","dong":[]}]})");
 }
 
 TEST(WorkItems, AddNamesByCountAndRenameChangesOnlyThatItem)
@@ -69,44 +71,49 @@ TEST(WorkItems, AddNamesByCountAndRenameChangesOnlyThatItem)
     EXPECT_EQ(items[1].get("ten").stringOr(), "Hạng mục 2");
     EXPECT_EQ(items[2].get("ten").stringOr(), "Hạng mục 3");
     EXPECT_EQ(items[2].get("id").stringOr(), third.id);
-    EXPECT_EQ(std::set<std::string_view>({items[0].get("id").stringOr(), items[1].get("id").stringOr(),
-                                          third.id})
+    EXPECT_EQ(std::set<std::string_view>(
+                  {items[0].get("id").stringOr(), items[1].get("id").stringOr(), third.id})
                   .size(),
               3U);
     EXPECT_TRUE(items[0].sameAs(second.document.get("hangMuc")[0]));
     EXPECT_EQ(json::write(items[2].asObject()->erase("id")), R"({"ten":"Hạng mục 3","dong":[]})");
-    EXPECT_EQ(addWorkItem(third.document, "Nhà kho").document.get("hangMuc")[3].get("ten").stringOr(),
-              "Nhà kho");
+    EXPECT_EQ(
+        addWorkItem(third.document, "Nhà kho").document.get("hangMuc")[3].get("ten").stringOr(),
+        "Nhà kho");
 
     const json::Value renamed = renameWorkItem(third.document, second.id, "Sân vườn");
     EXPECT_EQ(renamed.get("hangMuc")[1].get("ten").stringOr(), "Sân vườn");
     EXPECT_TRUE(renamed.get("hangMuc")[0].sameAs(items[0]));
     EXPECT_TRUE(renamed.get("hangMuc")[2].sameAs(items[2]));
-    EXPECT_EQ(renameWorkItem(third.document, "khong-co", "x").identity(), third.document.identity());
+    EXPECT_EQ(renameWorkItem(third.document, "khong-co", "x").identity(),
+              third.document.identity());
     EXPECT_EQ(renameWorkItem(renamed, second.id, "Sân vườn").identity(), renamed.identity());
 }
 
 TEST(FirstRunDocument, ConvertsTheSample)
 {
     const json::Value document = firstRunDocument(fixture("mau-nho.json"));
-    EXPECT_EQ(json::write(document.asObject()->erase("hangMuc")),
-              R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà làm việc mẫu","boDinhMuc":"TT38/2026",)"
-              R"("bangGia":"Thanh Hóa – chưa chọn tháng","gia":{},"heSoDinhMuc":{"vl":"1","nc":"1","m":"1"}})");
+    EXPECT_EQ(
+        json::write(document.asObject()->erase("hangMuc")),
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà làm việc mẫu","boDinhMuc":"TT38/2026",)"
+        R"("bangGia":"Thanh Hóa – chưa chọn tháng","gia":{},"heSoDinhMuc":{"vl":"1","nc":"1","m":"1"}})");
     const json::Array& items = listOf(document.get("hangMuc"));
     ASSERT_EQ(items.size(), 2U);
     EXPECT_EQ(items[0].get("ten").stringOr(), "Phần móng");
     EXPECT_EQ(items[1].get("ten").stringOr(), "Đường ống");
-    EXPECT_EQ(rowsWithoutIds(items[0]),
-              R"([{"loai":"nhom","ten":"Công tác đất"},)"
-              R"({"loai":"congtac","ma":"AB.11111","ten":"Đào móng băng","donVi":"m3"},)"
-              R"({"loai":"diengiai","ten":"2x3"},{"loai":"diengiai","ten":"6,5"},)"
-              R"({"loai":"congtac","ma":"AB.13111","ten":"Đắp đất","donVi":"m3","klNhap":"12,5"},)"
-              R"({"loai":"congtac","ma":"AB.65110","ten":"Lấp hố","donVi":"m3"},)"
-              R"({"loai":"diengiai","ten":"Hố 1: 1x2"},{"loai":"diengiai","ten":"2"},)"
-              R"({"loai":"congtac","ma":"AB.99999","ten":"Vận chuyển","donVi":"m3","klNhap":"7,25"},)"
-              R"({"loai":"diengiai","ten":"3 + 1"}])");
-    EXPECT_EQ(rowsWithoutIds(items[1]),
-              R"([{"loai":"nhom","ten":"Ống nước đi ngầm"},{"loai":"congtac","ten":"Lắp ống","klNhap":"3"}])");
+    EXPECT_EQ(
+        rowsWithoutIds(items[0]),
+        R"([{"loai":"nhom","ten":"Công tác đất"},)"
+        R"({"loai":"congtac","ma":"AB.11111","ten":"Đào móng băng","donVi":"m3"},)"
+        R"({"loai":"diengiai","ten":"2x3"},{"loai":"diengiai","ten":"6,5"},)"
+        R"({"loai":"congtac","ma":"AB.13111","ten":"Đắp đất","donVi":"m3","klNhap":"12,5"},)"
+        R"({"loai":"congtac","ma":"AB.65110","ten":"Lấp hố","donVi":"m3"},)"
+        R"({"loai":"diengiai","ten":"Hố 1: 1x2"},{"loai":"diengiai","ten":"2"},)"
+        R"({"loai":"congtac","ma":"AB.99999","ten":"Vận chuyển","donVi":"m3","klNhap":"7,25"},)"
+        R"({"loai":"diengiai","ten":"3 + 1"}])");
+    EXPECT_EQ(
+        rowsWithoutIds(items[1]),
+        R"([{"loai":"nhom","ten":"Ống nước đi ngầm"},{"loai":"congtac","ten":"Lắp ống","klNhap":"3"}])");
 
     std::set<std::string_view> itemIds;
     for (const json::Value& item : items) {
@@ -163,7 +170,8 @@ TEST(NormalizeOpened, TurnsFormulaTasksAfterTasksIntoMeasurementLines)
               R"({"id":"b","loai":"diengiai","ten":"2x3","ghiChu":"g","klNhap":"5"})");
     EXPECT_TRUE(json::getIn(normalized, {"hangMuc", 0, "dong", 0})
                     .sameAs(json::getIn(document, {"hangMuc", 0, "dong", 0})));
-    EXPECT_TRUE(json::getIn(normalized, {"hangMuc", 1}).sameAs(json::getIn(document, {"hangMuc", 1})));
+    EXPECT_TRUE(
+        json::getIn(normalized, {"hangMuc", 1}).sameAs(json::getIn(document, {"hangMuc", 1})));
     EXPECT_EQ(normalizeOpened(normalized).identity(), normalized.identity());
 }
 
@@ -177,14 +185,15 @@ TEST(NormalizeOpened, ConvertsStoredTextsOfADocumentWithoutNumberConvention)
         "caMay":{"daAp":{"M.1":"100.25"}},"luongNC":{"daAp":{"N.1":"3.5"},"heSo":"1.5"},
         "hangMuc":[]})");
     const json::Value normalized = normalizeOpened(document);
-    EXPECT_EQ(json::write(normalized),
-              R"({"dinhDang":"du-toan/1","ten":"A","gia":{"VL.1":"1.5"},)"
-              R"("giaThongBao":{"a":"1,5","b":"12.000","c":"1.234.567","d":"-0,25","e":5,"f":"12345,678"},)"
-              R"("cuocOto":{"daAp":{"x":"2,5"},"tuyen":{"VL.1":[{"uocTinh":true,"dai":"1,500"},)"
-              R"({"uocTinh":true,"hinh":[[1,2]],"dai":"1.5"},{"dai":"2.5"},{"uocTinh":false,"dai":"3.5"}]}},)"
-              R"("cuocBo":{"daAp":{"x":"0,5"}},"bocXep":{"daAp":{"x":"0.5"}},)"
-              R"("caMay":{"daAp":{"M.1":"100,25"}},"luongNC":{"daAp":{"N.1":"3,5"},"heSo":"1.5"},)"
-              R"("hangMuc":[],"quyUocSo":1})");
+    EXPECT_EQ(
+        json::write(normalized),
+        R"({"dinhDang":"du-toan/1","ten":"A","gia":{"VL.1":"1.5"},)"
+        R"("giaThongBao":{"a":"1,5","b":"12.000","c":"1.234.567","d":"-0,25","e":5,"f":"12345,678"},)"
+        R"("cuocOto":{"daAp":{"x":"2,5"},"tuyen":{"VL.1":[{"uocTinh":true,"dai":"1,500"},)"
+        R"({"uocTinh":true,"hinh":[[1,2]],"dai":"1.5"},{"dai":"2.5"},{"uocTinh":false,"dai":"3.5"}]}},)"
+        R"("cuocBo":{"daAp":{"x":"0,5"}},"bocXep":{"daAp":{"x":"0.5"}},)"
+        R"("caMay":{"daAp":{"M.1":"100,25"}},"luongNC":{"daAp":{"N.1":"3,5"},"heSo":"1.5"},)"
+        R"("hangMuc":[],"quyUocSo":1})");
     EXPECT_TRUE(normalized.get("gia").sameAs(document.get("gia")));
     EXPECT_TRUE(normalized.get("bocXep").sameAs(document.get("bocXep")));
 

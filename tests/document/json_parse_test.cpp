@@ -24,10 +24,13 @@ TEST(JsonParse, CompactTextsRoundTripByteForByte)
 
 TEST(JsonParse, ReadsEscapesAndBlanks)
 {
-    const Parsed parsed = parse(" \n\t{ \"a\" : \"\\u00e9\\u0041\\ud83d\\ude00\\/\" , \"b\":[ ] }\r\n");
+    const Parsed parsed =
+        parse(" \n\t{ \"a\" : \"\\u00e9\\u0041\\ud83d\\ude00\\/\" , \"b\":[ ] }\r\n");
     ASSERT_TRUE(parsed.value) << parsed.error;
-    EXPECT_EQ(parsed.value->get("a").stringOr(), "\xc3\xa9" "A\xf0\x9f\x98\x80/");
-    EXPECT_EQ(write(*parsed.value), "{\"a\":\"\xc3\xa9" "A\xf0\x9f\x98\x80/\",\"b\":[]}");
+    EXPECT_EQ(parsed.value->get("a").stringOr(), "\xc3\xa9"
+                                                 "A\xf0\x9f\x98\x80/");
+    EXPECT_EQ(write(*parsed.value), "{\"a\":\"\xc3\xa9"
+                                    "A\xf0\x9f\x98\x80/\",\"b\":[]}");
 }
 
 TEST(JsonParse, NumbersBecomeDoubles)
@@ -92,9 +95,9 @@ TEST(JsonParse, FailsCleanlyWithTheParsersMessage)
         R"({"a":01})",
         "nul",
         R"({'a':1})",
-        "\"\xff\xfe\"",           // invalid UTF-8
-        "\"\xed\xa0\x80\"",       // an encoded surrogate is not UTF-8 either
-        "\"tab\there\"",          // raw control character inside a string
+        "\"\xff\xfe\"",      // invalid UTF-8
+        "\"\xed\xa0\x80\"",  // an encoded surrogate is not UTF-8 either
+        "\"tab\there\"",     // raw control character inside a string
         tooDeep,
     };
     for (std::string_view text : failures) {

@@ -68,7 +68,8 @@ TEST(JsonObject, LongAndShortKeysAlike)
                                 "\":3,\"" + longKey + "\":4}");
     ASSERT_TRUE(parsed.value);
     const Object& object = *parsed.value->asObject();
-    EXPECT_EQ(write(object), "{\"" + longKey + "\":4,\"" + fourteen + "\":2,\"" + fifteen + "\":3}");
+    EXPECT_EQ(write(object),
+              "{\"" + longKey + "\":4,\"" + fourteen + "\":2,\"" + fifteen + "\":3}");
     EXPECT_EQ(object.get(fifteen).numberOr(0), 3);
     EXPECT_EQ(object.find(fifteen.substr(0, 14) + "x"), nullptr);
     const Object changed = object.set(longKey + "!", 5).erase(fourteen);
@@ -220,8 +221,8 @@ TEST(JsonPath, EraseInAndUpdateIn)
     EXPECT_EQ(write(eraseIn(document, {"a", "b", 0})), R"({"a":{"b":[2,3],"c":"x"}})");
     EXPECT_EQ(eraseIn(document, {"a", "zz"}).identity(), document.identity());
     EXPECT_EQ(eraseIn(document, {"q", "zz"}).identity(), document.identity());
-    const Value bumped = updateIn(document, {"a", "b", 2},
-                                  [](const Value& v) { return Value(v.numberOr(0) + 1); });
+    const Value bumped =
+        updateIn(document, {"a", "b", 2}, [](const Value& v) { return Value(v.numberOr(0) + 1); });
     EXPECT_EQ(write(bumped), R"({"a":{"b":[1,2,4],"c":"x"}})");
 }
 

@@ -44,7 +44,8 @@ TEST(JsonWrite, IndentedLayoutMatchesJsonStringify)
 
 TEST(JsonWrite, EscapesExactlyWhatJsonStringifyEscapes)
 {
-    const Value text(std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f \xc3\xa9 \xe2\x80\xa8 \xf0\x9f\x98\x80"));
+    const Value text(
+        std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f \xc3\xa9 \xe2\x80\xa8 \xf0\x9f\x98\x80"));
     EXPECT_EQ(write(text), "\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f \xc3\xa9 \xe2\x80\xa8 "
                            "\xf0\x9f\x98\x80\"");
     const Value nul(std::string("a\0b", 3));

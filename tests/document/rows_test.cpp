@@ -78,7 +78,8 @@ TEST(RestoreSubtotals, PutsOneSubtotalAtTheEndOfEverySection)
 
 TEST(RestoreSubtotals, KeepsRowObjectsAndReturnsTheSameListWhenNothingChanges)
 {
-    const json::Array plain = rowsOf(R"([{"id":"a","loai":"congtac"},{"id":"b","loai":"congtac"}])");
+    const json::Array plain =
+        rowsOf(R"([{"id":"a","loai":"congtac"},{"id":"b","loai":"congtac"}])");
     EXPECT_EQ(restoreSubtotals(plain).identity(), plain.identity());
 
     const json::Array input = rowsOf(R"([{"id":"A","loai":"nhom"},{"id":"t","loai":"congtac"}])");
@@ -113,11 +114,14 @@ TEST(LevelBlock, PlainRowsThatMayNotChangeLevel)
         {"id":"s","loai":"tongnhom","dauMuc":"h"},
         {"id":"p","loai":"congtac","ten":"dòng thường"}])");
     const LevelBlock expected[] = {
-        LevelBlock::None,         LevelBlock::None,
-        LevelBlock::TaskWithCode, LevelBlock::MeasurementWithValue,
+        LevelBlock::None,
+        LevelBlock::None,
+        LevelBlock::TaskWithCode,
+        LevelBlock::MeasurementWithValue,
         LevelBlock::MeasurementWithValue,
         LevelBlock::FollowedByMeasurement,  // a blank code is no code
-        LevelBlock::None,         LevelBlock::SubtotalRow,
+        LevelBlock::None,
+        LevelBlock::SubtotalRow,
         LevelBlock::None,
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -176,7 +180,8 @@ TEST(SetLevel, WithoutSelectionAppendsAnEmptyRowOfThatLevel)
     const json::Array rows = rowsOf(R"([{"id":"h","loai":"nhom","ten":"A","danhSo":"chu"},
         {"id":"s","loai":"tongnhom","ten":"TỔNG ĐẦU MỤC","dauMuc":"h"}])");
     const AppendedRow heading = appendLevelRow(rows, 1);
-    EXPECT_EQ(outline(heading.rows, rows), "nhom:h tongnhom:s>h nhom:new tongnhom:new>" + heading.id);
+    EXPECT_EQ(outline(heading.rows, rows),
+              "nhom:h tongnhom:s>h nhom:new tongnhom:new>" + heading.id);
     EXPECT_EQ(heading.rows[2].get("id").stringOr(), heading.id);
     EXPECT_EQ(json::write(heading.rows[2].asObject()->erase("id")),
               R"({"loai":"nhom","ten":"","danhSo":"chu"})");
@@ -203,8 +208,9 @@ TEST(MakeSubHeading, NamesTheRowByTheTextOrItsOwnName)
     const json::Array rows = rowsOf(R"([
         {"id":"t","loai":"congtac","ma":"AB","ten":"  Tường gạch ","donVi":"m3","sttNhap":"a.","oNhap":{"x":"1"}},
         {"id":"e","loai":"congtac","ten":"  "}])");
-    EXPECT_EQ(json::write(makeSubHeading(rows, "t", "  Phần thân ")[0]),
-              R"({"id":"t","loai":"nhomnhanh","ten":"Phần thân","sttNhap":"a.","oNhap":{"x":"1"}})");
+    EXPECT_EQ(
+        json::write(makeSubHeading(rows, "t", "  Phần thân ")[0]),
+        R"({"id":"t","loai":"nhomnhanh","ten":"Phần thân","sttNhap":"a.","oNhap":{"x":"1"}})");
     EXPECT_EQ(makeSubHeading(rows, "t", " ")[0].get("ten").stringOr(), "Tường gạch");
     EXPECT_EQ(makeSubHeading(rows, "e", "").identity(), rows.identity());
     EXPECT_EQ(makeSubHeading(rows, "zz", "x").identity(), rows.identity());

@@ -15,7 +15,9 @@ TEST(TextForms, SentenceCase)
     const Case cases[] = {
         {"PHẦN MÓNG", "Phần móng"},
         {"  ĐƯỜNG ỐNG CẤP NƯỚC  ", "Đường ống cấp nước"},
-        {"\xC2\xA0" "ỐNG NHỰA HDPE D110", "Ống nhựa hdpe d110"},
+        {"\xC2\xA0"
+         "ỐNG NHỰA HDPE D110",
+         "Ống nhựa hdpe d110"},
         {"đào đất", "Đào đất"},
         {"1. CÔNG TÁC ĐẤT", "1. công tác đất"},
         {"", ""},

@@ -65,11 +65,8 @@ TEST(NumberText, GroupDigitsOnlyTouchesPlainNumbers)
 TEST(NumberText, StoredTextUsesCommaWithoutGroupingOrExponent)
 {
     const TextCase cases[] = {
-        {"12500.75", "12500,75"},
-        {"-3.2", "-3,2"},
-        {"1e21", "1000000000000000000000"},
-        {"1e-7", "0,0000001"},
-        {"0", "0"},
+        {"12500.75", "12500,75"}, {"-3.2", "-3,2"}, {"1e21", "1000000000000000000000"},
+        {"1e-7", "0,0000001"},    {"0", "0"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(storedText(dec(c.input)), c.expected) << c.input;
