@@ -138,6 +138,8 @@ void BM_AskAgain(benchmark::State& state)
         return;
     }
     const velor::TraMa traMa(library());
+    // The first answer computes; what is measured is every later one, which the memo serves.
+    benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
     for (auto _ : state) {
         benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
     }
