@@ -1,0 +1,204 @@
+// Speed of what the four cost sheets of a work item compute (consumption lines, unit price lines,
+// mortar list, item summary) once the worksheet result is known, after a one-cell edit of a large
+// work item. The documents come from bench/make-large-document (folder VELOR_BENCH_DOCS, default
+// /tmp/velor-bench), made from the norms file this benchmark loads (VELOR_NORMS_FILE, default the
+// carried data/du-lieu/tt38-chot/tt38-dinh-muc.json).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/costs/dong_don_gia.h"
+#include "core/costs/dong_hao_phi.h"
+#include "core/costs/phu_luc_vua.h"
+#include "core/costs/tong_hop_hang_muc.h"
+#include "core/document/document.h"
+#include "core/document/json.h"
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/tra_ma.h"
+
+namespace {
+
+using velor::json::Value;
+
+std::filesystem::path repoRoot()
+{
+    return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const velor::ThuVien& library()
+{
+    static const velor::ThuVien loaded = [] {
+        const char* path = std::getenv("VELOR_NORMS_FILE");
+        const std::filesystem::path file =
+            path != nullptr ? std::filesystem::path(path)
+                            : repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json";
+        auto result = velor::taiThuVien(readAll(file));
+        return result.thuVien.value_or(velor::ThuVien());
+    }();
+    return loaded;
+}
+
+std::optional<Value> openLarge(std::int64_t rows)
+{
+    const char* folder = std::getenv("VELOR_BENCH_DOCS");
+    const std::filesystem::path path = std::filesystem::path(folder != nullptr ? folder
+                                                                               : "/tmp/velor-bench") /
+                                       ("large-" + std::to_string(rows) + ".dutoan.json");
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return velor::openFile(readAll(path)).document;
+}
+
+const velor::json::Array& rowsOf(const Value& document)
+{
+    return *velor::json::getIn(document, {"hangMuc", 0, "dong"}).asArray();
+}
+
+// A new name for some row: a new rows object, so that every memo recomputes.
+Value editOneRow(const Value& document, std::size_t step)
+{
+    const std::size_t at = (step * 7919) % rowsOf(document).size();
+    return velor::json::setIn(document, {"hangMuc", 0, "dong", at, "ten"},
+                              "Dòng sửa " + std::to_string(step));
+}
+
+bool ready(benchmark::State& state, const std::optional<Value>& document)
+{
+    if (!library().daTai()) {
+        state.SkipWithError("norms file not found (set VELOR_NORMS_FILE)");
+        return false;
+    }
+    if (!document) {
+        state.SkipWithError("no large documents: run bench/make-large-document first");
+        return false;
+    }
+    return true;
+}
+
+// The four sheets' computations over one worksheet result.
+std::size_t computeSheets(const Value& document,
+                          const std::shared_ptr<const velor::KetQuaHangMuc>& result,
+                          const velor::TraMa& traMa)
+{
+    const velor::json::Array& rows = rowsOf(document);
+    const auto consumption = velor::lapDongHaoPhi(rows, result, traMa);
+    const auto unitPrices = velor::lapDongDonGia(rows, result, document, traMa);
+    const auto mortars = velor::lapPhuLucVua(rows, result, document, traMa);
+    const auto summary = velor::tongHopHangMuc(result->tong, document);
+    benchmark::DoNotOptimize(summary);
+    return consumption->size() + unitPrices->size() + mortars->vua.size();
+}
+
+void BM_SheetsAfterOneEdit(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(state.range(0));
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    std::size_t step = 0;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneRow(*document, ++step);
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        state.ResumeTiming();
+        lines = computeSheets(*document, result, traMa);
+    }
+    state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_SheetsAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Each list alone, after an edit: what each sheet costs of the total above.
+enum class Sheet { ConsumptionLines, UnitPriceLines, MortarList, Summary };
+
+void BM_OneSheetAfterOneEdit(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(10000);
+    if (!ready(state, document)) {
+        return;
+    }
+    const auto sheet = static_cast<Sheet>(state.range(0));
+    const velor::TraMa traMa(library());
+    std::size_t step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneRow(*document, ++step);
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        state.ResumeTiming();
+        const velor::json::Array& rows = rowsOf(*document);
+        switch (sheet) {
+        case Sheet::ConsumptionLines:
+            benchmark::DoNotOptimize(velor::lapDongHaoPhi(rows, result, traMa));
+            break;
+        case Sheet::UnitPriceLines:
+            benchmark::DoNotOptimize(velor::lapDongDonGia(rows, result, *document, traMa));
+            break;
+        case Sheet::MortarList:
+            benchmark::DoNotOptimize(velor::lapPhuLucVua(rows, result, *document, traMa));
+            break;
+        case Sheet::Summary:
+            benchmark::DoNotOptimize(velor::tongHopHangMuc(result->tong, *document));
+            break;
+        }
+    }
+}
+// 0 consumption lines, 1 unit price lines, 2 mortar list (with its own consumption lines),
+// 3 item summary.
+BENCHMARK(BM_OneSheetAfterOneEdit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The same with the worksheet computation the sheets stand on.
+void BM_WorksheetAndSheetsAfterOneEdit(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(state.range(0));
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    std::size_t step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneRow(*document, ++step);
+        state.ResumeTiming();
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        benchmark::DoNotOptimize(computeSheets(*document, result, traMa));
+    }
+}
+BENCHMARK(BM_WorksheetAndSheetsAfterOneEdit)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every further sheet, print or change mark asking for the same state.
+void BM_SheetsAskedAgain(benchmark::State& state)
+{
+    const std::optional<Value> document = openLarge(state.range(0));
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+    computeSheets(*document, result, traMa);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeSheets(*document, result, traMa));
+    }
+}
+BENCHMARK(BM_SheetsAskedAgain)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,213 @@
+#include "core/costs/dong_don_gia.h"
+
+#include "core/costs/bo_nho_gan.h"
+#include "core/costs/dong_chi_phi.h"
+#include "core/costs/nguon_tinh.h"
+#include "core/formula/measure.h"
+#include "core/number/number_text.h"
+#include "core/worksheet/norm_cost.h"
+#include "core/worksheet/row_fields.h"
+#include "core/worksheet/task_norm.h"
+#include "core/worksheet/worksheet_cell_context.h"
+
+namespace velor {
+namespace {
+
+constexpr std::string_view kGroupNames[3] = {"VL", "NC", "M"};
+
+const json::Object& objectOf(const json::Value& row)
+{
+    static const json::Object empty;
+    const json::Object* object = row.asObject();
+    return object != nullptr ? *object : empty;
+}
+
+std::string firstOf(std::string_view a, std::string_view b)
+{
+    return std::string(a.empty() ? b : a);
+}
+
+bool hasGroup(const DinhMuc* norm, std::size_t g)
+{
+    if (norm == nullptr) {
+        return false;
+    }
+    for (const HaoPhi& line : norm->haoPhi) {
+        if (groupIndex(line.nhom) == g) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class LineBuilder {
+public:
+    LineBuilder(const NguonTinh& nguon, std::size_t rows)
+        : nguon_(nguon), prices_(nguon.moiTruong.gia), nhan_(nhanChiPhi(nguon.tyLe))
+    {
+        // About a dozen lines a task: the build-up, the group headers and the resources.
+        lines_.reserve(rows * 12);
+    }
+
+    void heading(const json::Object& row)
+    {
+        DongDonGia d;
+        d.loai = LoaiDongDonGia::Nhom;
+        d.id = textOr(row, "id");
+        d.stt = textOr(row, "sttNhap");
+        d.ma = textOr(row, "ma");
+        d.ten = textOr(row, "ten");
+        lines_.push_back(std::move(d));
+    }
+
+    void task(const json::Object& row, int number)
+    {
+        static const KetQuaDong noResult;
+        const DinhMucCongTac norm = taskNorm(row, nguon_.moiTruong.traMa);
+        const KetQuaDong* found = nguon_.ketQua ? nguon_.ketQua->kq(textOr(row, "id")) : nullptr;
+        const KetQuaDong& result = found != nullptr ? *found : noResult;
+        DongDonGia d;
+        d.loai = LoaiDongDonGia::CongTac;
+        d.id = textOr(row, "id");
+        d.stt = firstOf(textOr(row, "sttNhap"), std::to_string(number));
+        d.ma = textOr(row, "ma");
+        d.ten = textOr(row, "ten");
+        d.donVi = firstOf(textOr(row, "donVi"), norm ? norm->donVi : std::string_view());
+        d.khongCoMa = !norm && coMa(row);
+        const std::string taskId = d.id;
+        lines_.push_back(std::move(d));
+        for (std::size_t g = 0; g < 3; ++g) {
+            if (hasGroup(norm.get(), g) || !result.donGia[g].isZero()) {
+                group(row, taskId, norm.get(), g, result.donGia[g]);
+            }
+        }
+        const ChiPhi chiPhi =
+            tinhChiPhi(result.donGia.vl, result.donGia.nc, result.donGia.m, nguon_.tyLe);
+        themDongChiPhi(lines_, taskId, chiPhi, nhan_, nguon_.tyLe);
+    }
+
+    std::vector<DongDonGia> finish() { return std::move(lines_); }
+
+private:
+    void group(const json::Object& row, const std::string& taskId, const DinhMuc* norm,
+               std::size_t g, const Decimal& unitPrice)
+    {
+        DongDonGia header;
+        header.loai = LoaiDongDonGia::NhomVT;
+        header.id = taskId + ":" + std::string(kGroupNames[g]);
+        header.nhom = kGroupNames[g];
+        header.heSo = nguon_.moiTruong.heSoDinhMuc[g] * taskCoefficient(row, g);
+        header.tien = unitPrice;
+        lines_.push_back(std::move(header));
+        if (norm == nullptr) {
+            return;
+        }
+        Decimal remembered;  // the amounts of the group's priced lines so far
+        for (const HaoPhi& entry : norm->haoPhi) {
+            if (groupIndex(entry.nhom) == g) {
+                resource(row, taskId, entry, remembered);
+            }
+        }
+    }
+
+    // The task's own coefficient as the worksheet read it: a text that refers to cells is read
+    // against the worksheet's result.
+    Decimal taskCoefficient(const json::Object& row, std::size_t g)
+    {
+        const std::optional<std::string_view> text = textField(row, "heSo", kGroupKeys[g]);
+        const CellContext* context = nullptr;
+        if (text && text->find('{') != std::string_view::npos && nguon_.ketQua) {
+            if (!cells_) {
+                cells_ = cellContext(nguon_.rows, *nguon_.ketQua);
+            }
+            context = cells_.get();
+        }
+        return numberValue(text, context).value_or(Decimal(1));
+    }
+
+    void resource(const json::Object& row, const std::string& taskId, const HaoPhi& entry,
+                  Decimal& remembered)
+    {
+        DongDonGia d;
+        d.loai = LoaiDongDonGia::VatTu;
+        d.id = taskId + ":" + std::string(entry.khoaHaoPhi());
+        d.nhom = entry.nhom;
+        d.ma = entry.maVatTu;
+        d.ten = entry.ten;
+        d.donVi = entry.donVi;
+        d.muc = mucHieuLuc(row, entry);
+        d.phanTram = entry.phanTram;
+        const Decimal rate = canonicalOr(d.muc, Decimal());
+        if (entry.phanTram) {
+            if (!remembered.isZero()) {
+                d.thanhTien = roundPlaces(remembered * rate / Decimal(100), 0);
+            }
+        } else {
+            d.gia = prices_.giaDong(entry);
+            if (d.gia) {
+                d.thanhTien = roundPlaces(rate * *d.gia, 0);
+                remembered += *d.thanhTien;
+            }
+        }
+        const std::string lineId = d.id;
+        const std::string mixCode = d.ma;
+        lines_.push_back(std::move(d));
+        for (const HaoPhi& part : entry.capPhoi) {
+            DongDonGia c;
+            c.loai = LoaiDongDonGia::CapPhoi;
+            c.id = lineId + ":" + std::string(part.khoaHaoPhi());
+            c.nhom = "VL";
+            c.maVua = mixCode;
+            c.ma = part.maVatTu;
+            c.ten = part.ten;
+            c.donVi = part.donVi;
+            c.muc = part.muc;
+            // Priced as the mix price is, so that the components add up to it.
+            c.gia = nguon_.moiTruong.gia.giaHienTai(part.maVatTu, part.nhom);
+            if (c.gia) {
+                c.thanhTien = roundPlaces(canonicalOr(part.muc, Decimal()) * *c.gia, 0);
+            }
+            lines_.push_back(std::move(c));
+        }
+    }
+
+    const NguonTinh& nguon_;
+    GiaDongTinh prices_;
+    NhanChiPhi nhan_;
+    std::unique_ptr<CellContext> cells_;
+    std::vector<DongDonGia> lines_;
+};
+
+std::vector<DongDonGia> build(const NguonTinh& nguon)
+{
+    LineBuilder lines(nguon, nguon.ketQua ? nguon.ketQua->theoDong.size() : 0);
+    int tasks = 0;
+    for (const json::Value& value : nguon.rows) {
+        const json::Object& row = objectOf(value);
+        switch (loaiDong(row)) {
+        case LoaiDong::Nhom:
+        case LoaiDong::NhomNhanh:
+            lines.heading(row);
+            break;
+        case LoaiDong::CongTac:
+            lines.task(row, ++tasks);
+            break;
+        default:
+            break;
+        }
+    }
+    return lines.finish();
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<DongDonGia>> lapDongDonGia(
+    const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+    const json::Value& duAn, const TraMa& traMa)
+{
+    NguonTinh nguon = nguonTinh(rows, ketQua, duAn, traMa);
+    return boNhoChung<NguonTinh, std::vector<DongDonGia>>().get(
+        nguon, [&] { return build(nguon); });
+}
+
+}  // namespace velor

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document/json.h"
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/tra_ma.h"
+
+namespace velor::costs_fixture {
+
+// Concrete with "other materials" after one priced line; a norm whose "other materials" comes once
+// before and once after two priced lines; plastering with a mortar mix; a labour-only task.
+inline constexpr std::string_view kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1",
+  "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {
+    "XM": ["VL", "Xi măng PCB30", "kg"],
+    "CAT": ["VL", "Cát vàng", "m³"],
+    "VLK": ["VL", "Vật liệu khác", "%"],
+    "VUA": ["VL", "Vữa xi măng mác 75", "m³"],
+    "NC1": ["NC", "Nhân công 3,5/7", "công"],
+    "MTR": ["M", "Máy trộn vữa 80 lít", "ca"],
+    "MK": ["M", "Máy khác", "%"]
+  },
+  "ma": [
+    ["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"], ["VLK", "10", 1]], 1],
+    ["AF.22222", "Hai vật liệu", "1 m³", "PL2", "CHƯƠNG V", "", 201, [["VLK", "5", 1], ["XM", "2"], ["CAT", "3"], ["VLK", "10", 1], ["NC1", "1"]], 1],
+    ["AK.21120", "Trát tường", "1 m²", "PL2", "CHƯƠNG X", "", 300, [["VUA", "0.02"], ["NC1", "0.2"], ["MTR", "0.01"], ["MK", "2", 1]], 1]
+  ],
+  "capPhoi": {
+    "VUA": [["XM", "0.25"], ["CAT", "1.1"]]
+  }
+})json";
+
+inline const ThuVien& library()
+{
+    static const ThuVien loaded = *taiThuVien(kNorms).thuVien;
+    return loaded;
+}
+
+inline TraMa lookup()
+{
+    return TraMa(library());
+}
+
+inline json::Value parse(std::string_view text)
+{
+    json::Parsed parsed = json::parse(text);
+    EXPECT_TRUE(parsed.value.has_value()) << parsed.error << "\n" << text;
+    return parsed.value.value_or(json::Value());
+}
+
+// A document whose only work item has these rows (a JSON list) and these other fields (JSON
+// members, without braces).
+inline json::Value document(std::string_view rows, std::string_view fields = {})
+{
+    std::string text = "{";
+    text += fields;
+    if (!fields.empty()) {
+        text += ",";
+    }
+    text += R"("hangMuc": [{"id": "hm1", "ten": "Hạng mục 1", "dong": )";
+    text += rows;
+    text += "}]}";
+    return parse(text);
+}
+
+inline const json::Array& rowsOf(const json::Value& doc)
+{
+    return *doc.get("hangMuc")[0].get("dong").asArray();
+}
+
+inline std::shared_ptr<const KetQuaHangMuc> compute(const json::Value& doc)
+{
+    return computeWorkItem(rowsOf(doc), doc, lookup());
+}
+
+inline std::string text(const std::optional<Decimal>& value)
+{
+    return value ? value->toString() : "none";
+}
+
+inline constexpr std::string_view kPrices =
+    R"("gia": {"XM": "1.500", "CAT": "123.457", "NC1": "200.000", "MTR": "300.000"})";
+
+}  // namespace velor::costs_fixture
