@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "velor_version.h"
 
 #include <iostream>
 #include <string_view>

@@ -78,7 +78,7 @@ void addTask(const json::Value& task, RowMaker& ids, std::vector<json::Value>& r
             row.add("klNhap", typedQuantity(quantity));
         }
     }
-    rows.push_back(row.build());
+    rows.emplace_back(row.build());
     for (const json::Value& line : lines) {
         rows.push_back(json::Object{{"id", ids.id()},
                                     {"loai", kMeasurement},
@@ -106,9 +106,8 @@ json::Value convertWorkItem(const json::Value& sample, std::string_view id)
 json::Value firstRunDocument(std::string_view sampleJson)
 {
     const json::Parsed parsed = json::parse(sampleJson);
-    const json::Value empty = newDocument();
     if (!parsed.value || !parsed.value->isObject()) {
-        return empty;
+        return newDocument();
     }
     const json::Value& sample = *parsed.value;
     RowMaker ids;
@@ -116,7 +115,7 @@ json::Value firstRunDocument(std::string_view sampleJson)
     for (const json::Value& item : listOf(sample.get("hangMuc"))) {
         items.push_back(convertWorkItem(item, ids.id()));
     }
-    json::Value document = json::setIn(empty, {"bangGia"}, "Thanh Hóa – chưa chọn tháng");
+    json::Value document = json::setIn(newDocument(), {"bangGia"}, "Thanh Hóa – chưa chọn tháng");
     if (const std::string* name = sample.get("ten").asString()) {
         document = json::setIn(document, {"ten"}, *name);
     }

@@ -363,7 +363,7 @@ std::vector<Value> Array::toVector() const
     return std::vector<Value>(begin(), end());
 }
 
-Array Array::set(std::size_t index, Value value) const
+Array Array::set(std::size_t index, const Value& value) const
 {
     if (index >= size() || (*this)[index].sameAs(value)) {
         return *this;

@@ -3,7 +3,10 @@
 // The reference-counted heap nodes behind json::Value. Nothing outside core/document uses these
 // directly; they live in a header only because the handles retain and release them inline.
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -124,9 +127,14 @@ private:
     static constexpr std::size_t kTagByte = 15;
     static constexpr char kNodeTag = static_cast<char>(0x7F);
 
+    // The bytes of the node pointer itself, not of the node: bit_cast checks that the sizes agree.
+    using PointerBytes = std::array<char, sizeof(const void*)>;
+    static_assert(std::tuple_size_v<PointerBytes> <= kTagByte);
+
     void setNode(const StringNode* shared) noexcept
     {
-        std::memcpy(bytes_, &shared, sizeof shared);
+        const auto raw = std::bit_cast<PointerBytes>(shared);
+        std::copy(raw.begin(), raw.end(), bytes_);
         bytes_[kTagByte] = kNodeTag;
     }
     const StringNode* node() const noexcept
@@ -134,9 +142,9 @@ private:
         if (bytes_[kTagByte] != kNodeTag) {
             return nullptr;
         }
-        const StringNode* shared = nullptr;
-        std::memcpy(&shared, bytes_, sizeof shared);
-        return shared;
+        PointerBytes raw{};
+        std::copy_n(bytes_, raw.size(), raw.begin());
+        return std::bit_cast<const StringNode*>(raw);
     }
 
     alignas(8) char bytes_[16];  // inline text and its length in the last byte, or a node pointer

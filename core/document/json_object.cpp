@@ -235,12 +235,12 @@ Object Object::set(std::string_view key, Value value) const
         }
         detail::ObjectNode* node = detail::allocateObject(count);
         detail::Member* out = detail::mutableMembers(node);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            if (i == position) {
-                new (out + i) detail::Member{members[i].key, std::move(value)};
-            } else {
-                new (out + i) detail::Member(members[i]);
-            }
+        for (std::uint32_t i = 0; i < position; ++i) {
+            new (out + i) detail::Member(members[i]);
+        }
+        new (out + position) detail::Member{members[position].key, std::move(value)};
+        for (std::uint32_t i = position + 1; i < count; ++i) {
+            new (out + i) detail::Member(members[i]);
         }
         detail::shareIndex(node_, node);
         return Object(node);

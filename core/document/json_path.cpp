@@ -27,7 +27,7 @@ Value withChild(const Value& parent, const PathStep& step, Value child)
         return parent;
     }
     if (step.index() < array->size()) {
-        return array->set(step.index(), std::move(child));
+        return array->set(step.index(), child);
     }
     if (step.index() == array->size()) {
         return array->push_back(std::move(child));

@@ -32,15 +32,22 @@ void destroyNow(const Node* node) noexcept
 }  // namespace
 
 // Freeing a node releases its children, which may free theirs: done with a worklist instead of
-// recursion, so that however deep a value is nested its destruction cannot exhaust the stack. The
-// worklist lives on the stack of the outermost call; the thread-local pointer to it is trivially
-// destructible, so values held by static objects can still be freed after thread-local storage has
-// been torn down at exit.
+// recursion, so that however deep a value is nested its destruction cannot exhaust the stack (only
+// a node that finds no memory to be queued is freed by recursion). The worklist lives on the stack
+// of the outermost call; the thread-local pointer to it is trivially destructible, so values held
+// by static objects can still be freed after thread-local storage has been torn down at exit.
 void destroy(const Node* node) noexcept
 {
     thread_local boost::container::small_vector<const Node*, 32>* pending = nullptr;
     if (pending != nullptr) {
-        pending->push_back(node);
+        try {
+            pending->push_back(node);
+            return;
+        } catch (...) {
+            // No memory to queue the node: free it at once, by recursion, rather than let the
+            // failure out of a destructor.
+        }
+        destroyNow(node);
         return;
     }
     boost::container::small_vector<const Node*, 32> worklist;

@@ -124,7 +124,7 @@ public:
 
     // Out-of-range indexes leave the array unchanged; insert at or past the end appends.
     // set returns this very array when the element already is the same value.
-    [[nodiscard]] Array set(std::size_t index, Value value) const;
+    [[nodiscard]] Array set(std::size_t index, const Value& value) const;
     [[nodiscard]] Array insert(std::size_t index, Value value) const;
     [[nodiscard]] Array erase(std::size_t index) const;
     [[nodiscard]] Array push_back(Value value) const;
@@ -140,7 +140,7 @@ private:
 
 class Value {
 public:
-    constexpr Value() noexcept {}
+    constexpr Value() noexcept = default;
     constexpr Value(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
     Value(bool flag) noexcept : type_(Type::Bool) { u_.boolean = flag; }  // NOLINT
     template <class T>
@@ -300,7 +300,8 @@ private:
 
     union Payload {
         constexpr Payload() noexcept : number(0) {}
-        ~Payload() {}
+        // Not "= default": a union whose members have destructors would get a deleted one.
+        ~Payload() {}  // NOLINT(modernize-use-equals-default)
         Payload(const Payload&) = delete;
         Payload& operator=(const Payload&) = delete;
         bool boolean;

@@ -162,7 +162,7 @@ private:
     void lineBreak(int depth)
     {
         out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth * indent_), ' ');
+        out_.append(static_cast<std::size_t>(depth) * static_cast<std::size_t>(indent_), ' ');
     }
 
     void array(const Array& items, int depth)

@@ -198,8 +198,8 @@ json::Array makeSubHeading(const json::Array& rows, std::string_view rowId, std:
     if (name.empty()) {
         return rows;
     }
-    json::Value made = rowAtLevel(row, kSubHeading, name, {});
-    return made == row ? rows : rows.set(*index, std::move(made));
+    const json::Value made = rowAtLevel(row, kSubHeading, name, {});
+    return made == row ? rows : rows.set(*index, made);
 }
 
 }  // namespace velor

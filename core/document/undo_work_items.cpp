@@ -113,7 +113,8 @@ void addWorkItemPhrases(const json::Value& older, const json::Value& newer, Phra
             const std::string oldName = textOf(before.get("ten"));
             const std::string newName = textOf(item.get("ten"));
             if (oldName != newName) {
-                out.push_back("đổi tên hạng mục " + oldName + " → " + newName);
+                out.push_back(
+                    std::string("đổi tên hạng mục ").append(oldName).append(" → ").append(newName));
             }
             addRowPhrases(before.get("dong"), item.get("dong"), out);
         }

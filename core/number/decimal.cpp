@@ -49,7 +49,7 @@ int digitCount128(Uint128 v)
     while (t > 0 && v < kPow10x128[static_cast<std::size_t>(t)]) {
         --t;
     }
-    while (t < 38 && v >= kPow10x128[static_cast<std::size_t>(t + 1)]) {
+    while (t < 38 && v >= kPow10x128[static_cast<std::size_t>(t) + 1]) {
         ++t;
     }
     return t + 1;

@@ -175,7 +175,7 @@ private:
         std::size_t k = 0;
         const auto store = [&](std::size_t i, KetQuaDong result) {
             changed = changed || !(result == before[k++]);
-            results_[i] = std::move(result);
+            results_[i] = result;
         };
         for (const std::uint32_t i : rows_.dienGiaiDoi) {
             store(i, line(i, &context));
