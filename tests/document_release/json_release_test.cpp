@@ -9,7 +9,9 @@
 #include "core/document/json.h"
 
 // Freeing a value must work even when no memory is left, since it runs in destructors. This
-// program's allocations are counted, and can be made to fail on demand, to see that happen.
+// program's allocations are counted, and can be made to fail on demand, to see that happen. It is a
+// program of its own because every form of operator new and delete is replaced for the whole
+// program, libraries included.
 namespace {
 
 bool failAllocations = false;
@@ -39,6 +41,20 @@ void operator delete(void* memory) noexcept
 }
 
 void operator delete(void* memory, std::size_t /*size*/) noexcept
+{
+    operator delete(memory);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept
 {
     operator delete(memory);
 }
