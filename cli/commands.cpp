@@ -11,6 +11,12 @@ int traMa(Invocation& call);
 int dinhMuc(Invocation& call);
 int thuyetMinh(Invocation& call);
 int tinh(Invocation& call);
+int tongHop(Invocation& call);
+int trang(Invocation& call);
+int xuatExcel(Invocation& call);
+int xuatPdf(Invocation& call);
+int mayIn(Invocation& call);
+int in(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -27,6 +33,20 @@ std::span<const Command> commands()
         {"thuyet-minh", "MÃ [--du-lieu THƯ_MỤC]", "In các thuyết minh áp dụng cho MÃ", thuyetMinh},
         {"tinh", "[FILE] [--du-lieu THƯ_MỤC]",
          "Tính mọi hạng mục của FILE (mặc định: dự toán mẫu), in kết quả JSON", tinh},
+        {"tong-hop", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In bảng tổng hợp dự toán từng hạng mục dưới dạng JSON", tongHop},
+        {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7]",
+         "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
+         trang},
+        {"xuat-excel", "[FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] [--du-lieu THƯ_MỤC]",
+         "Xuất các sheet ra sổ Excel giữ công thức (--so-chet: chỉ số)", xuatExcel},
+        {"xuat-pdf",
+         "[FILE] -o TỆP.pdf [--sheet KHÓA ...] [--trang DẢI] "
+         "[--so-trang duoi-giua|duoi-phai|tren-giua]",
+         "Lưu các sheet thành file PDF khổ A4 ngang", xuatPdf},
+        {"may-in", "", "Liệt kê máy in (JSON), máy mặc định được đánh dấu", mayIn},
+        {"in", "[FILE] --may TÊN [--so-ban N] [--hai-mat] [--den-trang] [--sheet KHÓA ...]",
+         "In các sheet ra máy in", in},
     };
     return table;
 }

@@ -7,16 +7,29 @@
 
 namespace {
 
+constexpr std::size_t kSummaryColumn = 40;
+
+// Letters on screen, not bytes: the usage texts are Vietnamese UTF-8.
+std::size_t shownWidth(std::string_view text)
+{
+    std::size_t width = 0;
+    for (const char byte : text) {
+        width += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1U : 0U;
+    }
+    return width;
+}
+
 void printHelp(std::ostream& out)
 {
     out << "velor " VELOR_VERSION " - lập dự toán xây dựng không cần cửa sổ\n\n"
         << "Cách dùng: velor LỆNH [ĐỐI SỐ...]\n\nCác lệnh:\n";
     for (const auto& command : velor::cli::commands()) {
         std::string line = "  " + std::string(command.name) + " " + std::string(command.usage);
-        if (line.size() < 40) {
-            line.resize(40, ' ');
+        const std::size_t width = shownWidth(line);
+        if (width < kSummaryColumn) {
+            line.append(kSummaryColumn - width, ' ');
         } else {
-            line += "\n" + std::string(40, ' ');
+            line += "\n" + std::string(kSummaryColumn, ' ');
         }
         out << line << command.summary << '\n';
     }

@@ -1,0 +1,134 @@
+#include "cli/print_support.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include "core/document/estimate_file.h"
+#include "core/document/first_run.h"
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/tra_ma.h"
+#include "data/embedded.h"
+#include "output/render_catalog.h"
+#include "output/render_measure.h"
+#include "output/render_worksheet.h"
+#include "sheets/cong_trinh_page.h"
+#include "sheets/margins.h"
+#include "sheets/overlays.h"
+
+namespace velor::cli {
+namespace {
+
+std::string textOf(const json::Value& value)
+{
+    const std::string* text = value.asString();
+    return text != nullptr ? *text : std::string();
+}
+
+bool readDocument(Invocation& call, json::Value& document)
+{
+    if (call.args.empty()) {
+        document = firstRunDocument(embedded::duAnMau());
+        return true;
+    }
+    std::string bytes;
+    std::string error;
+    if (!readFile(std::string(call.args[0]), bytes, error)) {
+        fail(call, error);
+        return false;
+    }
+    OpenedFile opened = openFile(bytes);
+    if (!opened.document) {
+        fail(call, opened.error);
+        return false;
+    }
+    document = std::move(*opened.document);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<QGuiApplication> guiApplication()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "velor";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool chuanBiBoIn(Invocation& call, BoInDong& bo)
+{
+    std::vector<std::string> keys;
+    for (std::string key; takeOption(call.args, "--sheet", key);) {
+        keys.push_back(key);
+    }
+    std::string position;
+    const bool positionGiven = takeOption(call.args, "--so-trang", position);
+    if (positionGiven) {
+        bo.soTrang = output::viTriSoTheoTen(position);
+        if (bo.soTrang == output::ViTriSo::Khong) {
+            fail(call, "Vị trí số trang không có: " + position +
+                           " (duoi-giua, duoi-phai hoặc tren-giua)");
+            return false;
+        }
+    }
+    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("-"))) {
+        fail(call, "Đối số không dùng được: " + std::string(call.args.back()));
+        return false;
+    }
+    if (!readDocument(call, bo.duAn)) {
+        return false;
+    }
+    const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());
+    if (!loaded.thuVien) {
+        fail(call, "Lỗi tải định mức: " + loaded.loi);
+        return false;
+    }
+    const TraMa traMa(*loaded.thuVien);
+    bo.le = sheets::leCua(bo.duAn);
+    bo.tenDuAn = textOf(bo.duAn.get("ten"));
+
+    if (!positionGiven) {
+        bo.soTrang = output::viTriSoTheoTen(output::viTriSoCua(bo.duAn));
+    }
+    std::map<std::string, const json::Value*> items;
+    if (const json::Array* workItems = bo.duAn.get("hangMuc").asArray()) {
+        for (const json::Value& item : *workItems) {
+            items.emplace(sheets::khoaSheet(sheets::kSheetCongTrinh, textOf(item.get("id"))),
+                          &item);
+        }
+    }
+    // By default the ticked sheets, of those this tool can draw.
+    if (keys.empty()) {
+        for (const output::MucCatalog& entry : output::sheetDaTich(bo.duAn)) {
+            if (items.contains(entry.khoa)) {
+                keys.push_back(entry.khoa);
+            }
+        }
+    }
+    const std::vector<output::MucCatalog> known = output::catalogTuyY(bo.duAn);
+    for (const std::string& key : keys) {
+        const auto found = items.find(key);
+        if (found == items.end()) {
+            const bool listed = std::any_of(known.begin(), known.end(), [&key](const auto& entry) {
+                return entry.khoa == key;
+            });
+            fail(call,
+                 (listed ? "Sheet này chưa in được bằng dòng lệnh: " : "Không có sheet để in: ") +
+                     key);
+            return false;
+        }
+        bo.sheets.push_back(
+            output::chuanBiCongTrinh(bo.duAn, *found->second, traMa, output::doChuChung()));
+    }
+    return true;
+}
+
+}  // namespace velor::cli

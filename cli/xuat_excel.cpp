@@ -1,0 +1,136 @@
+#include "cli/command.h"
+#include "cli/library.h"
+#include "core/document/estimate_file.h"
+#include "core/document/first_run.h"
+#include "core/worksheet/tra_ma.h"
+#include "data/embedded.h"
+#include "output/xlsx_export.h"
+#include "output/xlsx_file.h"
+#include "output/xlsx_prepared.h"
+#include "sheets/cong_trinh_page.h"
+#include "sheets/overlays.h"
+#include "sheets/prepared_sheet.h"
+#include "sheets/text_measure.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velor::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Cách dùng: velor xuat-excel [FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] "
+    "[--du-lieu THƯ_MỤC]";
+
+// Every "--sheet KEY" of the arguments, removed from them; a key may also follow another key.
+std::vector<std::string> takeSheets(std::vector<std::string_view>& args)
+{
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] != "--sheet") {
+            ++i;
+            continue;
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        while (i < args.size() && !args[i].starts_with("--")) {
+            keys.emplace_back(args[i]);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return keys;
+}
+
+// The worksheets asked for: "cong-trinh" names every work item's, "cong-trinh:<id>" one.
+std::vector<std::string> workItemsOf(const json::Value& document,
+                                     const std::vector<std::string>& keys)
+{
+    std::vector<std::string> ids;
+    const json::Array* items = document.get("hangMuc").asArray();
+    if (items == nullptr) {
+        return ids;
+    }
+    const std::string prefix = std::string(sheets::kSheetCongTrinh) + ":";
+    for (const json::Value& item : *items) {
+        const std::string id(item.get("id").stringOr());
+        const bool wanted =
+            keys.empty() || std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                return key == sheets::kSheetCongTrinh || key == prefix + id;
+            });
+        if (wanted) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+const json::Value& workItem(const json::Value& document, std::string_view id)
+{
+    for (const json::Value& item : *document.get("hangMuc").asArray()) {
+        if (item.get("id").stringOr() == id) {
+            return item;
+        }
+    }
+    return document.get("hangMuc")[0];
+}
+
+}  // namespace
+
+// Exports the worksheets of an estimate file (or of the built-in sample) to one Excel workbook,
+// with link formulas ("lien-ket") or, with --so-chet, values only.
+int xuatExcel(Invocation& call)
+{
+    std::string target;
+    const bool hasTarget = takeOption(call.args, "-o", target);
+    const bool plain = takeFlag(call.args, "--so-chet");
+    const std::vector<std::string> keys = takeSheets(call.args);
+    const std::optional<ThuVien> library = loadLibrary(call);
+    if (!library) {
+        return 1;
+    }
+    if (!hasTarget || call.args.size() > 1 ||
+        (!call.args.empty() && call.args[0].starts_with("-"))) {
+        return fail(call, kUsage);
+    }
+    json::Value document;
+    if (call.args.empty()) {
+        document = firstRunDocument(embedded::duAnMau());
+    } else {
+        std::string bytes;
+        std::string error;
+        if (!readFile(std::string(call.args[0]), bytes, error)) {
+            return fail(call, error);
+        }
+        OpenedFile opened = openFile(bytes);
+        if (!opened.document) {
+            return fail(call, opened.error);
+        }
+        document = std::move(*opened.document);
+    }
+    const TraMa traMa(*library);
+    const sheets::DoTheoKyTu measure;
+    std::vector<xlsx::SheetXuat> prepared;
+    for (const std::string& id : workItemsOf(document, keys)) {
+        const std::optional<sheets::SheetDaDung> sheet =
+            sheets::inCongTrinh(document, id, traMa, sheets::TrangThaiCot{}, measure);
+        if (!sheet) {
+            continue;
+        }
+        const std::string key = sheets::khoaSheet(sheets::kSheetCongTrinh, id);
+        prepared.push_back(xlsx::sheetXuat(
+            *sheet, document, key, id,
+            xlsx::tenSheetHangMuc(sheets::kSheetCongTrinh, document, workItem(document, id))));
+    }
+    if (prepared.empty()) {
+        return fail(call, xlsx::kKhongCoSheet);
+    }
+    const xlsx::KetQuaXuat result =
+        xlsx::xuatExcel(prepared, plain ? xlsx::CachXuat::SoChet : xlsx::CachXuat::LienKet);
+    if (const std::string error = xlsx::ghiExcel(target, result.tep); !error.empty()) {
+        return fail(call, error);
+    }
+    call.out << xlsx::thongBaoKetQua(prepared.size(), target, result.thongKe) << '\n';
+    return 0;
+}
+
+}  // namespace velor::cli

@@ -1,0 +1,61 @@
+#pragma once
+
+// Printing the pages of a print run: into a PDF file or to a printer, A4 landscape with the
+// document's margins, and the list of printers.
+
+#include <functional>
+#include <optional>
+#include <span>
+
+#include <QList>
+#include <QString>
+
+#include "output/render_page.h"
+#include "output/render_print_set.h"
+
+namespace velor::output {
+
+// A print order: the printer (empty: save as PDF into `tep`), copies, two-sided, grey scale.
+struct LenhIn {
+    QString may;
+    std::optional<QString> tep;
+    int soBan = 1;
+    bool haiMat = false;
+    bool denTrang = false;
+    LeGiay le;
+};
+
+struct MayIn {
+    QString ten;
+    bool macDinh = false;
+};
+
+// Progress while the pages are drawn: (pages drawn, pages in all), after every batch of 24.
+using TienDoTrang = std::function<void(std::size_t, std::size_t)>;
+
+inline constexpr std::size_t kTrangMoiBuoc = 24;
+
+inline constexpr const char* kKhongThayMay =
+    "Không tìm thấy máy in hoặc máy in đang tắt, mất kết nối.";
+inline constexpr const char* kMayKhongNhan = "Máy in không nhận lệnh in.";
+inline constexpr const char* kKhongGhiPdf =
+    "Không ghi được file PDF. Nếu file đang mở ở phần mềm khác thì đóng lại rồi in.";
+inline constexpr const char* kLenhInBiNgat = "Lệnh in bị ngắt giữa chừng.";
+
+// Copies limited to 1-999.
+int soBanHopLe(int soBan);
+
+// Writes the pages into a PDF file at `path`, through a scratch file beside it that is renamed
+// over it only when the whole file is written; fonts are embedded. The empty text on success,
+// else the ready-to-show failure.
+QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri,
+               const LeGiay& le, const TienDoTrang& tienDo = {});
+
+// Sends the pages to the printer named in the order.
+QString inMay(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,
+              const TienDoTrang& tienDo = {});
+
+// The printers of this computer, the default one marked.
+QList<MayIn> dsMayIn();
+
+}  // namespace velor::output

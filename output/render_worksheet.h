@@ -1,0 +1,18 @@
+#pragma once
+
+// The worksheet ("cong-trinh") of one work item made ready for printing: computed, built, its
+// hand edits laid over it, its grid's widths fitted to the page.
+
+#include "core/document/json_value.h"
+#include "core/worksheet/tra_ma.h"
+#include "output/render_sheet.h"
+#include "sheets/text_measure.h"
+
+namespace velor::output {
+
+// `hangMuc` is an element of the document's `hangMuc`; the page takes the document's margins.
+// Nothing when the work item is not in the document.
+SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
+                            const TraMa& traMa, const sheets::TextMeasure& measure);
+
+}  // namespace velor::output

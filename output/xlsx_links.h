@@ -1,0 +1,83 @@
+#pragma once
+
+// Link formulas of the exported cells: each cell's alternatives evaluated against the cells they
+// name, the first one that gives the shown value written as a spreadsheet formula.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/number/decimal.h"
+#include "output/xlsx_export.h"
+#include "output/xlsx_key_index.h"
+
+namespace velor::xlsx {
+
+// A cell's value: none, a number or a text.
+struct GiaTri {
+    enum class Loai : std::uint8_t { Khong, So, Chu };
+    Loai loai = Loai::Khong;
+    Decimal so;
+    std::string chu;
+};
+
+// The value a cell shows: its number when its text is one, else its text without zero-width
+// spaces, else none.
+GiaTri giaTriHien(const sheets::O& cell);
+
+struct SheetLienKet {
+    const sheets::Trang* trang = nullptr;
+    std::string hangMuc;
+    std::string ten;        // workbook sheet name
+    std::size_t soDong = 0; // exported rows of the page
+};
+
+struct CongThucO {
+    std::string excel;  // without "="
+    GiaTri giaTri;
+};
+
+class GiaiLienKet {
+public:
+    explicit GiaiLienKet(std::vector<SheetLienKet> sheets);
+    ~GiaiLienKet();
+    GiaiLienKet(const GiaiLienKet&) = delete;
+    GiaiLienKet& operator=(const GiaiLienKet&) = delete;
+
+    // The formula of a cell with link formulas, resolved on first ask; nothing when the cell
+    // stays a value.
+    const CongThucO* congThuc(std::size_t sheet, std::size_t row, std::size_t column);
+    const ThongKe& thongKe() const { return thongKe_; }
+
+private:
+    struct Attempt;
+    class Context;
+    class Writer;
+    struct State {
+        bool busy = true;
+        GiaTri value;
+        std::optional<CongThucO> formula;
+    };
+
+    static std::uint64_t key(std::size_t sheet, std::size_t row, std::size_t column);
+    const sheets::O& cell(const sheets::ViTriO& at) const;
+    // The resolved value, or nothing while the cell is itself being resolved.
+    std::optional<GiaTri> resolve(const sheets::ViTriO& at);
+    State& resolveState(const sheets::ViTriO& at);
+    std::size_t firstTableRow(std::size_t sheet) const;
+    std::string prefix(std::size_t sheet, std::size_t host) const;
+
+    std::vector<SheetLienKet> sheets_;
+    std::vector<std::size_t> firstTableRows_;
+    std::vector<sheets::SheetTrongBo> indexed_;  // what the index holds views into
+    ChiMucXuat index_;
+    std::unordered_map<std::uint64_t, State> states_;
+    ThongKe thongKe_;
+};
+
+}  // namespace velor::xlsx

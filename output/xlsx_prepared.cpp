@@ -1,0 +1,46 @@
+#include "output/xlsx_prepared.h"
+
+#include "core/formula/cell_address.h"
+#include "output/xlsx_names.h"
+#include "sheets/margins.h"
+#include "sheets/overlays.h"
+#include "sheets/signature_layout.h"
+
+namespace velor::xlsx {
+
+SheetXuat sheetXuat(const sheets::SheetDaDung& sheet, const json::Value& duAn,
+                    std::string_view sheetKey, std::string_view workItemId, std::string name)
+{
+    SheetXuat out;
+    out.ten = std::move(name);
+    out.hangMuc = std::string(workItemId);
+    out.trang = sheet.phu.hien;
+    if (!sheet.boTri.cot.empty()) {
+        out.trang.cot = sheet.boTri.cot;
+    }
+    out.nen = sheet.phu.goc;
+    for (const auto& [key, style] : sheet.phu.dinhDang) {
+        const auto row = static_cast<int>(key >> 32);
+        const auto column = static_cast<int>(key & 0xffffffffu);
+        out.dinhDang.emplace(cellAddress(column, row + 1), style);
+    }
+    out.caoDong = sheet.boTri.cao;
+    out.chuKy = sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, sheet.phu.goc);
+    const sheets::Le le = sheets::leCua(duAn);
+    out.le = LeTrang{le.tren, le.duoi, le.trai, le.phai};
+    return out;
+}
+
+std::string tenSheetHangMuc(std::string_view sheetId, const json::Value& duAn,
+                            const json::Value& hangMuc)
+{
+    std::string name = tenTheoId(sheetId);
+    const json::Array* items = duAn.get("hangMuc").asArray();
+    if (items != nullptr && items->size() > 1) {
+        name += " - ";
+        name += hangMuc.get("ten").stringOr();
+    }
+    return name;
+}
+
+}  // namespace velor::xlsx

@@ -1,0 +1,71 @@
+#include "output/xlsx_worksheet.h"
+
+#include <algorithm>
+
+#include "core/formula/cell_address.h"
+#include "output/xlsx_xml.h"
+
+namespace velor::xlsx {
+namespace {
+
+std::string inches(double millimetres)
+{
+    return soThapPhan(millimetres / 25.4, 4);
+}
+
+}  // namespace
+
+std::size_t soDongCoDinh(const BoCucSheet& layout)
+{
+    return layout.dau ? std::min(layout.dau->cuoi + 1, layout.cao.size()) : 0;
+}
+
+std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const DuLieuO& cells)
+{
+    const sheets::Trang& page = sheet.trang;
+    const std::size_t rows = std::max<std::size_t>(layout.cao.size(), 1);
+    const std::string lastColumn = columnLetters(static_cast<int>(std::max<std::size_t>(page.soCot(), 1)) - 1);
+    std::string out(kKhaiBaoXml);
+    out.reserve(cells.sheetData.size() + cells.mergeCells.size() + 4096);
+    out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    out += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+    out += "<dimension ref=\"A1:" + lastColumn + std::to_string(rows) + "\"/>";
+    out += "<sheetViews><sheetView showGridLines=\"0\" showZeros=\"0\" workbookViewId=\"0\"";
+    if (const std::size_t frozen = soDongCoDinh(layout); frozen > 0) {
+        const std::string first = "A" + std::to_string(frozen + 1);
+        out += "><pane ySplit=\"" + std::to_string(frozen) + "\" topLeftCell=\"" + first +
+               "\" activePane=\"bottomLeft\" state=\"frozen\"/><selection pane=\"bottomLeft\" "
+               "activeCell=\"" + first + "\" sqref=\"" + first + "\"/></sheetView>";
+    } else {
+        out += "/>";
+    }
+    out += "</sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    if (!page.cot.empty()) {
+        out += "<cols>";
+        for (std::size_t c = 0; c < page.soCot(); ++c) {
+            const std::string n = std::to_string(c + 1);
+            out += "<col min=\"" + n + "\" max=\"" + n + "\" width=\"" +
+                   soThapPhan(page.cot[c] / 7.0, 4) + "\" customWidth=\"1\"/>";
+        }
+        out += "</cols>";
+    }
+    out += cells.sheetData;
+    out += cells.mergeCells;
+    if (page.laBia()) {
+        out += "<printOptions horizontalCentered=\"1\"/>";
+    }
+    out += "<pageMargins left=\"" + inches(sheet.le.trai) + "\" right=\"" + inches(sheet.le.phai) +
+           "\" top=\"" + inches(sheet.le.tren) + "\" bottom=\"" + inches(sheet.le.duoi) +
+           "\" header=\"0\" footer=\"0\"/>";
+    out += "<pageSetup paperSize=\"9\" orientation=\"landscape\" fitToWidth=\"1\" fitToHeight=\"";
+    out += page.laBia() ? "1" : "0";
+    out += "\"/>";
+    if (layout.coDrawing) {
+        out += "<drawing r:id=\"rId1\"/>";
+    }
+    out += "</worksheet>";
+    return out;
+}
+
+}  // namespace velor::xlsx

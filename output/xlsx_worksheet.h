@@ -1,0 +1,26 @@
+#pragma once
+
+// The worksheet part of one sheet around its cells: view, columns, page set-up.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output/xlsx_cells.h"
+#include "output/xlsx_export.h"
+#include "output/xlsx_layout.h"
+
+namespace velor::xlsx {
+
+struct BoCucSheet {
+    std::vector<int> cao;            // exported row heights, extra rows included
+    std::optional<DauBang> dau;      // the table header
+    bool coDrawing = false;
+};
+
+std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const DuLieuO& cells);
+
+// The frozen rows: those down to the end of the header, within the exported rows.
+std::size_t soDongCoDinh(const BoCucSheet& layout);
+
+}  // namespace velor::xlsx

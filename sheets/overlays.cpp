@@ -1,0 +1,106 @@
+#include "sheets/overlays.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace velor::sheets {
+namespace {
+
+const json::Object& entryOf(const json::Value& duAn, std::string_view field,
+                            std::string_view sheetKey)
+{
+    static const json::Object none;
+    const json::Object* found = duAn.get(field).get(sheetKey).asObject();
+    return found != nullptr ? *found : none;
+}
+
+std::optional<int> positiveNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> length(const json::Value& value)
+{
+    double number = value.numberOr(NAN);
+    if (value.isString()) {
+        const std::string_view text = value.stringOr();
+        double parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (error == std::errc() && end == text.data() + text.size()) {
+            number = parsed;
+        }
+    }
+    if (!std::isfinite(number) || number > 1e6) {
+        return std::nullopt;
+    }
+    return std::max(kCoNhoNhat, static_cast<int>(std::lround(number)));
+}
+
+std::map<int, int> sizes(const json::Object& entry)
+{
+    std::map<int, int> out;
+    for (const auto& [key, value] : entry) {
+        const std::optional<int> number = positiveNumber(key);
+        const std::optional<int> size = length(value);
+        if (number && size) {
+            out.emplace(*number - 1, *size);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> texts(const json::Value& list)
+{
+    std::vector<std::string> out;
+    if (const json::Array* items = list.asArray()) {
+        for (const json::Value& item : *items) {
+            if (item.isString()) {
+                out.emplace_back(item.stringOr());
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string khoaSheet(std::string_view sheetId, std::string_view workItemId)
+{
+    std::string key(sheetId);
+    if (!workItemId.empty()) {
+        key += ':';
+        key += workItemId;
+    }
+    return key;
+}
+
+LopPhu lopPhuCua(const json::Value& duAn, std::string_view sheetKey)
+{
+    LopPhu overlays;
+    overlays.noiDung = entryOf(duAn, "noiDungTrang", sheetKey);
+    overlays.dinhDang = entryOf(duAn, "dinhDangTrang", sheetKey);
+    const json::Object& merges = entryOf(duAn, "gopTrang", sheetKey);
+    overlays.gopThem = texts(merges.get("them"));
+    overlays.gopBo = texts(merges.get("bo"));
+    overlays.caoDong = sizes(entryOf(duAn, "caoDongTrang", sheetKey));
+    overlays.rongCot = sizes(entryOf(duAn, "rongCotTrang", sheetKey));
+    const json::Value& order = duAn.get("dongTrang").get(sheetKey);
+    if (order.isObject()) {
+        overlays.dongTrang = order;
+    }
+    if (const json::Value* layout = duAn.get("chuKy").asObject() != nullptr
+                                        ? duAn.get("chuKy").asObject()->find(sheetKey)
+                                        : nullptr;
+        layout != nullptr && layout->isObject()) {
+        overlays.chuKy = *layout;
+    }
+    return overlays;
+}
+
+}  // namespace velor::sheets

@@ -1,0 +1,176 @@
+#include "sheets/prepared_sheet.h"
+
+#include "core/worksheet/compute_work_item.h"
+#include "sheets/cong_trinh_page.h"
+#include "sheets/margins.h"
+
+namespace velor::sheets {
+namespace {
+
+json::Value numbers(const std::vector<std::size_t>& values, std::size_t from = 0)
+{
+    std::vector<json::Value> out;
+    for (std::size_t k = from; k < values.size(); ++k) {
+        out.emplace_back(static_cast<double>(values[k]));
+    }
+    return json::Array(std::move(out));
+}
+
+json::Value sourceJson(const Nguon& source)
+{
+    json::ObjectBuilder out;
+    out.add("bang", source.bang);
+    if (!source.dongId.empty()) {
+        out.add("dongId", source.dongId);
+    }
+    if (!source.hmId.empty()) {
+        out.add("hmId", source.hmId);
+    }
+    return out.build();
+}
+
+json::Value cellJson(std::size_t column, const O& cell)
+{
+    json::ObjectBuilder out;
+    out.add("cot", static_cast<double>(column));
+    if (!cell.gt.empty()) {
+        out.add("gt", cell.gt);
+    }
+    if (!cell.dd.empty()) {
+        out.add("dd", cell.dd.toJson());
+    }
+    if (cell.gop > 0) {
+        out.add("gop", cell.gop);
+    }
+    if (cell.gopDoc > 0) {
+        out.add("gopDoc", cell.gopDoc);
+    }
+    for (const auto& [name, flag] :
+         {std::pair{"biGop", cell.biGop}, std::pair{"xuong", cell.xuong},
+          std::pair{"bang", cell.bang}, std::pair{"lienKet", cell.lienKet},
+          std::pair{"suaTay", cell.suaTay}}) {
+        if (flag) {
+            out.add(name, true);
+        }
+    }
+    if (!cell.khoa.empty()) {
+        out.add("khoa", cell.khoa);
+    }
+    if (cell.ct.size() == 1) {
+        out.add("ct", cell.ct.front());
+    } else if (!cell.ct.empty()) {
+        std::vector<json::Value> alternatives(cell.ct.begin(), cell.ct.end());
+        out.add("ct", json::Array(std::move(alternatives)));
+    }
+    if (cell.so) {
+        out.add("so", cell.so->toString());
+    }
+    if (cell.phu) {
+        const OPhu& extra = *cell.phu;
+        for (const auto& [name, text] :
+             {std::pair{"sua", &extra.sua}, std::pair{"bam", &extra.bam},
+              std::pair{"goiY", &extra.goiY}, std::pair{"dau", &extra.dau}}) {
+            if (!text->empty()) {
+                out.add(name, *text);
+            }
+        }
+        if (extra.bamMot) {
+            out.add("bamMot", true);
+        }
+        if (extra.nguon) {
+            out.add("nguon", sourceJson(*extra.nguon));
+        }
+    }
+    return out.build();
+}
+
+bool isSet(const O& cell)
+{
+    return !cell.gt.empty() || !cell.dd.empty() || cell.gop > 0 || cell.gopDoc > 0 || cell.biGop ||
+           cell.xuong || cell.bang || cell.lienKet || cell.suaTay || !cell.khoa.empty() ||
+           !cell.ct.empty() || cell.so || cell.phu;
+}
+
+}  // namespace
+
+std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view workItemId,
+                                       const TraMa& traMa, const TrangThaiCot& view,
+                                       const TextMeasure& measure)
+{
+    const json::Array* items = duAn.get("hangMuc").asArray();
+    if (items == nullptr) {
+        return std::nullopt;
+    }
+    for (const json::Value& item : *items) {
+        if (item.get("id").stringOr() != workItemId) {
+            continue;
+        }
+        static const json::Array noRows;
+        const json::Array* rows = item.get("dong").asArray();
+        const auto result = computeWorkItem(rows != nullptr ? *rows : noRows, duAn, traMa);
+        TrangCongTrinh page = dungTrangCongTrinh(duAn, item, *result, view);
+        const LopPhu overlays = lopPhuCongTrinh(duAn, workItemId, page);
+        SheetDaDung sheet;
+        sheet.phu = phuTrang(std::move(page.trang), overlays);
+        sheet.boTri = boTriTrang(sheet.phu, leCua(duAn), measure, {.in = true, .congTrinh = true});
+        return sheet;
+    }
+    return std::nullopt;
+}
+
+json::Value sheetSangJson(const SheetDaDung& sheet)
+{
+    const Trang& page = sheet.phu.hien;
+    const BoTriTrang& layout = sheet.boTri;
+    std::vector<json::Value> widths(layout.cot.begin(), layout.cot.end());
+    std::vector<json::Value> rows;
+    rows.reserve(page.soDong());
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        const Dong& row = page.row(r);
+        json::ObjectBuilder out;
+        out.add("cao", layout.cao[r]);
+        if (row.nguon) {
+            out.add("nguon", sourceJson(*row.nguon));
+        }
+        if (row.ky) {
+            out.add("ky", true);
+        }
+        std::vector<json::Value> cells;
+        for (std::size_t c = 0; c < row.o.size(); ++c) {
+            if (isSet(row.o[c])) {
+                cells.push_back(cellJson(c, row.o[c]));
+            }
+        }
+        out.add("o", json::Array(std::move(cells)));
+        rows.emplace_back(out.build());
+    }
+    std::vector<json::Value> pages;
+    for (const TrangIn& printed : layout.trang) {
+        const std::vector<std::size_t> header(printed.dong.begin(),
+                                              printed.dong.begin() +
+                                                  static_cast<std::ptrdiff_t>(printed.soDongDau));
+        pages.emplace_back(json::Object{{"dau", numbers(header)},
+                                        {"dong", numbers(printed.dong, printed.soDongDau)}});
+    }
+    json::ObjectBuilder out;
+    out.add("cot", json::Array(std::move(widths)));
+    out.add("heSo", layout.heSo);
+    out.add("caoTrang", layout.caoTrang);
+    out.add("vungIn", json::Object{{"rong", layout.vung.rong}, {"cao", layout.vung.cao}});
+    out.add("dauBang", numbers(layout.dauBang));
+    if (layout.dongCuoi) {
+        out.add("dongCuoi", static_cast<double>(*layout.dongCuoi));
+    }
+    if (!page.khoaCongThuc.empty()) {
+        json::ObjectBuilder formulas;
+        for (const auto& [key, formula] : page.khoaCongThuc) {
+            formulas.add(key, formula);
+        }
+        out.add("khoaCongThuc", formulas.build());
+    }
+    out.add("dong", json::Array(std::move(rows)));
+    out.add("trang", json::Array(std::move(pages)));
+    return out.build();
+}
+
+}  // namespace velor::sheets

@@ -1,0 +1,32 @@
+#pragma once
+
+// A sheet made ready for printing, export or the screen: the built page with its hand edits laid
+// over it and its layout. One function per way of building; every sheet goes through phuTrang and
+// boTriTrang the same way.
+
+#include <string_view>
+
+#include "core/document/json_value.h"
+#include "core/worksheet/tra_ma.h"
+#include "sheets/cong_trinh_columns.h"
+#include "sheets/overlay_apply.h"
+#include "sheets/sheet_layout.h"
+#include "sheets/text_measure.h"
+
+namespace velor::sheets {
+
+struct SheetDaDung {
+    TrangDaPhu phu;
+    BoTriTrang boTri;
+};
+
+// The worksheet of the work item with that id, as printed; nothing when there is no such item.
+std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view workItemId,
+                                       const TraMa& traMa, const TrangThaiCot& view,
+                                       const TextMeasure& measure);
+
+// The prepared page as JSON: column widths, scale, page height, the rows with their height and
+// the set attributes of their cells, and the pages with their repeated header rows.
+json::Value sheetSangJson(const SheetDaDung& sheet);
+
+}  // namespace velor::sheets

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""The printing commands of the command-line tool: xuat-pdf, may-in and in.
+
+    cli_print.py VELOR
+
+Exits 77 (skipped) when the tool does not carry the printing commands.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+VELOR = sys.argv[1]
+ENV = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+failures = []
+
+
+def velor(*args):
+    done = subprocess.run([VELOR, *args], capture_output=True, text=True, env=ENV, timeout=120)
+    return done.returncode, done.stdout, done.stderr
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
+    for line in info.splitlines():
+        if line.startswith("Pages:"):
+            return int(line.split()[1])
+    return -1
+
+
+def pdf_text(path, page=None):
+    pages = ["-f", str(page), "-l", str(page)] if page else []
+    return subprocess.run(["pdftotext", "-layout", *pages, path, "-"], capture_output=True,
+                          text=True).stdout
+
+
+def check(name, condition, detail=""):
+    if not condition:
+        failures.append(f"{name}: {detail}")
+
+
+code, out, _ = velor("--help")
+if "xuat-pdf" not in out:
+    print("velor has no printing commands yet: skipped")
+    sys.exit(77)
+
+with tempfile.TemporaryDirectory() as folder:
+    whole = os.path.join(folder, "mau.pdf")
+    code, out, err = velor("xuat-pdf", "-o", whole, "--so-trang", "duoi-giua")
+    check("xuat-pdf", code == 0, err)
+    pages = pdf_pages(whole)
+    check("xuat-pdf pages", pages > 1, pages)
+    check("xuat-pdf text", "BẢNG CHI TIẾT KHỐI LƯỢNG CÔNG TÁC XÂY DỰNG" in pdf_text(whole))
+    check("xuat-pdf message", out.startswith(f"Đã lưu {pages} trang vào "), out)
+    check("xuat-pdf number", pdf_text(whole, 2).split()[-1:] == ["2"], pdf_text(whole, 2)[-80:])
+
+    part = os.path.join(folder, "phan.pdf")
+    code, out, err = velor("xuat-pdf", "-o", part, "--trang", "2", "--so-trang", "tren-giua")
+    check("range", code == 0 and pdf_pages(part) == 1, err)
+    check("range number on top", pdf_text(part).split()[:1] == ["2"], pdf_text(part)[:80])
+
+    cases = [
+        (["xuat-pdf", "-o", part, "--trang", "0"], "Dải trang cần in gõ chưa đúng."),
+        (["xuat-pdf", "-o", part, "--trang", "1-x"], "Dải trang cần in gõ chưa đúng."),
+        (["xuat-pdf", "-o", part, "--sheet", "cong-trinh:khong-co"], "Không có sheet để in"),
+        (["xuat-pdf", "-o", part, "--so-trang", "giua"], "Vị trí số trang không có"),
+        (["xuat-pdf", "-o", part, "--sheet", "tmdt"], "chưa in được bằng dòng lệnh: tmdt"),
+        (["xuat-pdf"], "Cách dùng: velor xuat-pdf"),
+        (["xuat-pdf", "-o", "/khong-co-thu-muc/x.pdf"], "Không ghi được file PDF."),
+        (["in", "--may", "Máy không có thật"],
+         "Không tìm thấy máy in hoặc máy in đang tắt, mất kết nối."),
+        (["in"], "Cách dùng: velor in"),
+        (["may-in", "thua"], "Cách dùng: velor may-in"),
+    ]
+    for args, message in cases:
+        code, _, err = velor(*args)
+        check(" ".join(args), code == 1 and message in err, f"{code} {err!r}")
+    check("refused file kept", not os.path.exists("/khong-co-thu-muc/x.pdf"))
+
+    code, out, err = velor("may-in")
+    check("may-in", code == 0, err)
+    try:
+        printers = json.loads(out)
+        check("may-in list", isinstance(printers, list) and
+              all(set(p) == {"ten", "macDinh"} for p in printers), out)
+    except json.JSONDecodeError as error:
+        check("may-in json", False, str(error))
+
+for failure in failures:
+    print("FAIL", failure)
+sys.exit(1 if failures else 0)

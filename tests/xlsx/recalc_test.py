@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Exported workbooks recalculated by LibreOffice give the numbers the sheets show.
+
+Usage: recalc_test.py XUAT_EXCEL_PROGRAM
+
+Exports the built-in sample and a generated estimate with many measurement formulas, in both
+modes, then lets LibreOffice (with a private profile that recalculates on load) load each linked
+workbook and save it again. Every formula cell's recalculated value must equal the value the
+plain export shows for that cell; sheet names, merges and frozen rows must survive; the plain
+export must hold no formula; the ZIP container must pass zipfile's and unzip's checks.
+Exits 77 (skipped) when LibreOffice is not installed.
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+PROFILE_XCU = """<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+</oor:items>
+"""
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def run(*args):
+    done = subprocess.run(args, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(args)} failed: {done.stderr}")
+    return done.stdout
+
+
+def sheets_of(path):
+    """[(name, part)] in workbook order."""
+    with zipfile.ZipFile(path) as z:
+        book = ET.fromstring(z.read("xl/workbook.xml"))
+        rels = ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))
+    targets = {r.get("Id"): r.get("Target") for r in rels}
+    out = []
+    for sheet in book.find("m:sheets", NS):
+        rid = sheet.get("{http://schemas.openxmlformats.org/officeDocument/2006/relationships}id")
+        target = targets[rid].lstrip("/")
+        out.append((sheet.get("name"), target if target.startswith("xl/") else "xl/" + target))
+    return out
+
+
+def cells(path):
+    """{sheet name: {address: (formula or None, value text or None, type)}}, merges, frozen rows."""
+    result = {}
+    with zipfile.ZipFile(path) as z:
+        strings = []
+        if "xl/sharedStrings.xml" in z.namelist():
+            for si in ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", NS):
+                strings.append("".join(t.text or "" for t in si.iter("{%s}t" % NS["m"])))
+        for name, part in sheets_of(path):
+            root = ET.fromstring(z.read(part))
+            values = {}
+            for c in root.iter("{%s}c" % NS["m"]):
+                f = c.find("m:f", NS)
+                v = c.find("m:v", NS)
+                kind = c.get("t", "n")
+                text = v.text if v is not None else None
+                if kind == "s" and text is not None:
+                    text = strings[int(text)]
+                values[c.get("r")] = (f.text if f is not None else None, text, kind)
+            merges = {m.get("ref") for m in root.iter("{%s}mergeCell" % NS["m"])}
+            pane = root.find(".//m:pane", NS)
+            frozen = pane.get("ySplit") if pane is not None else None
+            result[name] = (values, merges, frozen)
+    return result
+
+
+def print_titles(path):
+    """{sheet name: (first row, last row)} of the workbook's print titles."""
+    with zipfile.ZipFile(path) as z:
+        book = ET.fromstring(z.read("xl/workbook.xml"))
+    names = [s.get("name") for s in book.find("m:sheets", NS)]
+    out = {}
+    for defined in book.iter("{%s}definedName" % NS["m"]):
+        if defined.get("name") != "_xlnm.Print_Titles":
+            continue
+        found = re.search(r"\$(\d+):\$(\d+)$", defined.text or "")
+        if found:
+            out[names[int(defined.get("localSheetId"))]] = (int(found[1]), int(found[2]))
+    return out
+
+
+def drawing_texts(path):
+    """The texts of every text box of the workbook's drawings, joined."""
+    with zipfile.ZipFile(path) as z:
+        return "".join("".join(re.findall(r"<a:t>([^<]*)</a:t>", z.read(n).decode()))
+                       for n in z.namelist()
+                       if n.startswith("xl/drawings/drawing") and n.endswith(".xml"))
+
+
+def close(a, b):
+    return abs(a - b) <= max(1e-9 * max(abs(a), abs(b)), 1e-7)
+
+
+def compare(label, linked, plain, recalculated):
+    mine, theirs, shown = cells(linked), cells(recalculated), cells(plain)
+    check(list(mine) == list(theirs), f"{label}: sheet names {list(mine)} became {list(theirs)}")
+    check(list(mine) == list(shown), f"{label}: plain export names {list(shown)}")
+    formulas = 0
+    for name, (values, merges, frozen) in mine.items():
+        if name not in theirs:
+            continue
+        their_values, their_merges, _ = theirs[name]
+        shown_values = shown[name][0]
+        check(merges and merges == their_merges,
+              f"{label}/{name}: merges {len(merges)} -> {len(their_merges)}")
+        # LibreOffice without a window keeps no view settings, so the frozen rows are checked in
+        # the written part and against the print titles LibreOffice read from the workbook.
+        titles = print_titles(recalculated).get(name)
+        check(frozen is not None and titles is not None and int(frozen) == titles[1],
+              f"{label}/{name}: frozen rows {frozen}, print titles {titles}")
+        for address, (formula, value, kind) in values.items():
+            if formula is None:
+                continue
+            formulas += 1
+            _, recalculated_value, _ = their_values.get(address, (None, None, None))
+            _, shown_value, shown_kind = shown_values.get(address, (None, None, None))
+            if kind == "str":
+                check(recalculated_value == shown_value,
+                      f"{label}/{name}!{address} ={formula}: {recalculated_value!r} shown {shown_value!r}")
+                continue
+            try:
+                ok = close(float(recalculated_value), float(shown_value if shown_value else 0))
+            except (TypeError, ValueError):
+                ok = False
+            check(ok, f"{label}/{name}!{address} ={formula}: LibreOffice {recalculated_value}, "
+                      f"shown {shown_value}")
+    check(formulas > 0, f"{label}: no formula was exported")
+    return formulas
+
+
+def no_formulas(label, path):
+    with zipfile.ZipFile(path) as z:
+        for name in z.namelist():
+            if name.startswith("xl/worksheets/sheet"):
+                check(b"<f>" not in z.read(name), f"{label}: {name} holds a formula")
+
+
+def container(label, path):
+    with zipfile.ZipFile(path) as z:
+        check(z.testzip() is None, f"{label}: zipfile finds a bad CRC")
+        for info in z.infolist():
+            check(info.compress_type == zipfile.ZIP_DEFLATED, f"{label}: {info.filename} stored")
+            check(info.date_time[:3] == (2026, 1, 1), f"{label}: {info.filename} date {info.date_time}")
+    if shutil.which("unzip"):
+        done = subprocess.run(["unzip", "-t", path], capture_output=True, text=True)
+        check(done.returncode == 0, f"{label}: unzip -t: {done.stdout[-300:]}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = sys.argv[1]
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if soffice is None:
+        print("SKIPPED: LibreOffice (soffice) is not installed; the recalculation check needs it")
+        return 77
+    with tempfile.TemporaryDirectory(prefix="velor-xlsx-") as work:
+        generated = os.path.join(work, "large-400.dutoan.json")
+        run(sys.executable, os.path.join(ROOT, "bench", "make-large-document"),
+            "--norms", os.path.join(ROOT, "data", "du-lieu", "tt38-chot", "tt38-dinh-muc.json"),
+            "--out", work, "--rows", "400")
+        with open(generated, encoding="utf-8") as f:
+            document = json.load(f)
+        item = document["hangMuc"][0]["id"]
+        document["chuKy"] = {f"cong-trinh:{item}": {"khoi": [
+            {"id": "k1", "x": 0, "rong": 0.5, "y": 26, "cao": 78,
+             "chucDanh": "NGƯỜI LẬP", "ten": "Nguyễn Văn An"},
+            {"id": "k2", "x": 0.5, "rong": 0.5, "y": 0, "cao": 78,
+             "chucDanh": "CHỦ TRÌ", "ten": "Trần Bình", "ngay": True}]}}
+        with open(generated, "w", encoding="utf-8") as f:
+            json.dump(document, f, ensure_ascii=False)
+        books = {"mau": [], "lon": [generated]}
+        linked_paths = []
+        for label, source in books.items():
+            linked = os.path.join(work, f"{label}.xlsx")
+            plain = os.path.join(work, f"{label}-so-chet.xlsx")
+            message = run(program, "xuat-excel", *source, "-o", linked)
+            check(message.startswith("Đã lưu "), f"{label}: result text {message!r}")
+            check("ô giữ công thức." in message, f"{label}: no formula counted: {message!r}")
+            plain_message = run(program, "xuat-excel", *source, "-o", plain, "--so-chet")
+            check("ô giữ công thức" not in plain_message, f"{label}: plain export counted formulas")
+            check(not os.path.exists(linked + ".tam") and
+                  not os.path.exists(os.path.splitext(linked)[0] + ".xlsx.tam"),
+                  f"{label}: scratch file left behind")
+            no_formulas(label, plain)
+            container(label, linked)
+            container(label + " so-chet", plain)
+            linked_paths.append((label, linked, plain))
+
+        profile = os.path.join(work, "profile")
+        os.makedirs(os.path.join(profile, "user"))
+        with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
+            f.write(PROFILE_XCU)
+        out = os.path.join(work, "recalculated")
+        subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
+                        "--convert-to", "xlsx", "--outdir", out] +
+                       [path for _, path, _ in linked_paths],
+                       capture_output=True, text=True, timeout=300)
+        for label, linked, plain in linked_paths:
+            recalculated = os.path.join(out, os.path.basename(linked))
+            if not os.path.exists(recalculated):
+                failures.append(f"{label}: LibreOffice did not load the workbook")
+                continue
+            count = compare(label, linked, plain, recalculated)
+            if label == "lon":
+                texts = drawing_texts(recalculated)
+                for wanted in ("NGƯỜI LẬP", "Nguyễn Văn An", "CHỦ TRÌ", "Trần Bình"):
+                    check(wanted in texts, f"{label}: signature text {wanted!r} lost: {texts!r}")
+            print(f"{label}: {count} formula cells recalculated by LibreOffice")
+
+    for failure in failures[:40]:
+        print("FAIL:", failure)
+    if failures:
+        print(f"{len(failures)} failures")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
