@@ -1,0 +1,192 @@
+#include "host/desktop_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "host/background.h"
+#include "host/price_store_name.h"
+#include "host/replace_file.h"
+
+namespace velor::host {
+
+namespace {
+
+constexpr const char* kPriceStoreFolder = "bang-gia";
+constexpr const char* kFileGone = "Không còn thấy file vừa lưu.";
+
+QString makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        return QStringLiteral("Không tạo được thư mục %1").arg(QDir::toNativeSeparators(folder));
+    }
+    return {};
+}
+
+// Nothing when the file is not there (or cannot be examined); its UTF-8 text otherwise.
+KetQuaVanBan readText(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return KetQuaVanBan::thanhCong(std::nullopt);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return KetQuaVanBan::thatBai(file.errorString());
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return KetQuaVanBan::thatBai(file.errorString());
+    }
+    return KetQuaVanBan::thanhCong(QString::fromUtf8(bytes));
+}
+
+KetQuaRong fromError(const QString& error)
+{
+    return error.isEmpty() ? KetQuaRong::thanhCong({}) : KetQuaRong::thatBai(error);
+}
+
+// The path without its last extension: the stem of its scratch files.
+QString withoutExtension(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+}
+
+bool startFileManager(const QString& file, QString* error)
+{
+    QProcess process;
+#ifdef _WIN32
+    process.setProgram(QStringLiteral("explorer.exe"));
+    process.setNativeArguments(
+        QStringLiteral("/select,\"%1\"").arg(QDir::toNativeSeparators(file)));
+#else
+    process.setProgram(QStringLiteral("xdg-open"));
+    process.setArguments({QFileInfo(file).absolutePath()});
+#endif
+    if (!process.startDetached()) {
+        *error = process.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(QString dataFolder, SaveLocationChooser chooser)
+    : folder_(std::move(dataFolder)), chooser_(std::move(chooser))
+{
+    files_.setMaxThreadCount(1);
+}
+
+DesktopHost::~DesktopHost()
+{
+    files_.waitForDone();
+}
+
+QFuture<KetQuaRong> DesktopHost::luu_tam(const QString& noiDung)
+{
+    return runOn(files_, [folder = folder_, bytes = noiDung.toUtf8()] {
+        if (const QString error = makeFolder(folder); !error.isEmpty()) {
+            return KetQuaRong::thatBai(error);
+        }
+        const QString target = QDir(folder).filePath(QString::fromLatin1(kTemporarySaveName));
+        return fromError(writeReplacing(target, bytes, withoutExtension(target)));
+    });
+}
+
+QFuture<KetQuaVanBan> DesktopHost::mo_tam()
+{
+    return runOn(files_, [folder = folder_] {
+        if (const QString error = makeFolder(folder); !error.isEmpty()) {
+            return KetQuaVanBan::thatBai(error);
+        }
+        const QString target = QDir(folder).filePath(QString::fromLatin1(kTemporarySaveName));
+        removeStaleScratch(withoutExtension(target));
+        return readText(target);
+    });
+}
+
+QFuture<KetQuaVanBan> DesktopHost::doc_gia(const QString& ten)
+{
+    if (!isPriceStoreName(ten)) {
+        return QtFuture::makeReadyFuture(KetQuaVanBan::thatBai(priceStoreNameError(ten)));
+    }
+    return runOn(files_, [path = QDir(folder_).filePath(QLatin1String(kPriceStoreFolder) + u'/' +
+                                                        ten)] { return readText(path); });
+}
+
+QFuture<KetQuaRong> DesktopHost::ghi_gia(const QString& ten, const QString& noiDung)
+{
+    if (!isPriceStoreName(ten)) {
+        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(priceStoreNameError(ten)));
+    }
+    const QString path = QDir(folder_).filePath(QLatin1String(kPriceStoreFolder) + u'/' + ten);
+    return runOn(files_, [path, bytes = noiDung.toUtf8()] {
+        if (const QString error = makeFolder(QFileInfo(path).absolutePath()); !error.isEmpty()) {
+            return KetQuaRong::thatBai(error);
+        }
+        return fromError(writeReplacing(path, bytes, withoutExtension(path)));
+    });
+}
+
+QFuture<KetQuaVanBan> DesktopHost::chooseSaveLocation(const SaveDialog& dialog)
+{
+    std::optional<QString> chosen = chooser_ ? chooser_(dialog) : std::nullopt;
+    if (chosen && chosen->isEmpty()) {
+        chosen.reset();
+    }
+    if (chosen) {
+        granted_.grant(*chosen);
+    }
+    return QtFuture::makeReadyFuture(KetQuaVanBan::thanhCong(chosen));
+}
+
+QFuture<KetQuaVanBan> DesktopHost::chon_noi_luu_pdf(const QString& ten)
+{
+    return chooseSaveLocation({QStringLiteral("Lưu thành PDF"), QStringLiteral("File PDF"),
+                               QStringLiteral("*.pdf"), QStringLiteral("pdf"), ten});
+}
+
+QFuture<KetQuaVanBan> DesktopHost::chon_noi_luu_excel(const QString& ten)
+{
+    return chooseSaveLocation({QStringLiteral("Xuất Excel"), QStringLiteral("File Excel"),
+                               QStringLiteral("*.xlsx"), QStringLiteral("xlsx"), ten});
+}
+
+QFuture<KetQuaRong> DesktopHost::mo_thu_muc(const QString& tep)
+{
+    if (tep.contains(u'"') || !QFileInfo(tep).isFile()) {
+        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kFileGone)));
+    }
+    if (!granted_.isGranted(tep)) {
+        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kNotChosenPath)));
+    }
+    QString error;
+    startFileManager(tep, &error);
+    return QtFuture::makeReadyFuture(fromError(error));
+}
+
+QFuture<KetQuaRong> DesktopHost::ghi_excel(const QString& tep, const QString& noiDung)
+{
+    if (QFileInfo(tep).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0) {
+        return QtFuture::makeReadyFuture(
+            KetQuaRong::thatBai(QStringLiteral("Tên file phải có đuôi .xlsx")));
+    }
+    if (!granted_.isGranted(tep)) {
+        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kNotChosenPath)));
+    }
+    // A letter outside Latin-1 turns into "?", which no Base64 text holds, so it is refused too.
+    return runOn(files_, [tep, base64 = noiDung.toLatin1()] {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) {
+            return KetQuaRong::thatBai(QString::fromUtf8(kBadBase64));
+        }
+        return fromError(writeReplacing(tep, *decoded, tep));
+    });
+}
+
+}  // namespace velor::host

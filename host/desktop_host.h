@@ -1,0 +1,66 @@
+#pragma once
+
+// The host of the desktop program: the commands over the per-user data folder and the files the
+// user chose.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QThreadPool>
+
+#include "host/dich_vu_host.h"
+#include "host/granted_paths.h"
+
+namespace velor::host {
+
+// What a save dialog shows.
+struct SaveDialog {
+    QString tieuDe;       // window title
+    QString tenLoai;      // file type name
+    QString mau;          // pattern, "*.pdf"
+    QString duoiMacDinh;  // default extension without the dot
+    QString tenGoiY;      // suggested file name
+};
+
+// Shows a save dialog (on the calling thread, modal to the window) and gives the chosen path, or
+// nothing when the user cancelled. The window supplies it; without one every dialog is cancelled.
+using SaveLocationChooser = std::function<std::optional<QString>(const SaveDialog&)>;
+
+// The name of the temporary save inside the per-user data folder.
+inline constexpr const char* kTemporarySaveName = "du-an-hien-tai.dutoan.json";
+
+// Refusals of paths that did not come from the save dialogs, and of an unreadable workbook.
+inline constexpr const char* kNotChosenPath = "Chỉ ghi được vào file đã chọn trong hộp lưu file.";
+inline constexpr const char* kBadBase64 = "Nội dung file Excel không phải Base64 hợp lệ.";
+
+class DesktopHost final : public DichVuHost {
+public:
+    explicit DesktopHost(QString dataFolder, SaveLocationChooser chooser = {});
+    // Waits for the writes already asked for, so that closing never cuts one short.
+    ~DesktopHost() override;
+
+    void setChooser(SaveLocationChooser chooser) { chooser_ = std::move(chooser); }
+    const QString& dataFolder() const { return folder_; }
+
+    QFuture<KetQuaRong> luu_tam(const QString& noiDung) override;
+    QFuture<KetQuaVanBan> mo_tam() override;
+    QFuture<KetQuaVanBan> doc_gia(const QString& ten) override;
+    QFuture<KetQuaRong> ghi_gia(const QString& ten, const QString& noiDung) override;
+    QFuture<KetQuaVanBan> chon_noi_luu_pdf(const QString& ten) override;
+    QFuture<KetQuaVanBan> chon_noi_luu_excel(const QString& ten) override;
+    QFuture<KetQuaRong> mo_thu_muc(const QString& tep) override;
+    QFuture<KetQuaRong> ghi_excel(const QString& tep, const QString& noiDung) override;
+
+private:
+    QFuture<KetQuaVanBan> chooseSaveLocation(const SaveDialog& dialog);
+
+    QString folder_;
+    SaveLocationChooser chooser_;
+    GrantedPaths granted_;
+    // One thread for every file command: writes happen in the order they were asked for, so the
+    // last temporary save asked for is the one that stays.
+    QThreadPool files_;
+};
+
+}  // namespace velor::host

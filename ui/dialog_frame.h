@@ -1,0 +1,58 @@
+#pragma once
+
+// The one frame of every dialog: a dimmed backdrop over the window and a box with a title, an
+// optional subtitle, a close button, a body and an optional row of buttons. Escape closes it, and
+// so does a press on the backdrop outside the box. The frame deletes itself once closed.
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace velor::ui {
+
+enum class DialogSize { Nho, Vua, Rong };
+
+class DialogFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    DialogFrame(QWidget* window, const QString& title, const QString& subtitle = {},
+                DialogSize size = DialogSize::Vua);
+
+    QVBoxLayout* body() const { return body_; }
+    // A button in the footer row, in the order added; a main button is drawn in the accent.
+    QPushButton* addButton(const QString& text, bool main = false);
+    QWidget* box() const;
+
+    // Shows the frame over the whole window and puts the focus in it.
+    void open();
+    // Closes and deletes the frame; emits closed() once.
+    void closeFrame();
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeBox();
+    void keepFocusInside(QWidget* now);
+
+    QFrame* box_ = nullptr;
+    QVBoxLayout* body_ = nullptr;
+    QWidget* footer_ = nullptr;
+    QHBoxLayout* footerRow_ = nullptr;
+    int width_ = 640;
+    bool closing_ = false;
+};
+
+}  // namespace velor::ui

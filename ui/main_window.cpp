@@ -1,0 +1,352 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/document/document.h"
+#include "core/document/undo_description.h"
+#include "core/worksheet/compute_work_item.h"
+#include "host/app_identity.h"
+#include "host/replace_file.h"
+#include "ui/confirm_dialog.h"
+#include "ui/effects.h"
+#include "ui/left_column.h"
+#include "ui/message_dialog.h"
+#include "ui/settings_dialog.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_catalog.h"
+#include "ui/status_bar.h"
+#include "ui/theme.h"
+#include "ui/title_bar.h"
+#include "ui/undo_keys.h"
+#include "ui/window_edges.h"
+#include "ui/worksheet_view.h"
+
+namespace velor::ui {
+
+namespace {
+
+QString fromText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<QString> openDialog(QWidget* parent)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Mở file dự toán"), {},
+                                                      QStringLiteral("File dự toán (*.json)"));
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<QString> saveDialog(QWidget* parent, const QString& suggested)
+{
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Lưu dự toán ra file"), suggested,
+                                     QStringLiteral("File dự toán (*.json)"));
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+}  // namespace
+
+QString firstWorkItemId(const json::Value& duAn)
+{
+    return fromText(duAn.get("hangMuc")[0].get("id").stringOr());
+}
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)),
+      session_(*services_.host, services_.data, services_.autosaveDelayMs), caiDat_(loadSettings()),
+      sheetId_(QString::fromLatin1(kWorksheetId))
+{
+    if (!services_.chooseFileToOpen) {
+        services_.chooseFileToOpen = openDialog;
+    }
+    if (!services_.chooseFileToSave) {
+        services_.chooseFileToSave = saveDialog;
+    }
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowTitle(QString::fromLatin1(host::kWindowTitle));
+    setObjectName(QStringLiteral("noiDung"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(kInitialSize);
+    setMinimumSize(kMinimumSize);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    titleBar_ = new TitleBar(this);
+    column->addWidget(titleBar_);
+    auto* middle = new QHBoxLayout();
+    middle->setSpacing(0);
+    leftColumn_ = new LeftColumn(this);
+    middle->addWidget(leftColumn_);
+    sheetArea_ = new SheetArea(this);
+    sheetArea_->setFactory(QString::fromLatin1(kWorksheetId),
+                           [](QWidget* area) { return new WorksheetView(area); });
+    middle->addWidget(sheetArea_, 1);
+    column->addLayout(middle, 1);
+    statusBar_ = new StatusBar(this);
+    column->addWidget(statusBar_);
+
+    connect(titleBar_, &TitleBar::newRequested, this, &MainWindow::askForNewDocument);
+    connect(titleBar_, &TitleBar::openRequested, this, &MainWindow::openDocument);
+    connect(titleBar_, &TitleBar::saveRequested, this, &MainWindow::saveDocument);
+    connect(titleBar_, &TitleBar::undoRequested, this, &MainWindow::undo);
+    connect(titleBar_, &TitleBar::redoRequested, this, &MainWindow::redo);
+    connect(titleBar_, &TitleBar::settingsRequested, this, &MainWindow::openSettings);
+    connect(titleBar_, &TitleBar::priceTableEdited, this, &MainWindow::changePriceTable);
+    connect(titleBar_, &TitleBar::minimiseRequested, this, &QWidget::showMinimized);
+    connect(titleBar_, &TitleBar::maximiseToggled, this,
+            [this] { isMaximized() ? showNormal() : showMaximized(); });
+    connect(titleBar_, &TitleBar::closeRequested, this, &QWidget::close);
+    connect(leftColumn_, &LeftColumn::sheetChosen, this, &MainWindow::selectSheet);
+    connect(leftColumn_, &LeftColumn::workItemChosen, this, &MainWindow::selectWorkItem);
+    connect(leftColumn_, &LeftColumn::addWorkItemRequested, this, &MainWindow::addWorkItem);
+
+    DocumentStore& store = session_.store();
+    connect(&store, &DocumentStore::replaced, this, &MainWindow::afterReplace);
+    connect(&store, &DocumentStore::changed, this, &MainWindow::refresh);
+    connect(&session_, &Session::normsChanged, this, [this] {
+        showNorms();
+        refresh();
+    });
+    connect(&session_, &Session::savedCopyUnreadable, statusBar_, &StatusBar::setFailure);
+    connect(&session_.autosave(), &Autosave::failed, statusBar_, &StatusBar::setFailure);
+    connect(&session_.autosave(), &Autosave::saved, this, [this] {
+        if (session_.autosave().mode() == Autosave::Mode::On) {
+            statusBar_->setFailure({});
+        }
+    });
+
+    new UndoKeys(
+        this, [this] { undo(); }, [this] { redo(); });
+    new WindowEdges(this);
+
+    applySettings(caiDat_);
+    hangMucId_ = firstWorkItemId(store.hienTai());
+    showNorms();
+    refresh();
+}
+
+void MainWindow::start()
+{
+    session_.start();
+}
+
+void MainWindow::selectSheet(const QString& id)
+{
+    sheetId_ = id;
+    refresh();
+}
+
+void MainWindow::selectWorkItem(const QString& id)
+{
+    hangMucId_ = id;
+    refresh();
+}
+
+void MainWindow::afterReplace()
+{
+    hangMucId_ = firstWorkItemId(session_.store().hienTai());
+}
+
+void MainWindow::refresh()
+{
+    const DocumentStore& store = session_.store();
+    const json::Value& duAn = store.hienTai();
+    if (workItemOf(duAn, hangMucId_).isNull()) {
+        hangMucId_ = firstWorkItemId(duAn);
+    }
+    titleBar_->showDocument(duAn);
+    titleBar_->setUndoState(store.coTheHoanTac(), store.coTheLamLai());
+    leftColumn_->showDocument(duAn, sheetId_, hangMucId_);
+    sheetArea_->show(sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_});
+    statusBar_->setTotal(projectTotal());
+}
+
+void MainWindow::showNorms()
+{
+    switch (session_.norms()) {
+    case Session::Norms::Loading:
+        statusBar_->setNorms(QStringLiteral("Đang tải định mức…"), false);
+        break;
+    case Session::Norms::Loaded: {
+        const std::string_view bo =
+            session_.store().hienTai().get("boDinhMuc").stringOr(session_.thuVien()->bo());
+        statusBar_->setNorms(normsSummary(fromText(bo), session_.thuVien()->soMa()), false);
+        break;
+    }
+    case Session::Norms::Failed:
+        statusBar_->setNorms(QStringLiteral("Lỗi tải định mức: ") + session_.normsError(), true);
+        break;
+    }
+}
+
+Decimal MainWindow::projectTotal() const
+{
+    const json::Value& duAn = session_.store().hienTai();
+    const json::Array* items = duAn.get("hangMuc").asArray();
+    Decimal total;
+    if (items == nullptr) {
+        return total;
+    }
+    static const json::Array none;
+    for (const json::Value& item : *items) {
+        const json::Array* rows = item.get("dong").asArray();
+        const auto result = computeWorkItem(rows != nullptr ? *rows : none, duAn, session_.traMa());
+        total += result->tong.vl;
+        total += result->tong.nc;
+        total += result->tong.m;
+    }
+    return total;
+}
+
+void MainWindow::undo()
+{
+    if (const std::optional<UndoReport> report = session_.store().hoanTac()) {
+        statusBar_->showUndoMessage(QString::fromStdString(thongBaoHoanTac(*report)));
+    }
+}
+
+void MainWindow::redo()
+{
+    if (const std::optional<UndoReport> report = session_.store().lamLai()) {
+        statusBar_->showUndoMessage(QString::fromStdString(thongBaoHoanTac(*report)));
+    }
+}
+
+void MainWindow::changePriceTable(const QString& text)
+{
+    session_.store().doi(
+        [value = text.toStdString()](const json::Value& duAn) {
+            return json::setIn(duAn, {"bangGia"}, json::Value(value));
+        },
+        std::string("bangGia"));
+}
+
+void MainWindow::addWorkItem()
+{
+    std::string added;
+    session_.store().doi([&added](const json::Value& duAn) {
+        AddedWorkItem result = velor::addWorkItem(duAn);
+        added = result.id;
+        return result.document;
+    });
+    if (!added.empty()) {
+        selectWorkItem(QString::fromStdString(added));
+    }
+}
+
+void MainWindow::askForNewDocument()
+{
+    askToConfirm(this,
+                 QStringLiteral("Tạo dự toán mới? Dự toán đang mở vẫn được giữ nếu bạn đã lưu ra "
+                                "file."),
+                 QStringLiteral("Tạo mới"), [this] { session_.store().dat(newDocument()); });
+}
+
+void MainWindow::openDocument()
+{
+    const std::optional<QString> path = services_.chooseFileToOpen(this);
+    if (!path) {
+        return;
+    }
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(this, QStringLiteral("Không mở được file"), file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    OpenedFile opened =
+        openFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!opened.document) {
+        showMessage(this, QStringLiteral("Không mở được file"),
+                    QString::fromStdString(opened.error));
+        return;
+    }
+    session_.store().dat(std::move(*opened.document));
+}
+
+void MainWindow::saveDocument()
+{
+    const json::Value& duAn = session_.store().hienTai();
+    const std::optional<QString> path =
+        services_.chooseFileToSave(this, QString::fromStdString(saveFileName(duAn)));
+    if (!path) {
+        return;
+    }
+    const std::string text = saveFile(duAn);
+    const QString error = host::writeReplacing(
+        *path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), *path);
+    if (!error.isEmpty()) {
+        showMessage(this, QStringLiteral("Không lưu được file"), error);
+    }
+}
+
+void MainWindow::openSettings()
+{
+    auto* dialog = new SettingsDialog(this, caiDat_, [this](const CaiDat& next) {
+        applySettings(next);
+        storeSettings(next);
+    });
+    dialog->openDialog();
+}
+
+void MainWindow::applySettings(const CaiDat& caiDat)
+{
+    caiDat_ = caiDat;
+    applyTheme(*qApp, caiDat_);
+    setEffectsEnabled(caiDat_.hieuUng);
+    const ThemeColours colours = coloursFor(caiDat_, systemPrefersDark());
+    titleBar_->setColours(colours);
+    leftColumn_->setProjectIconColour(colours.accent);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Until the saved copy has answered nothing is written, so there is nothing to wait for.
+    if (closeAllowed_ || session_.autosave().mode() == Autosave::Mode::Off) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    session_.autosave().saveBeforeLeaving(
+        session_.store().hienTai(), [this](bool ok, const QString& message) {
+            closing_ = false;
+            if (ok) {
+                closeAllowed_ = true;
+                close();
+                return;
+            }
+            statusBar_->setFailure(message);
+            askToConfirm(this,
+                         message + QStringLiteral("\n\nVẫn đóng phần mềm? Những thay đổi chưa "
+                                                  "lưu ra file sẽ mất."),
+                         QStringLiteral("Vẫn đóng"), [this] {
+                             closeAllowed_ = true;
+                             close();
+                         });
+        });
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        titleBar_->setMaximised(isMaximized());
+    }
+    // "Theo Windows" follows the system while the program runs.
+    if (event->type() == QEvent::ThemeChange && caiDat_.chuDe == QLatin1String("he-thong")) {
+        applySettings(caiDat_);
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace velor::ui

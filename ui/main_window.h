@@ -1,0 +1,97 @@
+#pragma once
+
+// The one window of the program: header, left column, the selected sheet and the status bar, over
+// the session that holds the document. Every view is redrawn from the current document after each
+// change; nothing else keeps project state.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+#include "core/number/decimal.h"
+#include "host/dich_vu_host.h"
+#include "ui/data_files.h"
+#include "ui/session.h"
+#include "ui/settings.h"
+
+namespace velor::ui {
+
+class LeftColumn;
+class SheetArea;
+class StatusBar;
+class TitleBar;
+
+struct WindowServices {
+    host::DichVuHost* host = nullptr;  // must outlive the window
+    DataFiles data;
+    // The file dialogs of "Mở…" and "Lưu file"; nothing when cancelled.
+    std::function<std::optional<QString>(QWidget* parent)> chooseFileToOpen;
+    std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>
+        chooseFileToSave;
+    int autosaveDelayMs = Autosave::kDelayMs;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kInitialSize{1400, 860};
+    static constexpr QSize kMinimumSize{1000, 600};
+
+    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+
+    // Reads the host's saved copy and starts loading the norms library.
+    void start();
+
+    Session& session() { return session_; }
+    TitleBar* titleBar() const { return titleBar_; }
+    LeftColumn* leftColumn() const { return leftColumn_; }
+    SheetArea* sheetArea() const { return sheetArea_; }
+    StatusBar* statusBar() const { return statusBar_; }
+    const QString& selectedSheet() const { return sheetId_; }
+    const QString& selectedWorkItem() const { return hangMucId_; }
+    const CaiDat& caiDat() const { return caiDat_; }
+
+    void selectSheet(const QString& id);
+    void selectWorkItem(const QString& id);
+    void undo();
+    void redo();
+    void askForNewDocument();
+    void openDocument();
+    void saveDocument();
+    void openSettings();
+    void applySettings(const CaiDat& caiDat);
+
+    // The sum over all work items of their VL + NC + M amounts.
+    Decimal projectTotal() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    void showNorms();
+    void afterReplace();
+    void changePriceTable(const QString& text);
+    void addWorkItem();
+
+    WindowServices services_;
+    Session session_;
+    CaiDat caiDat_;
+    TitleBar* titleBar_ = nullptr;
+    LeftColumn* leftColumn_ = nullptr;
+    SheetArea* sheetArea_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+    QString sheetId_;
+    QString hangMucId_;
+    bool closeAllowed_ = false;
+    bool closing_ = false;
+};
+
+// The first work item's id, or empty.
+QString firstWorkItemId(const json::Value& duAn);
+
+}  // namespace velor::ui
