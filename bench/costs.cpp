@@ -56,9 +56,9 @@ const velor::ThuVien& library()
 std::optional<Value> openLarge(std::int64_t rows)
 {
     const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    const std::filesystem::path path = std::filesystem::path(folder != nullptr ? folder
-                                                                               : "/tmp/velor-bench") /
-                                       ("large-" + std::to_string(rows) + ".dutoan.json");
+    const std::filesystem::path path =
+        std::filesystem::path(folder != nullptr ? folder : "/tmp/velor-bench") /
+        ("large-" + std::to_string(rows) + ".dutoan.json");
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }

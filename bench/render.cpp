@@ -93,9 +93,8 @@ void BM_Pdf300Pages(benchmark::State& state)
         return;
     }
     pages.resize(kPages);
-    const QString path =
-        QString::fromStdString((std::filesystem::temp_directory_path() / "velor-bench-300.pdf")
-                                   .string());
+    const QString path = QString::fromStdString(
+        (std::filesystem::temp_directory_path() / "velor-bench-300.pdf").string());
     for (auto _ : state) {
         const QString error = velor::output::ghiPdf(path, pages, velor::output::ViTriSo::DuoiGiua,
                                                     velor::sheets::leCua(doc->duAn));

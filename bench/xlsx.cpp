@@ -42,15 +42,15 @@ std::string readAll(const std::filesystem::path& path)
 std::optional<velor::xlsx::SheetXuat> preparedWorksheet(std::int64_t rows)
 {
     const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    const std::filesystem::path path = std::filesystem::path(folder != nullptr ? folder
-                                                                               : "/tmp/velor-bench") /
-                                       ("large-" + std::to_string(rows) + ".dutoan.json");
+    const std::filesystem::path path =
+        std::filesystem::path(folder != nullptr ? folder : "/tmp/velor-bench") /
+        ("large-" + std::to_string(rows) + ".dutoan.json");
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
     static const velor::ThuVien library =
-        velor::taiThuVien(readAll(repoRoot() / "data" / "du-lieu" / "tt38-chot" /
-                                  "tt38-dinh-muc.json"))
+        velor::taiThuVien(
+            readAll(repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json"))
             .thuVien.value_or(velor::ThuVien());
     const std::optional<Value> document = velor::openFile(readAll(path)).document;
     if (!document) {

@@ -50,8 +50,8 @@ int soBanHopLe(int soBan)
     return std::clamp(soBan, 1, 999);
 }
 
-QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri,
-               const LeGiay& le, const TienDoTrang& tienDo)
+QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri, const LeGiay& le,
+               const TienDoTrang& tienDo)
 {
     const QString failed = QString::fromUtf8(kKhongGhiPdf);
     QSaveFile file(path);

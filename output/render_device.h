@@ -48,8 +48,8 @@ int soBanHopLe(int soBan);
 // Writes the pages into a PDF file at `path`, through a scratch file beside it that is renamed
 // over it only when the whole file is written; fonts are embedded. The empty text on success,
 // else the ready-to-show failure.
-QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri,
-               const LeGiay& le, const TienDoTrang& tienDo = {});
+QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri, const LeGiay& le,
+               const TienDoTrang& tienDo = {});
 
 // Sends the pages to the printer named in the order.
 QString inMay(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,

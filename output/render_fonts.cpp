@@ -25,18 +25,30 @@ struct Face {
 // Caladea, the usual stand-in for Cambria, lacks half of the Vietnamese letters, and the old
 // Liberation 1.x faces lack them in bold: only faces known to cover them are loaded.
 constexpr Face kFaces[] = {
-    {kLiberation, "LiberationSerif-Regular.ttf"}, {kLiberation, "LiberationSerif-Bold.ttf"},
-    {kLiberation, "LiberationSerif-Italic.ttf"},  {kLiberation, "LiberationSerif-BoldItalic.ttf"},
-    {kLiberation, "LiberationSans-Regular.ttf"},  {kLiberation, "LiberationSans-Bold.ttf"},
-    {kLiberation, "LiberationSans-Italic.ttf"},   {kLiberation, "LiberationSans-BoldItalic.ttf"},
-    {kLiberation, "LiberationMono-Regular.ttf"},  {kLiberation, "LiberationMono-Bold.ttf"},
-    {kLiberation, "LiberationMono-Italic.ttf"},   {kLiberation, "LiberationMono-BoldItalic.ttf"},
-    {kCarlito, "Carlito-Regular.ttf"},            {kCarlito, "Carlito-Bold.ttf"},
-    {kCarlito, "Carlito-Italic.ttf"},             {kCarlito, "Carlito-BoldItalic.ttf"},
-    {kDejaVu, "DejaVuSerif.ttf"},                 {kDejaVu, "DejaVuSerif-Bold.ttf"},
-    {kDejaVu, "DejaVuSerif-Italic.ttf"},          {kDejaVu, "DejaVuSerif-BoldItalic.ttf"},
-    {kDejaVu, "DejaVuSans.ttf"},                  {kDejaVu, "DejaVuSans-Bold.ttf"},
-    {kDejaVu, "DejaVuSans-Oblique.ttf"},          {kDejaVu, "DejaVuSans-BoldOblique.ttf"},
+    {kLiberation, "LiberationSerif-Regular.ttf"},
+    {kLiberation, "LiberationSerif-Bold.ttf"},
+    {kLiberation, "LiberationSerif-Italic.ttf"},
+    {kLiberation, "LiberationSerif-BoldItalic.ttf"},
+    {kLiberation, "LiberationSans-Regular.ttf"},
+    {kLiberation, "LiberationSans-Bold.ttf"},
+    {kLiberation, "LiberationSans-Italic.ttf"},
+    {kLiberation, "LiberationSans-BoldItalic.ttf"},
+    {kLiberation, "LiberationMono-Regular.ttf"},
+    {kLiberation, "LiberationMono-Bold.ttf"},
+    {kLiberation, "LiberationMono-Italic.ttf"},
+    {kLiberation, "LiberationMono-BoldItalic.ttf"},
+    {kCarlito, "Carlito-Regular.ttf"},
+    {kCarlito, "Carlito-Bold.ttf"},
+    {kCarlito, "Carlito-Italic.ttf"},
+    {kCarlito, "Carlito-BoldItalic.ttf"},
+    {kDejaVu, "DejaVuSerif.ttf"},
+    {kDejaVu, "DejaVuSerif-Bold.ttf"},
+    {kDejaVu, "DejaVuSerif-Italic.ttf"},
+    {kDejaVu, "DejaVuSerif-BoldItalic.ttf"},
+    {kDejaVu, "DejaVuSans.ttf"},
+    {kDejaVu, "DejaVuSans-Bold.ttf"},
+    {kDejaVu, "DejaVuSans-Oblique.ttf"},
+    {kDejaVu, "DejaVuSans-BoldOblique.ttf"},
 };
 
 struct Family {
@@ -45,9 +57,12 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},      {"Calibri", "Carlito"},
-    {"Cambria", "DejaVu Serif"},             {"Tahoma", "DejaVu Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Calibri", "Carlito"},
+    {"Cambria", "DejaVu Serif"},
+    {"Tahoma", "DejaVu Sans"},
     {"Verdana", "DejaVu Sans"},
 };
 

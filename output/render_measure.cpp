@@ -27,7 +27,10 @@ struct DoBangQt::Fonts {
     }
 };
 
-DoBangQt::DoBangQt() : fonts_(std::make_unique<Fonts>()) { caiPhongChu(); }
+DoBangQt::DoBangQt() : fonts_(std::make_unique<Fonts>())
+{
+    caiPhongChu();
+}
 
 DoBangQt::~DoBangQt() = default;
 

@@ -24,11 +24,11 @@ using sheets::mmSangPx;
 
 using sheets::KhoaKieu;
 
-constexpr double kDemNgang = 6;       // cell padding left and right
-constexpr double kDemNgangHep = 3;    // the worksheet's
-constexpr double kDemDoc = 4;         // half of the 8 px a row adds to its lines
-constexpr double kVienBang = 4;       // half of what the table keeps free of the printable area
-constexpr double kDongChu = 1.35;     // line height per font pixel
+constexpr double kDemNgang = 6;     // cell padding left and right
+constexpr double kDemNgangHep = 3;  // the worksheet's
+constexpr double kDemDoc = 4;       // half of the 8 px a row adds to its lines
+constexpr double kVienBang = 4;     // half of what the table keeps free of the printable area
+constexpr double kDongChu = 1.35;   // line height per font pixel
 
 struct Font {
     QFont font;
@@ -122,11 +122,11 @@ std::size_t mergeOrigin(const sheets::Trang& page, std::size_t row, std::size_t 
 
 // One cell drawn on the page: its place in the page's rows and columns and its span.
 struct Placed {
-    std::size_t row;      // index into the page's rows
+    std::size_t row;  // index into the page's rows
     std::size_t column;
     std::size_t rows;
     std::size_t columns;
-    bool empty;           // covered by a merge that began on an earlier page
+    bool empty;  // covered by a merge that began on an earlier page
 };
 
 }  // namespace
@@ -138,8 +138,8 @@ struct VeTrang::Cache {
     Font& font(const sheets::DinhDang& style)
     {
         QString key;
-        for (KhoaKieu part : {KhoaKieu::Font, KhoaKieu::Co, KhoaKieu::Dam, KhoaKieu::Nghieng,
-                              KhoaKieu::GachChan}) {
+        for (KhoaKieu part :
+             {KhoaKieu::Font, KhoaKieu::Co, KhoaKieu::Dam, KhoaKieu::Nghieng, KhoaKieu::GachChan}) {
             const std::string_view value = style.value(part);
             key += QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
             key += u'|';
@@ -345,8 +345,8 @@ void VeTrang::veBang(QPainter& painter, const SheetIn& sheet, std::size_t page)
         solid.emplace_back(right, top, right, bottom);
         const std::size_t last = p.row + p.rows - 1;
         const std::size_t next = last + 1;
-        const bool dash = follows(last, next) && rowOf(next).laBang() && boldRow[last] == 0 &&
-                          boldRow[next] == 0;
+        const bool dash =
+            follows(last, next) && rowOf(next).laBang() && boldRow[last] == 0 && boldRow[next] == 0;
         (dash ? dashed : solid).emplace_back(left, bottom, right, bottom);
         if (p.column == 0 || !row.at(p.column - 1).bang) {
             solid.emplace_back(left, top, left, bottom);

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <memory>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include <QPainter>
 

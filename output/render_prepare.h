@@ -14,9 +14,9 @@
 namespace velor::output {
 
 struct MucIn {
-    std::string khoa;  // catalog key
-    std::string ten;   // sheet name
-    std::string loai;  // sheet id
+    std::string khoa;   // catalog key
+    std::string ten;    // sheet name
+    std::string loai;   // sheet id
     json::Value chuKy;  // the signature layout in effect (stored, else the page's default)
     std::string khung;  // the frame code, for the outer cover
 };

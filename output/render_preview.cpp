@@ -7,8 +7,7 @@
 
 namespace velor::output {
 
-QImage anhTrang(VeTrang& drawer, const TrangBo& page, ViTriSo viTri, const LeGiay& le,
-                double zoom)
+QImage anhTrang(VeTrang& drawer, const TrangBo& page, ViTriSo viTri, const LeGiay& le, double zoom)
 {
     zoom = std::clamp(zoom, 0.05, 8.0);
     QImage image(static_cast<int>(std::ceil(kRongGiay * zoom)),

@@ -12,7 +12,6 @@ namespace velor::output {
 
 // The page at `zoom` (1 = 96 pixels per inch), drawn by `drawer` so that a preview that flips
 // through pages keeps its fonts.
-QImage anhTrang(VeTrang& drawer, const TrangBo& page, ViTriSo viTri, const LeGiay& le,
-                double zoom);
+QImage anhTrang(VeTrang& drawer, const TrangBo& page, ViTriSo viTri, const LeGiay& le, double zoom);
 
 }  // namespace velor::output

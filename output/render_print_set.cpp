@@ -26,8 +26,8 @@ std::string_view trim(std::string_view text)
 std::optional<std::size_t> pageNumber(std::string_view text, std::size_t count)
 {
     text = trim(text);
-    if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                     [](char ch) { return ch >= '0' && ch <= '9'; })) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
         return std::nullopt;
     }
     std::size_t value = 0;
@@ -75,8 +75,8 @@ std::optional<std::vector<std::size_t>> docDaiTrang(std::string_view text, std::
         const std::string_view item = text.substr(0, cut);
         const std::size_t dash = item.find('-');
         const auto first = pageNumber(item.substr(0, dash), count);
-        const auto last = dash == std::string_view::npos ? first
-                                                         : pageNumber(item.substr(dash + 1), count);
+        const auto last =
+            dash == std::string_view::npos ? first : pageNumber(item.substr(dash + 1), count);
         if (!first || !last || *first > *last) {
             return std::nullopt;
         }
@@ -96,8 +96,7 @@ std::optional<std::vector<std::size_t>> docDaiTrang(std::string_view text, std::
     return chosen;
 }
 
-std::vector<TrangBo> chonTrang(std::span<const TrangBo> all,
-                               std::span<const std::size_t> positions)
+std::vector<TrangBo> chonTrang(std::span<const TrangBo> all, std::span<const std::size_t> positions)
 {
     std::vector<TrangBo> chosen;
     chosen.reserve(positions.size());

@@ -18,8 +18,8 @@ inline constexpr std::string_view kBiaNgoai = "bia-ngoai";
 
 struct TrangBo {
     const SheetIn* sheet = nullptr;
-    std::size_t trang = 0;      // page of that sheet
-    std::optional<int> so;      // its number in the set; none on the outer cover
+    std::size_t trang = 0;  // page of that sheet
+    std::optional<int> so;  // its number in the set; none on the outer cover
 };
 
 // Every page of the sheets in order. The sheets must outlive the result.

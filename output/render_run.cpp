@@ -103,8 +103,8 @@ KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo 
     }
     const std::vector<TrangBo> chosen = chonTrang(all, *positions);
 
-    LenhIn lenh{tuyChon.may, std::nullopt, soBanHopLe(tuyChon.soBan), tuyChon.haiMat,
-                tuyChon.denTrang, le};
+    LenhIn lenh{tuyChon.may,    std::nullopt,     soBanHopLe(tuyChon.soBan),
+                tuyChon.haiMat, tuyChon.denTrang, le};
     if (lenh.may.isEmpty()) {
         // The time the user spends in the dialog is not printing time.
         const auto beforeDialog = since(start);

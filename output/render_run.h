@@ -17,7 +17,7 @@
 namespace velor::output {
 
 struct TuyChonIn {
-    QString may;        // printer; empty: save as PDF
+    QString may;  // printer; empty: save as PDF
     int soBan = 1;
     std::string trang;  // page range text; empty: every page
     bool haiMat = false;
@@ -42,11 +42,11 @@ struct MoiTruongIn {
 struct KetQuaIn {
     enum class TrangThai { Xong, Huy, Loi };
     TrangThai trangThai = TrangThai::Loi;
-    std::string loi;        // the failure, shown in the print dialog's error line
-    std::string thongBao;   // "Đã lưu <n> trang vào <path>" or "Đã gửi <n> trang tới <printer>"
-    std::string tieuDe;     // the result dialog's title
-    std::string het;        // "Hết <time>"
-    QString tep;            // the PDF file written
+    std::string loi;       // the failure, shown in the print dialog's error line
+    std::string thongBao;  // "Đã lưu <n> trang vào <path>" or "Đã gửi <n> trang tới <printer>"
+    std::string tieuDe;  // the result dialog's title
+    std::string het;     // "Hết <time>"
+    QString tep;         // the PDF file written
     std::size_t soTrang = 0;
 };
 

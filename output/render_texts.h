@@ -22,12 +22,12 @@ inline constexpr std::string_view kKhongIn = "Không in được";
 // "<m> phút <s> giây", "<m> phút", "<s> giây", or "dưới 1 giây".
 std::string thoiGian(std::chrono::milliseconds elapsed);
 
-std::string dangDungSheet(std::size_t i, std::size_t n);   // "Đang dựng sheet i/n"
-std::string dangIn(std::size_t n);                         // "Đang in n trang…"
-std::string dangDungTrang(std::size_t i, std::size_t n);   // "Đang dựng trang i/n"
-std::string dangGuiToi(std::string_view printer);          // "Đang gửi tới <printer>…"
+std::string dangDungSheet(std::size_t i, std::size_t n);  // "Đang dựng sheet i/n"
+std::string dangIn(std::size_t n);                        // "Đang in n trang…"
+std::string dangDungTrang(std::size_t i, std::size_t n);  // "Đang dựng trang i/n"
+std::string dangGuiToi(std::string_view printer);         // "Đang gửi tới <printer>…"
 std::string daChay(std::size_t n, std::chrono::milliseconds elapsed);  // "n trang · Đã chạy t"
-std::string daLuu(std::size_t n, std::string_view path);   // "Đã lưu n trang vào <path>"
+std::string daLuu(std::size_t n, std::string_view path);     // "Đã lưu n trang vào <path>"
 std::string daGui(std::size_t n, std::string_view printer);  // "Đã gửi n trang tới <printer>"
 // "Hết <time>", never less than a second.
 std::string het(std::chrono::milliseconds elapsed);

@@ -8,8 +8,7 @@
 
 namespace velor::output {
 
-SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
-                            const TraMa& traMa,
+SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc, const TraMa& traMa,
                             const sheets::TextMeasure& measure)
 {
     const std::string* id = hangMuc.get("id").asString();
@@ -21,8 +20,8 @@ SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
     }
     const std::string key = sheets::khoaSheet(sheets::kSheetCongTrinh, itemId);
     json::Value layout = sheets::boCucKy(sheets::lopPhuCua(duAn, key).chuKy, prepared->phu.goc);
-    const MucIn entry{key, "Công trình", std::string(sheets::kSheetCongTrinh), std::move(layout),
-                      {}};
+    const MucIn entry{
+        key, "Công trình", std::string(sheets::kSheetCongTrinh), std::move(layout), {}};
     return tuSheetDaDung(entry, std::move(*prepared), true);
 }
 

@@ -12,7 +12,7 @@ namespace velor::output {
 
 // `hangMuc` is an element of the document's `hangMuc`; the page takes the document's margins.
 // Nothing when the work item is not in the document.
-SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
-                            const TraMa& traMa, const sheets::TextMeasure& measure);
+SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc, const TraMa& traMa,
+                            const sheets::TextMeasure& measure);
 
 }  // namespace velor::output

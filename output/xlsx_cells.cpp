@@ -40,8 +40,9 @@ Ranges merges(const sheets::Trang& page, std::size_t rows)
             if (cell.biGop || (cell.gop <= 0 && cell.gopDoc <= 0) || out.at(r, c) >= 0) {
                 continue;
             }
-            Range range{r, c, std::min(rows - 1, r + static_cast<std::size_t>(std::max(0, cell.gopDoc))),
-                        std::min(out.columns - 1, c + static_cast<std::size_t>(std::max(0, cell.gop)))};
+            Range range{
+                r, c, std::min(rows - 1, r + static_cast<std::size_t>(std::max(0, cell.gopDoc))),
+                std::min(out.columns - 1, c + static_cast<std::size_t>(std::max(0, cell.gop)))};
             if (range.bottom == r && range.right == c) {
                 continue;
             }
@@ -57,7 +58,8 @@ Ranges merges(const sheets::Trang& page, std::size_t rows)
             const int id = static_cast<int>(out.list.size());
             out.list.push_back(range);
             for (std::size_t y = range.top; y <= range.bottom; ++y) {
-                std::fill_n(out.owner.begin() + static_cast<std::ptrdiff_t>(y * out.columns + range.left),
+                std::fill_n(out.owner.begin() +
+                                static_cast<std::ptrdiff_t>(y * out.columns + range.left),
                             range.right - range.left + 1, id);
             }
         }
@@ -167,7 +169,8 @@ private:
     void writeCell(std::string& out, std::size_t r, std::size_t c)
     {
         const int id = ranges_.at(r, c);
-        const Range range = id >= 0 ? ranges_.list[static_cast<std::size_t>(id)] : Range{r, c, r, c};
+        const Range range =
+            id >= 0 ? ranges_.list[static_cast<std::size_t>(id)] : Range{r, c, r, c};
         const bool topLeft = range.top == r && range.left == c;
         const sheets::O& owner = page_.row(range.top).at(range.left);
         const sheets::DinhDang effective = style(range.top, range.left);
@@ -204,8 +207,7 @@ private:
         cellStyle.xuong = owner.xuong || range.bottom > range.top;
         const bool right = effective.value(KhoaKieu::Ngang) == "phai";
         if (formula != nullptr && formula->giaTri.loai != GiaTri::Loai::Chu) {
-            cellStyle.dinhDangSo =
-                dinhDangSo(soHien(owner), right, soLeRound(formula->excel));
+            cellStyle.dinhDangSo = dinhDangSo(soHien(owner), right, soLeRound(formula->excel));
         } else if (number) {
             cellStyle.dinhDangSo = dinhDangSo(number, right);
         }
@@ -225,7 +227,7 @@ private:
                 themThoat(out, formula->giaTri.chu);
             } else {
                 out += soXml(formula->giaTri.loai == GiaTri::Loai::So ? formula->giaTri.so
-                                                                       : Decimal());
+                                                                      : Decimal());
             }
             out += "</v></c>";
         } else if (number) {

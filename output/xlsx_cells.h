@@ -35,11 +35,11 @@ struct DuLieuO {
 struct NguCanhO {
     const SheetXuat& sheet;
     std::size_t chiSoSheet = 0;
-    std::size_t soDong = 0;              // exported rows of the page
-    const std::vector<int>& cao;         // exported row heights, extra rows included
+    std::size_t soDong = 0;       // exported rows of the page
+    const std::vector<int>& cao;  // exported row heights, extra rows included
     BoKieu& kieu;
     ChuoiChung& chuoi;
-    GiaiLienKet* lienKet = nullptr;      // nothing when writing plain values
+    GiaiLienKet* lienKet = nullptr;  // nothing when writing plain values
 };
 
 DuLieuO vietO(const NguCanhO& context);

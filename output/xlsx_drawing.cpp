@@ -73,7 +73,8 @@ std::string paragraph(const Line& line, double gap)
     const char* bold = line.date ? "0" : "1";
     const char* italic = line.date ? "1" : "0";
     std::string properties = std::string("lang=\"vi-VN\" sz=\"1050\" b=\"") + bold + "\" i=\"" +
-                             italic + "\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill>"
+                             italic +
+                             "\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill>"
                              "<a:latin typeface=\"Times New Roman\"/><a:cs typeface=\"Times New "
                              "Roman\"/>";
     std::string out = "<a:p><a:pPr algn=\"ctr\"><a:lnSpc><a:spcPts val=\"1950\"/></a:lnSpc>"
@@ -128,8 +129,8 @@ std::string drawingXml(const SheetXuat& sheet, const std::vector<int>& heights,
                "</xdr:pic><xdr:clientData/></xdr:twoCellAnchor>";
     }
     if (const std::optional<std::size_t> row = dongKy(sheet, exportedRows)) {
-        const double above = std::accumulate(heights.begin(),
-                                             heights.begin() + static_cast<std::ptrdiff_t>(*row), 0.0);
+        const double above = std::accumulate(
+            heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(*row), 0.0);
         const json::Array& blocks = *sheet.chuKy.get("khoi").asArray();
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             const json::Value& block = blocks[i];

@@ -21,7 +21,8 @@ constexpr std::string_view kMainNs = "http://schemas.openxmlformats.org/spreadsh
 std::string relationships(const std::string& items)
 {
     return std::string(kKhaiBaoXml) +
-           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+           "<Relationships "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
            items + "</Relationships>";
 }
 
@@ -85,8 +86,8 @@ std::string workbook(const std::vector<std::string>& names, const std::vector<Pr
            "\"><bookViews><workbookView activeTab=\"0\" firstSheet=\"0\"/></bookViews><sheets>";
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        out += "<sheet name=\"" + thoat(names[i]) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n +
-               "\"/>";
+        out +=
+            "<sheet name=\"" + thoat(names[i]) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
     }
     out += "</sheets><definedNames>";
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -155,8 +156,8 @@ KetQuaXuat xuatExcel(std::span<const SheetXuat> input, CachXuat cach)
     ChuoiChung strings;
     std::vector<PhanGoi> parts;
     parts.push_back({"[Content_Types].xml", contentTypes(input.size(), drawings)});
-    parts.push_back({"_rels/.rels",
-                     relationships(relationship("rId1", "officeDocument", "xl/workbook.xml"))});
+    parts.push_back(
+        {"_rels/.rels", relationships(relationship("rId1", "officeDocument", "xl/workbook.xml"))});
     parts.push_back({"xl/workbook.xml", workbook(result.tenSheet, prepared, input)});
     std::string workbookRels;
     for (std::size_t i = 1; i <= input.size(); ++i) {
@@ -173,20 +174,20 @@ KetQuaXuat xuatExcel(std::span<const SheetXuat> input, CachXuat cach)
         const Prepared& sheet = prepared[i];
         const DuLieuO cells =
             vietO({input[i], i, sheet.rows, sheet.layout.cao, styles, strings, links.get()});
-        parts.push_back({"xl/worksheets/sheet" + n + ".xml",
-                         worksheetXml(input[i], sheet.layout, cells)});
+        parts.push_back(
+            {"xl/worksheets/sheet" + n + ".xml", worksheetXml(input[i], sheet.layout, cells)});
         if (!sheet.layout.coDrawing) {
             continue;
         }
-        parts.push_back({"xl/worksheets/_rels/sheet" + n + ".xml.rels",
-                         relationships(relationship("rId1", "drawing",
-                                                    "../drawings/drawing" + n + ".xml"))});
+        parts.push_back(
+            {"xl/worksheets/_rels/sheet" + n + ".xml.rels",
+             relationships(relationship("rId1", "drawing", "../drawings/drawing" + n + ".xml"))});
         parts.push_back({"xl/drawings/drawing" + n + ".xml",
                          drawingXml(input[i], sheet.layout.cao, sheet.rows)});
         if (!input[i].khung.empty()) {
-            parts.push_back({"xl/drawings/_rels/drawing" + n + ".xml.rels",
-                             relationships(relationship("rId1", "image",
-                                                        "../media/khung" + n + ".png"))});
+            parts.push_back(
+                {"xl/drawings/_rels/drawing" + n + ".xml.rels",
+                 relationships(relationship("rId1", "image", "../media/khung" + n + ".png"))});
             parts.push_back({"xl/media/khung" + n + ".png", input[i].khung});
         }
     }

@@ -32,15 +32,15 @@ struct LeTrang {
 
 // One sheet as prepared for printing.
 struct SheetXuat {
-    std::string ten;                                  // the workbook name before cleaning
-    std::string hangMuc;                              // work item id, empty when project-wide
-    sheets::Trang trang;                              // the shown page
-    std::optional<sheets::Trang> nen;                 // the base page; the shown page when absent
-    std::map<std::string, sheets::DinhDang> dinhDang; // cell address -> format override
-    std::vector<int> caoDong;                         // laid-out row heights; `cao` or 26 past it
-    json::Value chuKy;                                // the signature layout in effect, or null
+    std::string ten;                                   // the workbook name before cleaning
+    std::string hangMuc;                               // work item id, empty when project-wide
+    sheets::Trang trang;                               // the shown page
+    std::optional<sheets::Trang> nen;                  // the base page; the shown page when absent
+    std::map<std::string, sheets::DinhDang> dinhDang;  // cell address -> format override
+    std::vector<int> caoDong;                          // laid-out row heights; `cao` or 26 past it
+    json::Value chuKy;                                 // the signature layout in effect, or null
     LeTrang le;
-    std::string khung;                                // PNG bytes of a cover's frame, or empty
+    std::string khung;  // PNG bytes of a cover's frame, or empty
 };
 
 struct ThongKe {
@@ -51,7 +51,7 @@ struct ThongKe {
 };
 
 struct KetQuaXuat {
-    std::string tep;                  // the .xlsx bytes
+    std::string tep;                    // the .xlsx bytes
     std::vector<std::string> tenSheet;  // the workbook sheet names, in order
     ThongKe thongKe;
 };

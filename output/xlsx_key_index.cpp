@@ -33,8 +33,7 @@ ChiMucXuat::ChiMucXuat(const std::vector<sheets::SheetTrongBo>& sheets)
         }
         for (const auto& [key, column] : page.khoaCot) {
             if (column >= 0) {
-                scope.columns.try_emplace(key,
-                                          sheets::CotTen{s, static_cast<std::size_t>(column)});
+                scope.columns.try_emplace(key, sheets::CotTen{s, static_cast<std::size_t>(column)});
             }
         }
         const std::size_t rows = std::min(sheet.soDong, page.soDong());
@@ -78,7 +77,8 @@ std::optional<sheets::ViTriO> ChiMucXuat::o(const sheets::ThamChieu& reference,
         return std::nullopt;
     }
     const Scope* project = scope({});
-    const sheets::ViTriO* found = project != nullptr ? find(project->cells, reference.khoa) : nullptr;
+    const sheets::ViTriO* found =
+        project != nullptr ? find(project->cells, reference.khoa) : nullptr;
     return found != nullptr ? std::optional(*found) : std::nullopt;
 }
 

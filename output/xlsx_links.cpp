@@ -149,9 +149,12 @@ public:
             return failure(kThieuNguon);
         }
         switch (reference->loai) {
-        case LoaiThamChieu::O: return cell(*reference);
-        case LoaiThamChieu::SumIf: return sumIf(*reference);
-        case LoaiThamChieu::Tong: return tong(*reference);
+        case LoaiThamChieu::O:
+            return cell(*reference);
+        case LoaiThamChieu::SumIf:
+            return sumIf(*reference);
+        case LoaiThamChieu::Tong:
+            return tong(*reference);
         }
         return failure(kThieuNguon);
     }
@@ -173,8 +176,8 @@ public:
         std::vector<Decimal> values;
         for (std::size_t r = std::min(from->dong, to->dong); r <= std::max(from->dong, to->dong);
              ++r) {
-            for (std::size_t c = std::min(from->cot, to->cot);
-                 c <= std::max(from->cot, to->cot); ++c) {
+            for (std::size_t c = std::min(from->cot, to->cot); c <= std::max(from->cot, to->cot);
+                 ++c) {
                 const std::optional<GiaTri> value = owner_.resolve({from->sheet, r, c});
                 if (!value) {
                     return failure(kVong);
@@ -325,7 +328,7 @@ public:
                     return std::nullopt;
                 }
                 const Writer nested(owner_, host_, owner_.sheets_[named->sheet].hangMuc,
-                                   depth_ + 1);
+                                    depth_ + 1);
                 const std::optional<std::string> text =
                     toSpreadsheetFormula(named->congThuc, nested);
                 return text ? std::optional("(" + *text + ")") : std::nullopt;
@@ -469,8 +472,8 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
         Attempt attempt;
         std::optional<GiaTri> result;
         if (const std::optional<ThamChieu> single = singleReference(alternative.formula);
-            single && !index_.congThuc(single->khoa, single->hangMuc.empty() ? scope
-                                                                              : single->hangMuc)) {
+            single &&
+            !index_.congThuc(single->khoa, single->hangMuc.empty() ? scope : single->hangMuc)) {
             if (const std::optional<ViTriO> source = index_.o(*single, scope)) {
                 result = resolve(*source);
                 if (result && result->loai == GiaTri::Loai::Khong) {
@@ -530,7 +533,8 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
 
 const CongThucO* GiaiLienKet::congThuc(std::size_t sheet, std::size_t row, std::size_t column)
 {
-    if (sheet >= sheets_.size() || row >= sheets_[sheet].soDong || cell({sheet, row, column}).ct.empty()) {
+    if (sheet >= sheets_.size() || row >= sheets_[sheet].soDong ||
+        cell({sheet, row, column}).ct.empty()) {
         return nullptr;
     }
     const State& state = resolveState({sheet, row, column});

@@ -33,8 +33,8 @@ GiaTri giaTriHien(const sheets::O& cell);
 struct SheetLienKet {
     const sheets::Trang* trang = nullptr;
     std::string hangMuc;
-    std::string ten;        // workbook sheet name
-    std::size_t soDong = 0; // exported rows of the page
+    std::string ten;         // workbook sheet name
+    std::size_t soDong = 0;  // exported rows of the page
 };
 
 struct CongThucO {

@@ -155,8 +155,7 @@ std::optional<int> soLeRound(std::string_view formula)
     if (negative) {
         places.remove_prefix(1);
     }
-    if (places.empty() || places.size() > 3 ||
-        !std::all_of(places.begin(), places.end(), digit)) {
+    if (places.empty() || places.size() > 3 || !std::all_of(places.begin(), places.end(), digit)) {
         return std::nullopt;
     }
     const int n = std::stoi(std::string(places));

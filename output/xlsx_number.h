@@ -12,10 +12,10 @@
 namespace velor::xlsx {
 
 struct SoHien {
-    Decimal giaTri;          // the value (a percentage already divided by 100)
-    int soLe = 0;            // decimals shown
+    Decimal giaTri;  // the value (a percentage already divided by 100)
+    int soLe = 0;    // decimals shown
     bool phanTram = false;
-    bool nhom = false;       // thousands grouping (also for values below 1,000)
+    bool nhom = false;  // thousands grouping (also for values below 1,000)
 };
 
 // The number a shown text stands for: grouped ("1.234,5") or plain ("1234,5"), optional "-" and

@@ -99,7 +99,8 @@ BoKieu::BoKieu()
     collect(fillIndex_, fills_, "<fill><patternFill patternType=\"none\"/></fill>");
     collect(fillIndex_, fills_, "<fill><patternFill patternType=\"gray125\"/></fill>");
     collect(borderIndex_, borders_, borderXml({}));
-    collect(xfIndex_, xfs_, "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
+    collect(xfIndex_, xfs_,
+            "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
 }
 
 std::uint32_t BoKieu::collect(std::map<std::string, std::uint32_t>& index,

@@ -28,10 +28,10 @@ struct Vien {
 };
 
 struct KieuO {
-    sheets::DinhDang dd;   // the effective style (built style with the override)
+    sheets::DinhDang dd;  // the effective style (built style with the override)
     Vien vien;
-    bool xuong = false;    // wraps
-    std::string dinhDangSo; // number format code, empty for none
+    bool xuong = false;      // wraps
+    std::string dinhDangSo;  // number format code, empty for none
 };
 
 // "FF" + upper-case hex of "#rgb" or "#rrggbb"; empty for another text.

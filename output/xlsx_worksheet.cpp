@@ -24,7 +24,8 @@ std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const
 {
     const sheets::Trang& page = sheet.trang;
     const std::size_t rows = std::max<std::size_t>(layout.cao.size(), 1);
-    const std::string lastColumn = columnLetters(static_cast<int>(std::max<std::size_t>(page.soCot(), 1)) - 1);
+    const std::string lastColumn =
+        columnLetters(static_cast<int>(std::max<std::size_t>(page.soCot(), 1)) - 1);
     std::string out(kKhaiBaoXml);
     out.reserve(cells.sheetData.size() + cells.mergeCells.size() + 4096);
     out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
@@ -36,7 +37,8 @@ std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const
         const std::string first = "A" + std::to_string(frozen + 1);
         out += "><pane ySplit=\"" + std::to_string(frozen) + "\" topLeftCell=\"" + first +
                "\" activePane=\"bottomLeft\" state=\"frozen\"/><selection pane=\"bottomLeft\" "
-               "activeCell=\"" + first + "\" sqref=\"" + first + "\"/></sheetView>";
+               "activeCell=\"" +
+               first + "\" sqref=\"" + first + "\"/></sheetView>";
     } else {
         out += "/>";
     }

@@ -13,8 +13,8 @@
 namespace velor::xlsx {
 
 struct BoCucSheet {
-    std::vector<int> cao;            // exported row heights, extra rows included
-    std::optional<DauBang> dau;      // the table header
+    std::vector<int> cao;        // exported row heights, extra rows included
+    std::optional<DauBang> dau;  // the table header
     bool coDrawing = false;
 };
 

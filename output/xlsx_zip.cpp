@@ -28,8 +28,7 @@ void put32(std::string& out, std::uint32_t value)
 std::string deflateRaw(const std::string& bytes)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("deflateInit2");
     }
     std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
@@ -78,9 +77,9 @@ std::string dongGoiZip(const std::vector<PhanGoi>& parts)
     for (const PhanGoi& part : parts) {
         const std::string packed = deflateRaw(part.noiDung);
         Entry entry;
-        entry.crc = static_cast<std::uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(part.noiDung.data()),
-                  static_cast<uInt>(part.noiDung.size())));
+        entry.crc =
+            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(part.noiDung.data()),
+                                             static_cast<uInt>(part.noiDung.size())));
         entry.packed = static_cast<std::uint32_t>(packed.size());
         entry.size = static_cast<std::uint32_t>(part.noiDung.size());
         entry.offset = static_cast<std::uint32_t>(out.size());

@@ -112,8 +112,7 @@ const BangTyLe& bang37()
     return kBang37;
 }
 
-GiaTriBang traBang(const BangTyLe& bang, std::string_view khoa,
-                   const std::optional<Decimal>& quyMo)
+GiaTriBang traBang(const BangTyLe& bang, std::string_view khoa, const std::optional<Decimal>& quyMo)
 {
     const DongBangTyLe* row = nullptr;
     for (const DongBangTyLe& candidate : bang.dong) {
@@ -123,7 +122,8 @@ GiaTriBang traBang(const BangTyLe& bang, std::string_view khoa,
         }
     }
     if (row == nullptr) {
-        return {{}, "Bảng " + std::string(bang.so) + " không có dòng \"" + std::string(khoa) + "\""};
+        return {{},
+                "Bảng " + std::string(bang.so) + " không có dòng \"" + std::string(khoa) + "\""};
     }
     if (bang.nguong.empty() || !quyMo) {
         return {std::string(row->giaTri.front()), {}};

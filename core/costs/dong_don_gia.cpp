@@ -201,13 +201,13 @@ std::vector<DongDonGia> build(const NguonTinh& nguon)
 
 }  // namespace
 
-std::shared_ptr<const std::vector<DongDonGia>> lapDongDonGia(
-    const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
-    const json::Value& duAn, const TraMa& traMa)
+std::shared_ptr<const std::vector<DongDonGia>>
+lapDongDonGia(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+              const json::Value& duAn, const TraMa& traMa)
 {
     NguonTinh nguon = nguonTinh(rows, ketQua, duAn, traMa);
-    return boNhoChung<NguonTinh, std::vector<DongDonGia>>().get(
-        nguon, [&] { return build(nguon); });
+    return boNhoChung<NguonTinh, std::vector<DongDonGia>>().get(nguon,
+                                                                [&] { return build(nguon); });
 }
 
 }  // namespace velor

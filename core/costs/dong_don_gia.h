@@ -28,12 +28,12 @@ enum class LoaiDongDonGia : std::uint8_t {
 struct DongDonGia {
     LoaiDongDonGia loai = LoaiDongDonGia::Nhom;
     std::string id;
-    std::string stt;    // Nhom, CongTac
-    std::string ma;     // code of the heading or task, or the resource code
-    std::string ten;    // ChiPhi: the label
+    std::string stt;  // Nhom, CongTac
+    std::string ma;   // code of the heading or task, or the resource code
+    std::string ten;  // ChiPhi: the label
     std::string donVi;
-    bool khongCoMa = false;  // CongTac: a code without a norm
-    std::string nhom;        // NhomVT, VatTu, CapPhoi: "VL", "NC", "M"
+    bool khongCoMa = false;            // CongTac: a code without a norm
+    std::string nhom;                  // NhomVT, VatTu, CapPhoi: "VL", "NC", "M"
     Decimal heSo = Decimal(1);         // NhomVT: project x task coefficient
     Decimal tien;                      // NhomVT: the task's unit price; ChiPhi: the amount
     std::string muc;                   // VatTu: rate in effect; CapPhoi: amount per unit of mix
@@ -48,8 +48,8 @@ struct DongDonGia {
 
 // Memoised: the same rows and results object, and a document with the same prices, norm
 // coefficients and cost rates, give the very same list object.
-std::shared_ptr<const std::vector<DongDonGia>> lapDongDonGia(
-    const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
-    const json::Value& duAn, const TraMa& traMa);
+std::shared_ptr<const std::vector<DongDonGia>>
+lapDongDonGia(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+              const json::Value& duAn, const TraMa& traMa);
 
 }  // namespace velor

@@ -18,9 +18,9 @@ struct Khoa {
 
 }  // namespace
 
-std::shared_ptr<const std::vector<MucHaoPhi>> lapDongHaoPhi(
-    const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
-    const TraMa& traMa)
+std::shared_ptr<const std::vector<MucHaoPhi>>
+lapDongHaoPhi(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+              const TraMa& traMa)
 {
     static const KetQuaHangMuc nothing;
     return boNhoChung<Khoa, std::vector<MucHaoPhi>>().get(Khoa{rows, ketQua, traMa}, [&] {

@@ -15,8 +15,8 @@ namespace velor {
 
 // The consumption list of the rows with their computed results. Memoised: the same rows, results
 // object and lookup give the very same list object.
-std::shared_ptr<const std::vector<MucHaoPhi>> lapDongHaoPhi(
-    const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
-    const TraMa& traMa);
+std::shared_ptr<const std::vector<MucHaoPhi>>
+lapDongHaoPhi(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+              const TraMa& traMa);
 
 }  // namespace velor

@@ -24,8 +24,8 @@ std::vector<Vua> gather(const std::vector<MucHaoPhi>& lines)
         const auto [slot, first] = byCode.try_emplace(line.ma, mortars.size());
         if (first) {
             Vua mortar{line.ma, line.ten, line.donVi, std::nullopt, std::nullopt, std::nullopt, {}};
-            for (std::size_t k = i + 1;
-                 k < lines.size() && lines[k].loai == LoaiMucHaoPhi::CapPhoi; ++k) {
+            for (std::size_t k = i + 1; k < lines.size() && lines[k].loai == LoaiMucHaoPhi::CapPhoi;
+                 ++k) {
                 mortar.thanhPhan.push_back(
                     {lines[k].ma, lines[k].ten, lines[k].donVi, lines[k].muc, {}, {}, {}});
             }

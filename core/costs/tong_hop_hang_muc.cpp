@@ -43,8 +43,8 @@ TongHopHangMuc tongHopHangMuc(const BaNhom& tong, const json::Value& duAn)
         {"", "Chi phí xây dựng trước thuế", "T + GT + TL", k.G, "G", false},
         {"IV", "Thuế giá trị gia tăng", "G x " + gtgt + "%", k.GTGT, "GTGT", true},
         {"", "CHI PHÍ XÂY DỰNG SAU THUẾ", "G + GTGT", k.Gxd, "Gxd", true},
-        {"V", "Chi phí nhà tạm để ở và điều hành thi công",
-         "G x " + lt + "% x (1 + " + gtgt + "%)", k.LT, "LT", true},
+        {"V", "Chi phí nhà tạm để ở và điều hành thi công", "G x " + lt + "% x (1 + " + gtgt + "%)",
+         k.LT, "LT", true},
     };
     out.tongCong = k.TongCong;
     out.lamTron = roundPlaces(k.TongCong, -3);

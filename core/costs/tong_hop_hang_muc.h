@@ -24,7 +24,8 @@ struct DongTongHop {
 };
 
 struct TongHopHangMuc {
-    std::vector<DongTongHop> dong;  // T, VL, VLHT, NC, NCHT, M, MHT, GT, C, TT, TL, G, GTGT, Gxd, LT
+    std::vector<DongTongHop>
+        dong;  // T, VL, VLHT, NC, NCHT, M, MHT, GT, C, TT, TL, G, GTGT, Gxd, LT
     ChiPhi chiPhi;
     Decimal tongCong;
     Decimal lamTron;      // tongCong rounded to thousands

@@ -60,7 +60,8 @@ std::string basis(std::string_view table)
 
 KetQuaTraTT36 traTyLeTT36(const DieuKienTT36& dk)
 {
-    const std::optional<Decimal> scale33 = dk.chiBCKTKT ? std::optional<Decimal>(Decimal()) : dk.quyMoTy;
+    const std::optional<Decimal> scale33 =
+        dk.chiBCKTKT ? std::optional<Decimal>(Decimal()) : dk.quyMoTy;
     const GiaTriBang c = traBang(bang33(), dk.loai, scale33);
     const GiaTriBang tt = traBang(bang35(), dk.loai, std::nullopt);
     const GiaTriBang tl = traBang(bang36(), dk.loai, std::nullopt);
@@ -78,19 +79,19 @@ KetQuaTraTT36 traTyLeTT36(const DieuKienTT36& dk)
         out.canCu.c += ", cột [3] (chỉ lập báo cáo KT-KT)";
     }
     if (dk.vungNui) {
-        out.tyLe.c = (canonicalOr(c.giaTri, Decimal()) * Decimal::fromCanonical("1.1").value())
-                         .toString();
-        out.canCu.c += ": " + percentText(c.giaTri) +
-                       "% × 1,1 (vùng núi, biên giới, trên biển, hải đảo)";
+        out.tyLe.c =
+            (canonicalOr(c.giaTri, Decimal()) * Decimal::fromCanonical("1.1").value()).toString();
+        out.canCu.c +=
+            ": " + percentText(c.giaTri) + "% × 1,1 (vùng núi, biên giới, trên biển, hải đảo)";
     }
     out.tyLe.tt = tt.giaTri;
     out.canCu.tt = basis(bang35().so);
     out.tyLe.tl = tl.giaTri;
     out.canCu.tl = basis(bang36().so);
     out.tyLe.lt = lt.giaTri;
-    out.canCu.lt = basis(bang37().so) + ", " +
-                   (dk.theoTuyen ? "công trình xây dựng theo tuyến"
-                                 : "công trình xây dựng còn lại");
+    out.canCu.lt =
+        basis(bang37().so) + ", " +
+        (dk.theoTuyen ? "công trình xây dựng theo tuyến" : "công trình xây dựng còn lại");
     return {std::move(out), {}};
 }
 

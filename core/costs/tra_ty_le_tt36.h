@@ -13,12 +13,12 @@ namespace velor {
 
 // The conditions of a lookup, scales already read as numbers (billions of đồng).
 struct DieuKienTT36 {
-    std::string loai = "dan-dung";      // a key of loaiCongTrinh()
-    std::optional<Decimal> quyMoTy;     // the works' pre-tax construction cost, for table 3.3
-    std::optional<Decimal> quyMoDuAnTy; // the whole project's, for table 3.7
-    bool chiBCKTKT = false;             // only an economic-technical report is prepared
-    bool vungNui = false;               // mountain, border, sea or island area
-    bool theoTuyen = false;             // linear works
+    std::string loai = "dan-dung";       // a key of loaiCongTrinh()
+    std::optional<Decimal> quyMoTy;      // the works' pre-tax construction cost, for table 3.3
+    std::optional<Decimal> quyMoDuAnTy;  // the whole project's, for table 3.7
+    bool chiBCKTKT = false;              // only an economic-technical report is prepared
+    bool vungNui = false;                // mountain, border, sea or island area
+    bool theoTuyen = false;              // linear works
 };
 
 struct TyLeTT36 {

@@ -48,7 +48,11 @@ TyLeChiPhi docTyLeChiPhi(const json::Value& record)
         return tyLe;
     }
     const std::array<std::pair<std::string_view, std::string*>, 5> slots = {{
-        {"c", &tyLe.c}, {"tt", &tyLe.tt}, {"tl", &tyLe.tl}, {"gtgt", &tyLe.gtgt}, {"lt", &tyLe.lt},
+        {"c", &tyLe.c},
+        {"tt", &tyLe.tt},
+        {"tl", &tyLe.tl},
+        {"gtgt", &tyLe.gtgt},
+        {"lt", &tyLe.lt},
     }};
     for (const auto& [khoa, slot] : slots) {
         const std::string* text = record.get(khoa).asString();

@@ -13,11 +13,11 @@ namespace velor {
 
 // The rates in effect, in percent, as trimmed canonical texts ("7.3" is 7.3 %).
 struct TyLeChiPhi {
-    std::string c = "7.3";    // general cost, of T
-    std::string tt = "2.5";   // work whose quantity the design does not give, of T
-    std::string tl = "5.5";   // pre-calculated taxable income, of T + GT
-    std::string gtgt = "8";   // value added tax, of G
-    std::string lt = "1.1";   // site camp, of G (then taxed)
+    std::string c = "7.3";   // general cost, of T
+    std::string tt = "2.5";  // work whose quantity the design does not give, of T
+    std::string tl = "5.5";  // pre-calculated taxable income, of T + GT
+    std::string gtgt = "8";  // value added tax, of G
+    std::string lt = "1.1";  // site camp, of G (then taxed)
 
     friend bool operator==(const TyLeChiPhi&, const TyLeChiPhi&) = default;
 };

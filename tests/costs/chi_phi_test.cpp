@@ -14,8 +14,8 @@ namespace {
 std::string buildUp(const ChiPhi& k)
 {
     std::string out;
-    for (const Decimal* v : {&k.T, &k.C, &k.TT, &k.GT, &k.TL, &k.G, &k.GTGT, &k.Gxd, &k.LT,
-                             &k.TongCong}) {
+    for (const Decimal* v :
+         {&k.T, &k.C, &k.TT, &k.GT, &k.TL, &k.G, &k.GTGT, &k.Gxd, &k.LT, &k.TongCong}) {
         if (!out.empty()) {
             out += ' ';
         }
@@ -34,12 +34,20 @@ struct BuildUpCase {
 };
 
 const BuildUpCase kBuildUps[] = {
-    {"default rates", "1000000", "500000", "200000", {},
+    {"default rates",
+     "1000000",
+     "500000",
+     "200000",
+     {},
      "1700000 124100 42500 166600 102663 1969263 157541 2126804 23395 2150199"},
     {"nothing", "0", "0", "0", {}, "0 0 0 0 0 0 0 0 0 0"},
     // 0.5 đồng of direct cost rounds up before anything is taken of it.
     {"direct cost rounded half up", "10.25", "0.25", "0", {}, "11 1 0 1 1 13 1 14 0 14"},
-    {"other rates", "2000000", "0", "0", {"6.5", "2", "6", "10", "2.2"},
+    {"other rates",
+     "2000000",
+     "0",
+     "0",
+     {"6.5", "2", "6", "10", "2.2"},
      "2000000 130000 40000 170000 130200 2300200 230020 2530220 55665 2585885"},
 };
 

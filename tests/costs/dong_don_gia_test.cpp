@@ -63,9 +63,8 @@ TEST(LapDongDonGia, PricesEveryResourceAndBuildsUpEachTask)
 {
     const json::Value doc = costs_fixture::document(
         kRows, std::string(costs_fixture::kPrices) + R"(, "heSoDinhMuc": {"vl": "1,05"})");
-    const auto lines =
-        lapDongDonGia(costs_fixture::rowsOf(doc), costs_fixture::compute(doc), doc,
-                      costs_fixture::lookup());
+    const auto lines = lapDongDonGia(costs_fixture::rowsOf(doc), costs_fixture::compute(doc), doc,
+                                     costs_fixture::lookup());
     const std::vector<std::string> expected = {
         "nhom h A M1 Móng",
         "congtac t1 1 AF.22222 1 m³",

@@ -48,15 +48,21 @@ struct MortarCase {
 TEST(LapPhuLucVua, ListsEachMortarOnceWithItsWholeConsumption)
 {
     const MortarCase cases[] = {
-        {"three uses, all priced", kRows.data(), costs_fixture::kPrices.data(),
+        {"three uses, all priced",
+         kRows.data(),
+         costs_fixture::kPrices.data(),
          {"VUA Vữa xi măng mác 75 m³ thiCong=1.515 gia=136178 tien=206310",
           "  XM kg muc=0.25 kl=0.37875 gia=1500 tien=568",
           "  CAT m³ muc=1.1 kl=1.6665 gia=123457 tien=205741", "tong=206310"}},
-        {"a component without price", kRows.data(), R"("gia": {"XM": "1.500"})",
+        {"a component without price",
+         kRows.data(),
+         R"("gia": {"XM": "1.500"})",
          {"VUA Vữa xi măng mác 75 m³ thiCong=1.515 gia=375 tien=568",
           "  XM kg muc=0.25 kl=0.37875 gia=1500 tien=568",
           "  CAT m³ muc=1.1 kl=1.6665 gia=none tien=none", "tong=568"}},
-        {"nothing priced", kRows.data(), R"("gia": {})",
+        {"nothing priced",
+         kRows.data(),
+         R"("gia": {})",
          {"VUA Vữa xi măng mác 75 m³ thiCong=1.515 gia=none tien=none",
           "  XM kg muc=0.25 kl=0.37875 gia=none tien=none",
           "  CAT m³ muc=1.1 kl=1.6665 gia=none tien=none", "tong=0"}},
@@ -66,13 +72,15 @@ TEST(LapPhuLucVua, ListsEachMortarOnceWithItsWholeConsumption)
          {"VUA Vữa xi măng mác 75 m³ thiCong=none gia=136178 tien=none",
           "  XM kg muc=0.25 kl=none gia=1500 tien=none",
           "  CAT m³ muc=1.1 kl=none gia=123457 tien=none", "tong=0"}},
-        {"no mortar", R"([{"id": "b", "loai": "congtac", "ten": "x", "ma": "AF.11111"}])",
-         costs_fixture::kPrices.data(), {"tong=0"}},
+        {"no mortar",
+         R"([{"id": "b", "loai": "congtac", "ten": "x", "ma": "AF.11111"}])",
+         costs_fixture::kPrices.data(),
+         {"tong=0"}},
     };
     for (const MortarCase& c : cases) {
         const json::Value doc = costs_fixture::document(c.rows, c.prices);
-        const auto list = lapPhuLucVua(costs_fixture::rowsOf(doc), costs_fixture::compute(doc),
-                                       doc, costs_fixture::lookup());
+        const auto list = lapPhuLucVua(costs_fixture::rowsOf(doc), costs_fixture::compute(doc), doc,
+                                       costs_fixture::lookup());
         EXPECT_EQ(described(*list), c.expected) << c.name;
     }
 }
@@ -89,8 +97,8 @@ TEST(LapDongHaoPhi, IsTheConsumptionListAskedOnce)
             mortarUses.push_back(line.id + " " + text(line.klHaoPhi));
         }
     }
-    EXPECT_EQ(mortarUses, (std::vector<std::string>{"a:VUA 0.2", "c:VUA 0.4", "d:VUA none",
-                                                     "e:VUA 0.915"}));
+    EXPECT_EQ(mortarUses,
+              (std::vector<std::string>{"a:VUA 0.2", "c:VUA 0.4", "d:VUA none", "e:VUA 0.915"}));
 }
 
 }  // namespace

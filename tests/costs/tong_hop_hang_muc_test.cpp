@@ -89,9 +89,9 @@ TEST(TongHopHangMuc, WritesTheProjectRatesIntoTheMethods)
             methods.push_back(d.kyHieu + " " + d.cachTinh + " " + d.giaTri.toString());
         }
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{
-                           "C T x 6,25% 62500", "TT T x 2,5% 25000", "TL (T + GT) x 6% 65250",
-                           "GTGT G x 10% 115275", "LT G x 1,70% x (1 + 10%) 21556"}));
+    EXPECT_EQ(methods, (std::vector<std::string>{"C T x 6,25% 62500", "TT T x 2,5% 25000",
+                                                 "TL (T + GT) x 6% 65250", "GTGT G x 10% 115275",
+                                                 "LT G x 1,70% x (1 + 10%) 21556"}));
 }
 
 TEST(ChiPhiTruocThueDuAn, SumsThePreTaxCostOfEveryWorkItem)

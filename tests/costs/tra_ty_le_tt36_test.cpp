@@ -75,16 +75,30 @@ TEST(TraTyLeTT36, LooksUpTheFourRatesWithTheirBasis)
     const std::string mountain = "% × 1,1 (vùng núi, biên giới, trên biển, hải đảo)";
     const std::string b37 = "Bảng 3.7 Phụ lục III TT 36/2026/TT-BXD, ";
     const LookupCase cases[] = {
-        {"plain", {"dan-dung", scale("50"), scale("15"), false, false, false}, "7.1",
-         "", "1.1", "công trình xây dựng còn lại"},
-        {"mountain area", {"dan-dung", scale("50"), scale("16"), false, true, false}, "7.81",
-         ": 7,1" , "1.0", "công trình xây dựng còn lại"},
-        {"report only takes the first column", {"dan-dung", scale("5000"), scale("15.5"), true,
-                                                false, true},
-         "7.3", ", cột [3] (chỉ lập báo cáo KT-KT)", "2.0", "công trình xây dựng theo tuyến"},
-        {"report only in a mountain area", {"cong-nghiep", scale("5000"), scale("15"), true, true,
-                                            true},
-         "6.82", ", cột [3] (chỉ lập báo cáo KT-KT): 6,2", "2.2", "công trình xây dựng theo tuyến"},
+        {"plain",
+         {"dan-dung", scale("50"), scale("15"), false, false, false},
+         "7.1",
+         "",
+         "1.1",
+         "công trình xây dựng còn lại"},
+        {"mountain area",
+         {"dan-dung", scale("50"), scale("16"), false, true, false},
+         "7.81",
+         ": 7,1",
+         "1.0",
+         "công trình xây dựng còn lại"},
+        {"report only takes the first column",
+         {"dan-dung", scale("5000"), scale("15.5"), true, false, true},
+         "7.3",
+         ", cột [3] (chỉ lập báo cáo KT-KT)",
+         "2.0",
+         "công trình xây dựng theo tuyến"},
+        {"report only in a mountain area",
+         {"cong-nghiep", scale("5000"), scale("15"), true, true, true},
+         "6.82",
+         ", cột [3] (chỉ lập báo cáo KT-KT): 6,2",
+         "2.2",
+         "công trình xây dựng theo tuyến"},
     };
     for (const LookupCase& c : cases) {
         const KetQuaTraTT36 found = traTyLeTT36(c.dieuKien);
@@ -96,8 +110,8 @@ TEST(TraTyLeTT36, LooksUpTheFourRatesWithTheirBasis)
         EXPECT_EQ(r.tyLe.lt, c.lt) << c.name;
         EXPECT_EQ(r.canCu.lt, b37 + c.canCuLt) << c.name;
     }
-    const TyLeTT36 r = *traTyLeTT36({"giao-thong-ham", scale("1"), scale("1"), false, false, false})
-                            .ketQua;
+    const TyLeTT36 r =
+        *traTyLeTT36({"giao-thong-ham", scale("1"), scale("1"), false, false, false}).ketQua;
     EXPECT_EQ(r.tyLe.tt, "6.5");
     EXPECT_EQ(r.canCu.tt, "Bảng 3.5 Phụ lục III TT 36/2026/TT-BXD");
     EXPECT_EQ(r.tyLe.tl, "6.0");
@@ -118,10 +132,10 @@ TEST(TraTyLeTT36, ReadsScaleAndRateTexts)
         const char* quyMo;  // nullptr: invalid
         bool tyLe;
     } cases[] = {
-        {"0,41", "0.41", true}, {" 40.001 ", "40.001", true}, {"1000", "1000", true},
-        {"", nullptr, false},     {"abc", nullptr, false},    {"-1", nullptr, false},
-        {"1,", nullptr, false},   {",5", nullptr, false},     {"1,2,3", nullptr, false},
-        {"1.000,5", nullptr, false}, {"7,3%", nullptr, false}, {"1e3", nullptr, false},
+        {"0,41", "0.41", true},      {" 40.001 ", "40.001", true}, {"1000", "1000", true},
+        {"", nullptr, false},        {"abc", nullptr, false},      {"-1", nullptr, false},
+        {"1,", nullptr, false},      {",5", nullptr, false},       {"1,2,3", nullptr, false},
+        {"1.000,5", nullptr, false}, {"7,3%", nullptr, false},     {"1e3", nullptr, false},
     };
     for (const auto& c : cases) {
         const std::optional<Decimal> read = docQuyMo(c.text);
@@ -142,8 +156,8 @@ TEST(DocDieuKienTT36, StartsFromTheProjectScaleWithoutStoredConditions)
     EXPECT_EQ(fresh.quyMoDuAnTy->toString(), "0.41");
     EXPECT_FALSE(fresh.vungNui);
 
-    const json::Value stored = json::Object{{"loai", "giao-thong"}, {"quyMoTy", "12,5"},
-                                            {"quyMoDuAnTy", "x"}, {"theoTuyen", true}};
+    const json::Value stored = json::Object{
+        {"loai", "giao-thong"}, {"quyMoTy", "12,5"}, {"quyMoDuAnTy", "x"}, {"theoTuyen", true}};
     const DieuKienTT36 read = docDieuKienTT36(stored, scale("0.41"));
     EXPECT_EQ(read.loai, "giao-thong");
     EXPECT_EQ(read.quyMoTy->toString(), "12.5");

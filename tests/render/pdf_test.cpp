@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "core/document/json.h"
 #include "output/render_device.h"
 #include "output/render_host.h"
 #include "output/render_measure.h"
@@ -13,7 +14,6 @@
 #include "output/render_preview.h"
 #include "output/render_run.h"
 #include "output/render_texts.h"
-#include "core/document/json.h"
 #include "sheets/builder.h"
 #include "sheets/overlay_apply.h"
 #include "tests/render/render_support.h"
@@ -147,8 +147,8 @@ TEST(InRa, WritesOnlyPathsFromTheSaveDialogAndNamesMissingPrinters)
     EXPECT_EQ(refused.loi(), QString::fromUtf8(kTepChuaChon));
     EXPECT_FALSE(QFileInfo::exists(path));
 
-    const auto written = in_ra(pdf, pages, ViTriSo::Khong,
-                               [&path](const QString& p) { return p == path; });
+    const auto written =
+        in_ra(pdf, pages, ViTriSo::Khong, [&path](const QString& p) { return p == path; });
     EXPECT_TRUE(written.ok()) << written.loi().toStdString();
     EXPECT_EQ(pdfPages(path.toStdString()), static_cast<int>(pages.size()));
     // No scratch file is left beside the file.
@@ -198,8 +198,7 @@ TEST(VeTrang, AVerticalMergeCrossingAPageBreakShowsItsTextOnce)
     ASSERT_GE(sheet->soTrang(), 2u);
     const std::string path = test::scratchFolder("merge") + "/merge.pdf";
     const std::vector<SheetInPtr> sheets = {sheet};
-    ASSERT_TRUE(ghiPdf(QString::fromStdString(path), trangCuaBo(sheets), ViTriSo::Khong,
-                       LeGiay{})
+    ASSERT_TRUE(ghiPdf(QString::fromStdString(path), trangCuaBo(sheets), ViTriSo::Khong, LeGiay{})
                     .isEmpty());
     EXPECT_NE(pdfText(path, 1).find("GỘP DỌC"), std::string::npos);
     for (int p = 2; p <= static_cast<int>(sheet->soTrang()); ++p) {
@@ -226,17 +225,16 @@ TEST(BiaNgoai, IsUnnumberedFramedAndTheNextPageIsOne)
     builder.trong(3);
     builder.dong({{0, title}});
     builder.trong(3);
-    const SheetInPtr cover =
-        chuanBiSheet({"bia-ngoai", "Bìa ngoài", std::string(kBiaNgoai), {}, "k01"},
-                     sheets::phuTrang(builder.ket(), sheets::LopPhu{}), LeGiay{}, doChuChung(),
-                     false);
+    const SheetInPtr cover = chuanBiSheet(
+        {"bia-ngoai", "Bìa ngoài", std::string(kBiaNgoai), {}, "k01"},
+        sheets::phuTrang(builder.ket(), sheets::LopPhu{}), LeGiay{}, doChuChung(), false);
     ASSERT_EQ(cover->soTrang(), 1u);
     std::vector<SheetInPtr> sheets = {cover};
     sheets.insert(sheets.end(), sample().sheets.begin(), sample().sheets.end());
     const std::string path = test::scratchFolder("cover") + "/cover.pdf";
-    ASSERT_TRUE(ghiPdf(QString::fromStdString(path), trangCuaBo(sheets), ViTriSo::DuoiGiua,
-                       LeGiay{})
-                    .isEmpty());
+    ASSERT_TRUE(
+        ghiPdf(QString::fromStdString(path), trangCuaBo(sheets), ViTriSo::DuoiGiua, LeGiay{})
+            .isEmpty());
     EXPECT_EQ(lastLine(pdfText(path, 1)), "HỒ SƠ DỰ TOÁN");
     EXPECT_EQ(lastLine(pdfText(path, 2)), "1");
     EXPECT_EQ(lastLine(pdfText(path, 3)), "2");

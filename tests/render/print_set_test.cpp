@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,9 +84,9 @@ TEST(ThoiGian, NamesMinutesAndSeconds)
         long long ms;
         const char* text;
     };
-    const Case cases[] = {{0, "dưới 1 giây"},     {999, "dưới 1 giây"},  {1000, "1 giây"},
-                          {59999, "59 giây"},     {60000, "1 phút"},     {61500, "1 phút 1 giây"},
-                          {3600000, "60 phút"},   {125000, "2 phút 5 giây"}};
+    const Case cases[] = {{0, "dưới 1 giây"},   {999, "dưới 1 giây"},     {1000, "1 giây"},
+                          {59999, "59 giây"},   {60000, "1 phút"},        {61500, "1 phút 1 giây"},
+                          {3600000, "60 phút"}, {125000, "2 phút 5 giây"}};
     for (const Case& c : cases) {
         EXPECT_EQ(thoiGian(milliseconds(c.ms)), c.text) << c.ms;
     }
@@ -111,20 +111,23 @@ TEST(TenPdf, CleansTheProjectName)
         {"///...", "Dự toán.pdf"},
         {long130, std::string(120, 'a') + ".pdf"},
         // 120 characters, not bytes: the Vietnamese letters stay whole.
-        {std::string(60, 'x') + [] {
-             std::string s;
-             for (int k = 0; k < 70; ++k) {
-                 s += "ạ";
-             }
-             return s;
-         }(),
-         std::string(60, 'x') + [] {
-             std::string s;
-             for (int k = 0; k < 60; ++k) {
-                 s += "ạ";
-             }
-             return s;
-         }() + ".pdf"},
+        {std::string(60, 'x') +
+             [] {
+                 std::string s;
+                 for (int k = 0; k < 70; ++k) {
+                     s += "ạ";
+                 }
+                 return s;
+             }(),
+         std::string(60, 'x') +
+             [] {
+                 std::string s;
+                 for (int k = 0; k < 60; ++k) {
+                     s += "ạ";
+                 }
+                 return s;
+             }() +
+             ".pdf"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tenPdfGoiY(c.name), c.file) << c.name;
@@ -185,9 +188,9 @@ TEST(SheetDaTich, FollowsTheTreeWithoutUntickedKeysOrTheFreeOrder)
         R"({"cheDo": "tuy-y", "thuTu": ["cong-trinh:b", "khong-co", "cuoc-oto", "cong-trinh:b",
             "bia-ngoai", "don-gia-chi-tiet:a"], "soTrang": "tren-giua"})");
     EXPECT_TRUE(cheDoTuyY(free));
-    EXPECT_EQ(keys(sheetDaTich(free)), (std::vector<std::string>{"cong-trinh:b", "cuoc-oto",
-                                                                 "bia-ngoai",
-                                                                 "don-gia-chi-tiet:a"}));
+    EXPECT_EQ(
+        keys(sheetDaTich(free)),
+        (std::vector<std::string>{"cong-trinh:b", "cuoc-oto", "bia-ngoai", "don-gia-chi-tiet:a"}));
     EXPECT_EQ(sheetDaTich(free)[3].hmId, "a");
     EXPECT_EQ(viTriSoCua(free), "tren-giua");
     EXPECT_EQ(viTriSoCua(tree), "");

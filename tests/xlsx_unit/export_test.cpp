@@ -219,7 +219,8 @@ TEST(XuatExcel, PackagePartsAndContainer)
     signatureRow.cao = 120;
     signed_.trang.dong.push_back(std::make_shared<const sheets::Dong>(signatureRow));
     signed_.chuKy = *json::parse(R"({"khoi":[{"x":0.5,"rong":0.5,"y":0,"cao":52,
-        "chucDanh":"NGƯỜI LẬP","ten":"Nguyễn Văn A","ngay":true}]})").value;
+        "chucDanh":"NGƯỜI LẬP","ten":"Nguyễn Văn A","ngay":true}]})")
+                         .value;
     signed_.khung = std::string("\x89PNG\r\n\x1a\n", 8);
     const Exported book = run({signed_, sheet("B", {{so("y")}})});
     const std::vector<test::ZipPart> parts = test::readZip(book.result.tep);
@@ -238,12 +239,18 @@ TEST(XuatExcel, PackagePartsAndContainer)
                 << part.name;
         }
     }
-    const std::vector<std::string> expected{
-        "[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
-        "xl/worksheets/sheet1.xml", "xl/worksheets/_rels/sheet1.xml.rels",
-        "xl/drawings/drawing1.xml", "xl/drawings/_rels/drawing1.xml.rels",
-        "xl/media/khung1.png", "xl/worksheets/sheet2.xml", "xl/styles.xml",
-        "xl/sharedStrings.xml"};
+    const std::vector<std::string> expected{"[Content_Types].xml",
+                                            "_rels/.rels",
+                                            "xl/workbook.xml",
+                                            "xl/_rels/workbook.xml.rels",
+                                            "xl/worksheets/sheet1.xml",
+                                            "xl/worksheets/_rels/sheet1.xml.rels",
+                                            "xl/drawings/drawing1.xml",
+                                            "xl/drawings/_rels/drawing1.xml.rels",
+                                            "xl/media/khung1.png",
+                                            "xl/worksheets/sheet2.xml",
+                                            "xl/styles.xml",
+                                            "xl/sharedStrings.xml"};
     EXPECT_EQ(names, expected);
     const std::string& drawing = book.parts.at("xl/drawings/drawing1.xml");
     EXPECT_NE(drawing.find("name=\"Khung viền\""), std::string::npos);

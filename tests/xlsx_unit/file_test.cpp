@@ -16,9 +16,10 @@ class GhiExcel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() /
-                  ("velor-xlsx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() /
+            ("velor-xlsx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -41,8 +42,8 @@ protected:
 TEST_F(GhiExcel, ReplacesTheTargetWhateverTheExtensionCase)
 {
     for (const char* name : {"a.xlsx", "B.XLSX", "Dự toán.XlSx"}) {
-        const fs::path target = folder_ / fs::path(std::u8string(
-                                              reinterpret_cast<const char8_t*>(name)));
+        const fs::path target =
+            folder_ / fs::path(std::u8string(reinterpret_cast<const char8_t*>(name)));
         const std::string path = reinterpret_cast<const char*>(target.u8string().c_str());
         EXPECT_EQ(ghiExcel(path, "old"), "");
         EXPECT_EQ(ghiExcel(path, "new bytes"), "");

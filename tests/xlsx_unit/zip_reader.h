@@ -28,7 +28,8 @@ inline std::uint32_t read(const std::string& data, std::size_t at, int bytes)
 {
     std::uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(data.at(at + static_cast<std::size_t>(i)));
+        value =
+            (value << 8) | static_cast<unsigned char>(data.at(at + static_cast<std::size_t>(i)));
     }
     return value;
 }
@@ -69,9 +70,8 @@ inline std::vector<ZipPart> readZip(const std::string& data)
         part.name = data.substr(at + 30, nameLength);
         const std::size_t start = at + 30 + nameLength + extra;
         part.bytes = inflateRaw(data.substr(start, packed), size);
-        part.crcMatches =
-            crc32(0, reinterpret_cast<const Bytef*>(part.bytes.data()),
-                  static_cast<uInt>(part.bytes.size())) == crc;
+        part.crcMatches = crc32(0, reinterpret_cast<const Bytef*>(part.bytes.data()),
+                                static_cast<uInt>(part.bytes.size())) == crc;
         parts.push_back(std::move(part));
         at = start + packed;
     }
