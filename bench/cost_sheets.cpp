@@ -1,0 +1,166 @@
+// Speed of building the four cost sheets of a work item ("hao-phi-vt", "don-gia-chi-tiet",
+// "phu-luc-vua", "thdt-hang-muc") after a one-cell edit of a large work item, once the worksheet
+// result is known: the line lists and the pages built from them. The documents come from
+// bench/make-large-document (folder VELOR_BENCH_DOCS, default /tmp/velor-bench), made from the
+// norms file this benchmark loads (VELOR_NORMS_FILE, default the carried
+// data/du-lieu/tt38-chot/tt38-dinh-muc.json).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/document/document.h"
+#include "core/document/json.h"
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/tra_ma.h"
+#include "sheets/don_gia_chi_tiet.h"
+#include "sheets/hao_phi_vt.h"
+#include "sheets/phu_luc_vua.h"
+#include "sheets/thdt_hang_muc.h"
+
+namespace {
+
+using velor::json::Value;
+
+std::filesystem::path repoRoot()
+{
+    return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const velor::ThuVien& library()
+{
+    static const velor::ThuVien loaded = [] {
+        const char* path = std::getenv("VELOR_NORMS_FILE");
+        const std::filesystem::path file =
+            path != nullptr ? std::filesystem::path(path)
+                            : repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json";
+        auto result = velor::taiThuVien(readAll(file));
+        return result.thuVien.value_or(velor::ThuVien());
+    }();
+    return loaded;
+}
+
+std::optional<Value> openLarge(std::int64_t rows)
+{
+    const char* folder = std::getenv("VELOR_BENCH_DOCS");
+    const std::filesystem::path path =
+        std::filesystem::path(folder != nullptr ? folder : "/tmp/velor-bench") /
+        ("large-" + std::to_string(rows) + ".dutoan.json");
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return velor::openFile(readAll(path)).document;
+}
+
+const Value& itemOf(const Value& document)
+{
+    return velor::json::getIn(document, {"hangMuc", 0});
+}
+
+const velor::json::Array& rowsOf(const Value& document)
+{
+    return *itemOf(document).get("dong").asArray();
+}
+
+// A new name for some row: a new rows object, so that every memo recomputes.
+Value editOneRow(const Value& document, std::size_t step)
+{
+    const std::size_t at = (step * 7919) % rowsOf(document).size();
+    return velor::json::setIn(document, {"hangMuc", 0, "dong", at, "ten"},
+                              "Dòng sửa " + std::to_string(step));
+}
+
+bool ready(benchmark::State& state, const std::optional<Value>& document)
+{
+    if (!library().daTai()) {
+        state.SkipWithError("norms file not found (set VELOR_NORMS_FILE)");
+        return false;
+    }
+    if (!document) {
+        state.SkipWithError("no large documents: run bench/make-large-document first");
+        return false;
+    }
+    return true;
+}
+
+enum class Sheet { HaoPhi, DonGia, PhuLucVua, TongHop, All };
+
+std::size_t build(Sheet sheet, const Value& document,
+                  const std::shared_ptr<const velor::KetQuaHangMuc>& result,
+                  const velor::TraMa& traMa)
+{
+    using namespace velor::sheets;
+    const Value& item = itemOf(document);
+    std::size_t rows = 0;
+    if (sheet == Sheet::HaoPhi || sheet == Sheet::All) {
+        rows += dungTrangHaoPhiVatTu(document, item, result, traMa).soDong();
+    }
+    if (sheet == Sheet::DonGia || sheet == Sheet::All) {
+        rows += dungTrangDonGiaChiTiet(document, item, result, traMa).soDong();
+    }
+    if (sheet == Sheet::PhuLucVua || sheet == Sheet::All) {
+        rows += dungTrangPhuLucVua(document, item, result, traMa).soDong();
+    }
+    if (sheet == Sheet::TongHop || sheet == Sheet::All) {
+        rows += dungTrangThdtHangMuc(document, item, result).soDong();
+    }
+    return rows;
+}
+
+// 0 "hao-phi-vt", 1 "don-gia-chi-tiet", 2 "phu-luc-vua", 3 "thdt-hang-muc", 4 all four.
+void BM_CostSheetsAfterOneEdit(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(10000);
+    if (!ready(state, document)) {
+        return;
+    }
+    const auto sheet = static_cast<Sheet>(state.range(0));
+    const velor::TraMa traMa(library());
+    std::size_t step = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneRow(*document, ++step);
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        state.ResumeTiming();
+        rows = build(sheet, *document, result, traMa);
+    }
+    state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
+    state.counters["pageRows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CostSheetsAfterOneEdit)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The pages alone, their line lists already known (a second sheet, print or export of the same
+// state).
+void BM_CostSheetsAskedAgain(benchmark::State& state)
+{
+    const std::optional<Value> document = openLarge(10000);
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+    build(Sheet::All, *document, result, traMa);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(build(Sheet::All, *document, result, traMa));
+    }
+}
+BENCHMARK(BM_CostSheetsAskedAgain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
