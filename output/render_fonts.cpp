@@ -13,42 +13,33 @@
 namespace velor::output {
 namespace {
 
-constexpr const char* kLiberation = "/usr/share/fonts/truetype/liberation2/";
-constexpr const char* kCarlito = "/usr/share/fonts/truetype/crosextra/";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
-
-struct Face {
-    const char* folder;
-    const char* file;
-};
+// The faces travel inside the program (resources made at build time from the installed Debian
+// font packages), so that measurement, screen and PDF agree on every machine.
+constexpr const char* kFolder = ":/phong-chu/";
 
 // Caladea, the usual stand-in for Cambria, lacks half of the Vietnamese letters, and the old
 // Liberation 1.x faces lack them in bold: only faces known to cover them are loaded.
-constexpr Face kFaces[] = {
-    {kLiberation, "LiberationSerif-Regular.ttf"},
-    {kLiberation, "LiberationSerif-Bold.ttf"},
-    {kLiberation, "LiberationSerif-Italic.ttf"},
-    {kLiberation, "LiberationSerif-BoldItalic.ttf"},
-    {kLiberation, "LiberationSans-Regular.ttf"},
-    {kLiberation, "LiberationSans-Bold.ttf"},
-    {kLiberation, "LiberationSans-Italic.ttf"},
-    {kLiberation, "LiberationSans-BoldItalic.ttf"},
-    {kLiberation, "LiberationMono-Regular.ttf"},
-    {kLiberation, "LiberationMono-Bold.ttf"},
-    {kLiberation, "LiberationMono-Italic.ttf"},
-    {kLiberation, "LiberationMono-BoldItalic.ttf"},
-    {kCarlito, "Carlito-Regular.ttf"},
-    {kCarlito, "Carlito-Bold.ttf"},
-    {kCarlito, "Carlito-Italic.ttf"},
-    {kCarlito, "Carlito-BoldItalic.ttf"},
-    {kDejaVu, "DejaVuSerif.ttf"},
-    {kDejaVu, "DejaVuSerif-Bold.ttf"},
-    {kDejaVu, "DejaVuSerif-Italic.ttf"},
-    {kDejaVu, "DejaVuSerif-BoldItalic.ttf"},
-    {kDejaVu, "DejaVuSans.ttf"},
-    {kDejaVu, "DejaVuSans-Bold.ttf"},
-    {kDejaVu, "DejaVuSans-Oblique.ttf"},
-    {kDejaVu, "DejaVuSans-BoldOblique.ttf"},
+constexpr const char* kFaces[] = {
+    "LiberationSerif-Regular.ttf",
+    "LiberationSerif-Bold.ttf",
+    "LiberationSerif-Italic.ttf",
+    "LiberationSerif-BoldItalic.ttf",
+    "LiberationSans-Regular.ttf",
+    "LiberationSans-Bold.ttf",
+    "LiberationSans-Italic.ttf",
+    "LiberationSans-BoldItalic.ttf",
+    "LiberationMono-Regular.ttf",
+    "LiberationMono-Bold.ttf",
+    "LiberationMono-Italic.ttf",
+    "LiberationMono-BoldItalic.ttf",
+    "Carlito-Regular.ttf",
+    "Carlito-Bold.ttf",
+    "Carlito-Italic.ttf",
+    "Carlito-BoldItalic.ttf",
+    "DejaVuSans.ttf",
+    "DejaVuSans-Bold.ttf",
+    "DejaVuSans-Oblique.ttf",
+    "DejaVuSans-BoldOblique.ttf",
 };
 
 struct Family {
@@ -61,7 +52,7 @@ constexpr Family kFamilies[] = {
     {"Arial", "Liberation Sans"},
     {"Courier New", "Liberation Mono"},
     {"Calibri", "Carlito"},
-    {"Cambria", "DejaVu Serif"},
+    {"Cambria", "Liberation Serif"},
     {"Tahoma", "DejaVu Sans"},
     {"Verdana", "DejaVu Sans"},
 };
@@ -93,9 +84,9 @@ void caiPhongChu()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (const Face& face : kFaces) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(face.folder) +
-                                              QString::fromLatin1(face.file));
+        for (const char* face : kFaces) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(kFolder) +
+                                              QString::fromLatin1(face));
         }
         for (const Family& family : kFamilies) {
             QFont::insertSubstitution(QString::fromLatin1(family.name),
