@@ -79,11 +79,13 @@ DesktopHost::DesktopHost(QString dataFolder, SaveLocationChooser chooser)
     : folder_(std::move(dataFolder)), chooser_(std::move(chooser))
 {
     files_.setMaxThreadCount(1);
+    printers_.setMaxThreadCount(1);
 }
 
 DesktopHost::~DesktopHost()
 {
     files_.waitForDone();
+    printers_.waitForDone();
 }
 
 QFuture<KetQuaRong> DesktopHost::luu_tam(const QString& noiDung)
@@ -187,6 +189,24 @@ QFuture<KetQuaRong> DesktopHost::ghi_excel(const QString& tep, const QString& no
         }
         return fromError(writeReplacing(tep, *decoded, tep));
     });
+}
+
+QFuture<KetQuaMayIn> DesktopHost::ds_may_in()
+{
+    return runOn(printers_, [printing = printing_] {
+        return printing ? printing->dsMayIn() : KetQuaMayIn::thanhCong({});
+    });
+}
+
+QFuture<KetQuaRong> DesktopHost::in_ra(const output::LenhIn& lenh,
+                                       std::span<const output::TrangBo> trang,
+                                       output::ViTriSo viTri, const TienDoIn& tienDo)
+{
+    if (!printing_) {
+        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kNoPrinting)));
+    }
+    const DaChonTep daChon = [this](const QString& path) { return granted_.isGranted(path); };
+    return QtFuture::makeReadyFuture(printing_->inRa(lenh, trang, viTri, daChon, tienDo));
 }
 
 }  // namespace velor::host

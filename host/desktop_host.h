@@ -4,6 +4,7 @@
 // user chose.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -33,6 +34,8 @@ inline constexpr const char* kTemporarySaveName = "du-an-hien-tai.dutoan.json";
 // Refusals of paths that did not come from the save dialogs, and of an unreadable workbook.
 inline constexpr const char* kNotChosenPath = "Chỉ ghi được vào file đã chọn trong hộp lưu file.";
 inline constexpr const char* kBadBase64 = "Nội dung file Excel không phải Base64 hợp lệ.";
+// A print order given while no printing is supplied: it goes nowhere.
+inline constexpr const char* kNoPrinting = "Lệnh in bị ngắt giữa chừng.";
 
 class DesktopHost final : public DichVuHost {
 public:
@@ -41,6 +44,8 @@ public:
     ~DesktopHost() override;
 
     void setChooser(SaveLocationChooser chooser) { chooser_ = std::move(chooser); }
+    // The window side's printing; without it there are no printers and every order fails.
+    void setPrinting(std::shared_ptr<DichVuIn> printing) { printing_ = std::move(printing); }
     const QString& dataFolder() const { return folder_; }
 
     QFuture<KetQuaRong> luu_tam(const QString& noiDung) override;
@@ -51,6 +56,9 @@ public:
     QFuture<KetQuaVanBan> chon_noi_luu_excel(const QString& ten) override;
     QFuture<KetQuaRong> mo_thu_muc(const QString& tep) override;
     QFuture<KetQuaRong> ghi_excel(const QString& tep, const QString& noiDung) override;
+    QFuture<KetQuaMayIn> ds_may_in() override;
+    QFuture<KetQuaRong> in_ra(const output::LenhIn& lenh, std::span<const output::TrangBo> trang,
+                              output::ViTriSo viTri, const TienDoIn& tienDo) override;
 
 private:
     QFuture<KetQuaVanBan> chooseSaveLocation(const SaveDialog& dialog);
@@ -61,6 +69,9 @@ private:
     // One thread for every file command: writes happen in the order they were asked for, so the
     // last temporary save asked for is the one that stays.
     QThreadPool files_;
+    std::shared_ptr<DichVuIn> printing_;
+    // Asking the print system for its printers can take seconds; it never waits behind files.
+    QThreadPool printers_;
 };
 
 }  // namespace velor::host

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QString>
 
+#include "host/dich_vu_in.h"
 #include "host/ket_qua.h"
 
 namespace velor::host {
@@ -36,6 +37,15 @@ public:
     virtual QFuture<KetQuaRong> mo_thu_muc(const QString& tep) = 0;
     // Writes the workbook (noiDung: its bytes in standard, padded Base64) to tep.
     virtual QFuture<KetQuaRong> ghi_excel(const QString& tep, const QString& noiDung) = 0;
+
+    // The printers of this computer, the default one marked; found on a worker thread.
+    virtual QFuture<KetQuaMayIn> ds_may_in() = 0;
+    // Prints the prepared pages as the order says: to its printer, or as a PDF file into its path,
+    // which must have come from chon_noi_luu_pdf. Must be called on the window's thread and is
+    // done when the call returns; the future is ready at once.
+    virtual QFuture<KetQuaRong> in_ra(const output::LenhIn& lenh,
+                                      std::span<const output::TrangBo> trang, output::ViTriSo viTri,
+                                      const TienDoIn& tienDo) = 0;
 };
 
 }  // namespace velor::host

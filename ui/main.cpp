@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include "host/app_identity.h"
 #include "host/desktop_host.h"
 #include "ui/app_setup.h"
+#include "ui/host_printing.h"
 #include "ui/main_window.h"
 
 using namespace velor;
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     try {
         ui::prepareApplication(app);
         host::DesktopHost host(host::perUserDataFolder());
+        host.setPrinting(std::make_shared<ui::HostPrinting>());
         ui::WindowServices services;
         services.host = &host;
         services.data = ui::resourceDataFiles();

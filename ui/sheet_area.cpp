@@ -69,6 +69,7 @@ void SheetArea::setPage(QWidget* page, Page kind)
 {
     if (current_ != nullptr) {
         layout_->removeWidget(current_);
+        current_->hide();
         current_->deleteLater();
     }
     current_ = page;
@@ -78,10 +79,16 @@ void SheetArea::setPage(QWidget* page, Page kind)
         layout_->setAlignment(page, Qt::AlignTop);
     }
     page->show();
-    fadeIn(page);
 }
 
 void SheetArea::rebuild()
+{
+    build();
+    // After the page has its inputs, so that what grows in is what stays.
+    growIn(current_);
+}
+
+void SheetArea::build()
 {
     built_ = true;
     view_ = nullptr;

@@ -34,6 +34,7 @@ public:
 
 private:
     void rebuild();
+    void build();
     void feed();
     void showFailure(const QString& message);
     void setPage(QWidget* page, Page kind);

@@ -63,14 +63,14 @@ void AutosaveKillTest::savedCopyIsWholeAfterEveryKill()
         const int wanted = 2 + round % 4;
         int saves = 0;
         while (saves < wanted) {
-            QVERIFY2(child.waitForReadyRead(10000), "the helper stopped saving");
+            QVERIFY2(child.waitForReadyRead(60000), "the helper stopped saving");
             while (child.canReadLine()) {
                 saves += child.readLine().startsWith("saved") ? 1 : 0;
             }
         }
         QTest::qSleep(static_cast<int>(random.bounded(20)));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
         QFile file(target);

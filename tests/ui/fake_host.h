@@ -110,6 +110,15 @@ public:
     QFuture<host::KetQuaVanBan> chon_noi_luu_excel(const QString&) override { return none(); }
     QFuture<host::KetQuaRong> mo_thu_muc(const QString&) override { return done(); }
     QFuture<host::KetQuaRong> ghi_excel(const QString&, const QString&) override { return done(); }
+    QFuture<host::KetQuaMayIn> ds_may_in() override
+    {
+        return QtFuture::makeReadyFuture(host::KetQuaMayIn::thanhCong({}));
+    }
+    QFuture<host::KetQuaRong> in_ra(const output::LenhIn&, std::span<const output::TrangBo>,
+                                    output::ViTriSo, const host::TienDoIn&) override
+    {
+        return done();
+    }
 
 private:
     host::KetQuaRong answerLocked() const
