@@ -7,15 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "core/document/document.h"
-#include "core/document/json.h"
+#include "bench/bench_support.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -27,75 +22,7 @@
 namespace {
 
 using velor::json::Value;
-
-std::filesystem::path repoRoot()
-{
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
-
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-const velor::ThuVien& library()
-{
-    static const velor::ThuVien loaded = [] {
-        const char* path = std::getenv("VELOR_NORMS_FILE");
-        const std::filesystem::path file =
-            path != nullptr ? std::filesystem::path(path)
-                            : repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json";
-        auto result = velor::taiThuVien(readAll(file));
-        return result.thuVien.value_or(velor::ThuVien());
-    }();
-    return loaded;
-}
-
-std::optional<Value> openLarge(std::int64_t rows)
-{
-    const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    const std::filesystem::path path =
-        std::filesystem::path(folder != nullptr ? folder : "/tmp/velor-bench") /
-        ("large-" + std::to_string(rows) + ".dutoan.json");
-    if (!std::filesystem::exists(path)) {
-        return std::nullopt;
-    }
-    return velor::openFile(readAll(path)).document;
-}
-
-const Value& itemOf(const Value& document)
-{
-    return velor::json::getIn(document, {"hangMuc", 0});
-}
-
-const velor::json::Array& rowsOf(const Value& document)
-{
-    return *itemOf(document).get("dong").asArray();
-}
-
-// A new name for some row: a new rows object, so that every memo recomputes.
-Value editOneRow(const Value& document, std::size_t step)
-{
-    const std::size_t at = (step * 7919) % rowsOf(document).size();
-    return velor::json::setIn(document, {"hangMuc", 0, "dong", at, "ten"},
-                              "Dòng sửa " + std::to_string(step));
-}
-
-bool ready(benchmark::State& state, const std::optional<Value>& document)
-{
-    if (!library().daTai()) {
-        state.SkipWithError("norms file not found (set VELOR_NORMS_FILE)");
-        return false;
-    }
-    if (!document) {
-        state.SkipWithError("no large documents: run bench/make-large-document first");
-        return false;
-    }
-    return true;
-}
+using namespace velor::bench;
 
 enum class Sheet { HaoPhi, DonGia, PhuLucVua, TongHop, All };
 

@@ -6,19 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "core/costs/dong_don_gia.h"
 #include "core/costs/dong_hao_phi.h"
 #include "core/costs/phu_luc_vua.h"
 #include "core/costs/tong_hop_hang_muc.h"
-#include "core/document/document.h"
-#include "core/document/json.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -26,70 +21,7 @@
 namespace {
 
 using velor::json::Value;
-
-std::filesystem::path repoRoot()
-{
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
-
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-const velor::ThuVien& library()
-{
-    static const velor::ThuVien loaded = [] {
-        const char* path = std::getenv("VELOR_NORMS_FILE");
-        const std::filesystem::path file =
-            path != nullptr ? std::filesystem::path(path)
-                            : repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json";
-        auto result = velor::taiThuVien(readAll(file));
-        return result.thuVien.value_or(velor::ThuVien());
-    }();
-    return loaded;
-}
-
-std::optional<Value> openLarge(std::int64_t rows)
-{
-    const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    const std::filesystem::path path =
-        std::filesystem::path(folder != nullptr ? folder : "/tmp/velor-bench") /
-        ("large-" + std::to_string(rows) + ".dutoan.json");
-    if (!std::filesystem::exists(path)) {
-        return std::nullopt;
-    }
-    return velor::openFile(readAll(path)).document;
-}
-
-const velor::json::Array& rowsOf(const Value& document)
-{
-    return *velor::json::getIn(document, {"hangMuc", 0, "dong"}).asArray();
-}
-
-// A new name for some row: a new rows object, so that every memo recomputes.
-Value editOneRow(const Value& document, std::size_t step)
-{
-    const std::size_t at = (step * 7919) % rowsOf(document).size();
-    return velor::json::setIn(document, {"hangMuc", 0, "dong", at, "ten"},
-                              "Dòng sửa " + std::to_string(step));
-}
-
-bool ready(benchmark::State& state, const std::optional<Value>& document)
-{
-    if (!library().daTai()) {
-        state.SkipWithError("norms file not found (set VELOR_NORMS_FILE)");
-        return false;
-    }
-    if (!document) {
-        state.SkipWithError("no large documents: run bench/make-large-document first");
-        return false;
-    }
-    return true;
-}
+using namespace velor::bench;
 
 // The four sheets' computations over one worksheet result.
 std::size_t computeSheets(const Value& document,

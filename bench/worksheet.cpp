@@ -6,16 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/document/document.h"
+#include "bench/bench_support.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -23,52 +19,7 @@
 namespace {
 
 using velor::json::Value;
-
-std::filesystem::path repoRoot()
-{
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
-
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::filesystem::path docsFolder()
-{
-    const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    return folder != nullptr ? folder : "/tmp/velor-bench";
-}
-
-const velor::ThuVien& library()
-{
-    static const velor::ThuVien loaded = [] {
-        const char* path = std::getenv("VELOR_NORMS_FILE");
-        const std::filesystem::path file =
-            path != nullptr ? std::filesystem::path(path)
-                            : repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json";
-        auto result = velor::taiThuVien(readAll(file));
-        return result.thuVien.value_or(velor::ThuVien());
-    }();
-    return loaded;
-}
-
-std::optional<Value> openLarge(std::int64_t rows)
-{
-    const auto path = docsFolder() / ("large-" + std::to_string(rows) + ".dutoan.json");
-    if (!std::filesystem::exists(path)) {
-        return std::nullopt;
-    }
-    return velor::openFile(readAll(path)).document;
-}
-
-const velor::json::Array& rowsOf(const Value& document)
-{
-    return *velor::json::getIn(document, {"hangMuc", 0, "dong"}).asArray();
-}
+using namespace velor::bench;
 
 // One cell typed by the user: a measurement line's description, a task's typed quantity, or the
 // name of any other row.
@@ -82,19 +33,6 @@ Value editOneCell(const Value& document, std::size_t step)
                                  ? rows[at].get("ten").stringOr() == "x" ? "y" : "x"
                                  : "2x" + std::to_string(step % 97 + 1) + ",5";
     return velor::json::setIn(document, {"hangMuc", 0, "dong", at, field}, text);
-}
-
-bool ready(benchmark::State& state, const std::optional<Value>& document)
-{
-    if (!library().daTai()) {
-        state.SkipWithError("norms file not found (set VELOR_NORMS_FILE)");
-        return false;
-    }
-    if (!document) {
-        state.SkipWithError("no large documents: run bench/make-large-document first");
-        return false;
-    }
-    return true;
 }
 
 std::size_t heapInUse()

@@ -4,14 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/document/estimate_file.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
@@ -25,33 +23,16 @@
 namespace {
 
 using velor::json::Value;
-
-std::filesystem::path repoRoot()
-{
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
-
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using namespace velor::bench;
 
 std::optional<velor::xlsx::SheetXuat> preparedWorksheet(std::int64_t rows)
 {
-    const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    const std::filesystem::path path =
-        std::filesystem::path(folder != nullptr ? folder : "/tmp/velor-bench") /
-        ("large-" + std::to_string(rows) + ".dutoan.json");
+    const std::filesystem::path path = largeDocumentPath(rows);
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
     static const velor::ThuVien library =
-        velor::taiThuVien(
-            readAll(repoRoot() / "data" / "du-lieu" / "tt38-chot" / "tt38-dinh-muc.json"))
-            .thuVien.value_or(velor::ThuVien());
+        velor::taiThuVien(readAll(carriedNormsFile())).thuVien.value_or(velor::ThuVien());
     const std::optional<Value> document = velor::openFile(readAll(path)).document;
     if (!document) {
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "cli/library.h"
 
+#include "core/document/estimate_file.h"
+#include "core/document/first_run.h"
 #include "data/embedded.h"
 
 #include <ostream>
@@ -33,6 +35,25 @@ std::optional<ThuVien> loadLibrary(Invocation& call)
         return std::nullopt;
     }
     return std::move(loaded.thuVien);
+}
+
+std::optional<json::Value> openDocument(const Invocation& call)
+{
+    if (call.args.empty()) {
+        return firstRunDocument(embedded::duAnMau());
+    }
+    std::string bytes;
+    std::string error;
+    if (!readFile(std::string(call.args[0]), bytes, error)) {
+        fail(call, error);
+        return std::nullopt;
+    }
+    OpenedFile opened = openFile(bytes);
+    if (!opened.document) {
+        fail(call, opened.error);
+        return std::nullopt;
+    }
+    return std::move(opened.document);
 }
 
 }  // namespace velor::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/command.h"
+#include "core/document/json_value.h"
 #include "core/norms/thu_vien.h"
 
 #include <optional>
@@ -11,5 +12,10 @@ namespace velor::cli {
 // "--du-lieu DIR" (which the call's arguments then no longer hold). Nothing, with the message
 // printed on the error stream, when it cannot be loaded.
 std::optional<ThuVien> loadLibrary(Invocation& call);
+
+// The estimate a command works with: the file named by the call's one remaining argument, or the
+// built-in sample when there is none. Nothing, with the message printed on the error stream, when
+// the file cannot be read or opened.
+std::optional<json::Value> openDocument(const Invocation& call);
 
 }  // namespace velor::cli

@@ -4,8 +4,7 @@
 #include <map>
 #include <ostream>
 
-#include "core/document/estimate_file.h"
-#include "core/document/first_run.h"
+#include "cli/library.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
 #include "data/embedded.h"
@@ -15,6 +14,7 @@
 #include "sheets/cong_trinh_page.h"
 #include "sheets/margins.h"
 #include "sheets/overlays.h"
+#include "sheets/prepared_sheet.h"
 
 namespace velor::cli {
 namespace {
@@ -23,27 +23,6 @@ std::string textOf(const json::Value& value)
 {
     const std::string* text = value.asString();
     return text != nullptr ? *text : std::string();
-}
-
-bool readDocument(Invocation& call, json::Value& document)
-{
-    if (call.args.empty()) {
-        document = firstRunDocument(embedded::duAnMau());
-        return true;
-    }
-    std::string bytes;
-    std::string error;
-    if (!readFile(std::string(call.args[0]), bytes, error)) {
-        fail(call, error);
-        return false;
-    }
-    OpenedFile opened = openFile(bytes);
-    if (!opened.document) {
-        fail(call, opened.error);
-        return false;
-    }
-    document = std::move(*opened.document);
-    return true;
 }
 
 }  // namespace
@@ -83,9 +62,11 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
         fail(call, "Đối số không dùng được: " + std::string(call.args.back()));
         return false;
     }
-    if (!readDocument(call, bo.duAn)) {
+    std::optional<json::Value> document = openDocument(call);
+    if (!document) {
         return false;
     }
+    bo.duAn = std::move(*document);
     const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());
     if (!loaded.thuVien) {
         fail(call, "Lỗi tải định mức: " + loaded.loi);
@@ -98,25 +79,27 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
     if (!positionGiven) {
         bo.soTrang = output::viTriSoTheoTen(output::viTriSoCua(bo.duAn));
     }
-    std::map<std::string, const json::Value*> items;
-    if (const json::Array* workItems = bo.duAn.get("hangMuc").asArray()) {
-        for (const json::Value& item : *workItems) {
-            items.emplace(sheets::khoaSheet(sheets::kSheetCongTrinh, textOf(item.get("id"))),
-                          &item);
+    // The sheets this tool can draw: those of the work items, by key, with their catalog names.
+    const std::vector<output::MucCatalog> known = output::catalogTuyY(bo.duAn);
+    std::map<std::string, std::string> drawable;
+    for (const output::MucCatalog& entry : known) {
+        if (!entry.hmId.empty() &&
+            std::find(sheets::kSheetCuaHangMuc.begin(), sheets::kSheetCuaHangMuc.end(),
+                      entry.loai) != sheets::kSheetCuaHangMuc.end()) {
+            drawable.emplace(entry.khoa, entry.ten);
         }
     }
     // By default the ticked sheets, of those this tool can draw.
     if (keys.empty()) {
         for (const output::MucCatalog& entry : output::sheetDaTich(bo.duAn)) {
-            if (items.contains(entry.khoa)) {
+            if (drawable.contains(entry.khoa)) {
                 keys.push_back(entry.khoa);
             }
         }
     }
-    const std::vector<output::MucCatalog> known = output::catalogTuyY(bo.duAn);
     for (const std::string& key : keys) {
-        const auto found = items.find(key);
-        if (found == items.end()) {
+        const auto found = drawable.find(key);
+        if (found == drawable.end()) {
             const bool listed = std::any_of(known.begin(), known.end(), [&key](const auto& entry) {
                 return entry.khoa == key;
             });
@@ -126,7 +109,7 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
             return false;
         }
         bo.sheets.push_back(
-            output::chuanBiCongTrinh(bo.duAn, *found->second, traMa, output::doChuChung()));
+            output::chuanBiSheetHangMuc(bo.duAn, key, found->second, traMa, output::doChuChung()));
     }
     return true;
 }

@@ -1,12 +1,10 @@
 #include "cli/command.h"
-#include "core/document/estimate_file.h"
-#include "core/document/first_run.h"
+#include "cli/library.h"
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/numbering.h"
 #include "core/worksheet/tra_ma.h"
-#include "data/embedded.h"
 
 #include <optional>
 #include <ostream>
@@ -75,35 +73,18 @@ json::Value computed(const json::Value& document, const TraMa& traMa)
 // of each row as JSON, every number as the canonical text of its exact value.
 int tinh(Invocation& call)
 {
-    std::string folder;
-    const bool otherData = takeOption(call.args, "--du-lieu", folder);
+    const std::optional<ThuVien> library = loadLibrary(call);
+    if (!library) {
+        return 1;
+    }
     if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
         return fail(call, kUsage);
     }
-    std::string normsBytes;
-    std::string error;
-    if (otherData && !readFile(folder + "/tt38-dinh-muc.json", normsBytes, error)) {
-        return fail(call, error);
+    const std::optional<json::Value> document = openDocument(call);
+    if (!document) {
+        return 1;
     }
-    const KetQuaTaiDinhMuc loaded = taiThuVien(otherData ? normsBytes : embedded::tt38DinhMuc());
-    if (!loaded.thuVien) {
-        return fail(call, "Lỗi tải định mức: " + loaded.loi);
-    }
-    json::Value document;
-    if (call.args.empty()) {
-        document = firstRunDocument(embedded::duAnMau());
-    } else {
-        std::string bytes;
-        if (!readFile(std::string(call.args[0]), bytes, error)) {
-            return fail(call, error);
-        }
-        OpenedFile opened = openFile(bytes);
-        if (!opened.document) {
-            return fail(call, opened.error);
-        }
-        document = std::move(*opened.document);
-    }
-    call.out << json::write(computed(document, TraMa(*loaded.thuVien))) << '\n';
+    call.out << json::write(computed(*document, TraMa(*library))) << '\n';
     return 0;
 }
 

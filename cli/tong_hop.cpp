@@ -1,12 +1,9 @@
 #include "cli/command.h"
 #include "cli/library.h"
 #include "core/costs/tong_hop_hang_muc.h"
-#include "core/document/estimate_file.h"
-#include "core/document/first_run.h"
 #include "core/document/json.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
-#include "data/embedded.h"
 
 #include <ostream>
 #include <string>
@@ -63,21 +60,11 @@ int tongHop(Invocation& call)
     if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
         return fail(call, kUsage);
     }
-    json::Value document;
-    if (call.args.empty()) {
-        document = firstRunDocument(embedded::duAnMau());
-    } else {
-        std::string bytes;
-        std::string error;
-        if (!readFile(std::string(call.args[0]), bytes, error)) {
-            return fail(call, error);
-        }
-        OpenedFile opened = openFile(bytes);
-        if (!opened.document) {
-            return fail(call, opened.error);
-        }
-        document = std::move(*opened.document);
+    const std::optional<json::Value> opened = openDocument(call);
+    if (!opened) {
+        return 1;
     }
+    const json::Value& document = *opened;
     call.out << json::write(summaries(document, TraMa(*library))) << '\n';
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "cli/command.h"
-#include "core/document/estimate_file.h"
-#include "core/document/first_run.h"
+#include "cli/library.h"
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
@@ -10,6 +9,7 @@
 #include "sheets/prepared_sheet.h"
 #include "sheets/text_measure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -48,26 +48,18 @@ int trang(Invocation& call)
         !std::isfinite(width) || width <= 0 || width > 100) {
         return fail(call, "Độ rộng chữ phải là số px từ 0 đến 100");
     }
-    json::Value document;
-    if (call.args.empty()) {
-        document = firstRunDocument(embedded::duAnMau());
-    } else {
-        std::string bytes;
-        std::string readError;
-        if (!readFile(std::string(call.args[0]), bytes, readError)) {
-            return fail(call, readError);
-        }
-        OpenedFile opened = openFile(bytes);
-        if (!opened.document) {
-            return fail(call, opened.error);
-        }
-        document = std::move(*opened.document);
+    const std::optional<json::Value> opened = openDocument(call);
+    if (!opened) {
+        return 1;
     }
+    const json::Value& document = *opened;
     if (key.empty()) {
         key = sheets::khoaSheet(sheets::kSheetCongTrinh, firstWorkItemId(document));
     }
-    const std::string prefix = std::string(sheets::kSheetCongTrinh) + ":";
-    if (!key.starts_with(prefix)) {
+    const std::string_view sheetId = std::string_view(key).substr(0, key.find(':'));
+    if (key.find(':') == std::string::npos ||
+        std::find(sheets::kSheetCuaHangMuc.begin(), sheets::kSheetCuaHangMuc.end(), sheetId) ==
+            sheets::kSheetCuaHangMuc.end()) {
         return fail(call, "Chưa dựng được sheet " + key);
     }
     const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());
@@ -76,8 +68,7 @@ int trang(Invocation& call)
     }
     const sheets::DoTheoKyTu measure(width);
     const std::optional<sheets::SheetDaDung> sheet =
-        sheets::inCongTrinh(document, std::string_view(key).substr(prefix.size()),
-                            TraMa(*loaded.thuVien), sheets::TrangThaiCot{}, measure);
+        sheets::inSheet(document, key, TraMa(*loaded.thuVien), sheets::TrangThaiCot{}, measure);
     if (!sheet) {
         return fail(call, "Không có hạng mục của sheet " + key);
     }

@@ -1,9 +1,6 @@
 #include "cli/command.h"
 #include "cli/library.h"
-#include "core/document/estimate_file.h"
-#include "core/document/first_run.h"
 #include "core/worksheet/tra_ma.h"
-#include "data/embedded.h"
 #include "output/xlsx_export.h"
 #include "output/xlsx_file.h"
 #include "output/xlsx_prepared.h"
@@ -12,6 +9,7 @@
 #include "sheets/prepared_sheet.h"
 #include "sheets/text_measure.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,27 +39,33 @@ std::vector<std::string> takeSheets(std::vector<std::string_view>& args)
     return keys;
 }
 
-// The worksheets asked for: "cong-trinh" names every work item's, "cong-trinh:<id>" one.
-std::vector<std::string> workItemsOf(const json::Value& document,
-                                     const std::vector<std::string>& keys)
+struct SheetHoi {
+    std::string khoa;
+    std::string_view loai;
+    std::string hangMuc;
+};
+
+// The sheets asked for, in export order: every sheet of every work item, or those named: a sheet
+// id ("cong-trinh") names that sheet of every work item, "<sheet id>:<id>" the one.
+std::vector<SheetHoi> sheetsOf(const json::Value& document, const std::vector<std::string>& keys)
 {
-    std::vector<std::string> ids;
+    std::vector<SheetHoi> wanted;
     const json::Array* items = document.get("hangMuc").asArray();
     if (items == nullptr) {
-        return ids;
+        return wanted;
     }
-    const std::string prefix = std::string(sheets::kSheetCongTrinh) + ":";
     for (const json::Value& item : *items) {
         const std::string id(item.get("id").stringOr());
-        const bool wanted =
-            keys.empty() || std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
-                return key == sheets::kSheetCongTrinh || key == prefix + id;
-            });
-        if (wanted) {
-            ids.push_back(id);
+        for (const std::string_view sheetId : sheets::kSheetCuaHangMuc) {
+            const std::string key = sheets::khoaSheet(sheetId, id);
+            if (keys.empty() || std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
+                    return k == sheetId || k == key;
+                })) {
+                wanted.push_back({key, sheetId, id});
+            }
         }
     }
-    return ids;
+    return wanted;
 }
 
 const json::Value& workItem(const json::Value& document, std::string_view id)
@@ -76,8 +80,8 @@ const json::Value& workItem(const json::Value& document, std::string_view id)
 
 }  // namespace
 
-// Exports the worksheets of an estimate file (or of the built-in sample) to one Excel workbook,
-// with link formulas ("lien-ket") or, with --so-chet, values only.
+// Exports the sheets of the work items of an estimate file (or of the built-in sample) to one Excel
+// workbook, with link formulas ("lien-ket") or, with --so-chet, values only.
 int xuatExcel(Invocation& call)
 {
     std::string target;
@@ -92,34 +96,23 @@ int xuatExcel(Invocation& call)
         (!call.args.empty() && call.args[0].starts_with("-"))) {
         return fail(call, kUsage);
     }
-    json::Value document;
-    if (call.args.empty()) {
-        document = firstRunDocument(embedded::duAnMau());
-    } else {
-        std::string bytes;
-        std::string error;
-        if (!readFile(std::string(call.args[0]), bytes, error)) {
-            return fail(call, error);
-        }
-        OpenedFile opened = openFile(bytes);
-        if (!opened.document) {
-            return fail(call, opened.error);
-        }
-        document = std::move(*opened.document);
+    const std::optional<json::Value> opened = openDocument(call);
+    if (!opened) {
+        return 1;
     }
+    const json::Value& document = *opened;
     const TraMa traMa(*library);
     const sheets::DoTheoKyTu measure;
     std::vector<xlsx::SheetXuat> prepared;
-    for (const std::string& id : workItemsOf(document, keys)) {
+    for (const SheetHoi& wanted : sheetsOf(document, keys)) {
         const std::optional<sheets::SheetDaDung> sheet =
-            sheets::inCongTrinh(document, id, traMa, sheets::TrangThaiCot{}, measure);
+            sheets::inSheet(document, wanted.khoa, traMa, sheets::TrangThaiCot{}, measure);
         if (!sheet) {
             continue;
         }
-        const std::string key = sheets::khoaSheet(sheets::kSheetCongTrinh, id);
         prepared.push_back(xlsx::sheetXuat(
-            *sheet, document, key, id,
-            xlsx::tenSheetHangMuc(sheets::kSheetCongTrinh, document, workItem(document, id))));
+            *sheet, document, wanted.khoa, wanted.hangMuc,
+            xlsx::tenSheetHangMuc(wanted.loai, document, workItem(document, wanted.hangMuc))));
     }
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);

@@ -25,4 +25,21 @@ SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
     return tuSheetDaDung(entry, std::move(*prepared), true);
 }
 
+SheetInPtr chuanBiSheetHangMuc(const json::Value& duAn, std::string_view sheetKey,
+                               const std::string& ten, const TraMa& traMa,
+                               const sheets::TextMeasure& measure)
+{
+    std::optional<sheets::SheetDaDung> prepared =
+        sheets::inSheet(duAn, sheetKey, traMa, sheets::TrangThaiCot{}, measure);
+    if (!prepared) {
+        return nullptr;
+    }
+    const std::string_view sheetId = sheetKey.substr(0, sheetKey.find(':'));
+    const bool worksheet = sheetId == sheets::kSheetCongTrinh;
+    json::Value layout =
+        sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, prepared->phu.goc);
+    const MucIn entry{std::string(sheetKey), ten, std::string(sheetId), std::move(layout), {}};
+    return tuSheetDaDung(entry, std::move(*prepared), worksheet);
+}
+
 }  // namespace velor::output

@@ -3,6 +3,9 @@
 // The worksheet ("cong-trinh") of one work item made ready for printing: computed, built, its
 // hand edits laid over it, its grid's widths fitted to the page.
 
+#include <string>
+#include <string_view>
+
 #include "core/document/json_value.h"
 #include "core/worksheet/tra_ma.h"
 #include "output/render_sheet.h"
@@ -14,5 +17,11 @@ namespace velor::output {
 // Nothing when the work item is not in the document.
 SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc, const TraMa& traMa,
                             const sheets::TextMeasure& measure);
+
+// Any sheet of a work item by its key ("<sheet id>:<work item id>") under the catalog name `ten`;
+// nothing when the sheet cannot be built.
+SheetInPtr chuanBiSheetHangMuc(const json::Value& duAn, std::string_view sheetKey,
+                               const std::string& ten, const TraMa& traMa,
+                               const sheets::TextMeasure& measure);
 
 }  // namespace velor::output

@@ -138,6 +138,15 @@ Nguon nguonBangTinh(std::string_view lineId, std::string_view workItemId)
                  std::string(workItemId)};
 }
 
+void ThemDong::operator()(std::vector<ODat> cells, std::string_view lineId) const
+{
+    HangBang row(builder_);
+    for (ODat& cell : cells) {
+        row.dat(cell.cot, std::move(cell.o));
+    }
+    row.them(builder_, nguonBangTinh(lineId, workItemId_));
+}
+
 json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,
                        ViTri second)
 {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/document/json_value.h"
 #include "core/number/decimal.h"
@@ -64,6 +65,30 @@ std::size_t chiSoNhom(std::string_view nhom);
 
 // The worksheet row a line comes from: the part of its id before the first ":".
 Nguon nguonBangTinh(std::string_view lineId, std::string_view workItemId);
+
+// Appends the table rows of one work item's lines, each with the worksheet row its line comes from
+// as its source.
+class ThemDong {
+public:
+    ThemDong(SheetBuilder& builder, std::string_view workItemId)
+        : builder_(builder), workItemId_(workItemId)
+    {
+    }
+
+    template <class... Cells>
+    void operator()(std::string_view lineId, Cells&&... cells) const
+    {
+        HangBang row(builder_);
+        (row.dat(cells.cot, std::move(cells.o)), ...);
+        row.them(builder_, nguonBangTinh(lineId, workItemId_));
+    }
+
+    void operator()(std::vector<ODat> cells, std::string_view lineId) const;
+
+private:
+    SheetBuilder& builder_;
+    std::string_view workItemId_;
+};
 
 // The default signature layout of two signers from the project information `thongTin`: the
 // preparer (or reviewer) over `first`, the person in charge with the date line over `second`

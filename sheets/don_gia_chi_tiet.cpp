@@ -121,7 +121,7 @@ std::string lowerAscii(std::string_view text)
 class Dung {
 public:
     Dung(const json::Value& hangMuc, const std::vector<DongDonGia>& lines, SheetBuilder& builder)
-        : hmId_(hangMuc.get("id").stringOr()), lines_(lines), builder_(builder),
+        : lines_(lines), add_(builder, hangMuc.get("id").stringOr()),
           tipCapPhoi_(cost_sheets::phuO(kGoiYCapPhoi))
     {
         for (std::size_t g = 0; g < 3; ++g) {
@@ -158,29 +158,12 @@ public:
     }
 
 private:
-    template <class... Cells>
-    void add(std::string_view id, Cells&&... cells)
-    {
-        cost_sheets::HangBang row(builder_);
-        (row.dat(cells.cot, std::move(cells.o)), ...);
-        row.them(builder_, cost_sheets::nguonBangTinh(id, hmId_));
-    }
-
-    void add(std::vector<ODat> cells, std::string_view id)
-    {
-        cost_sheets::HangBang row(builder_);
-        for (ODat& cell : cells) {
-            row.dat(cell.cot, std::move(cell.o));
-        }
-        row.them(builder_, cost_sheets::nguonBangTinh(id, hmId_));
-    }
-
     void heading(const DongDonGia& d)
     {
         O name = cost_sheets::oChu(d.ten, k_.damK);
         name.xuong = true;
-        add(d.id, ODat{0, cost_sheets::oChu(d.stt, k_.giuaK)},
-            ODat{kMaDonGia, cost_sheets::oChu(d.ma, k_.tron)}, ODat{kTen, std::move(name)});
+        add_(d.id, ODat{0, cost_sheets::oChu(d.stt, k_.giuaK)},
+             ODat{kMaDonGia, cost_sheets::oChu(d.ma, k_.tron)}, ODat{kTen, std::move(name)});
     }
 
     void task(const DongDonGia& d)
@@ -195,9 +178,9 @@ private:
         O name = d.khongCoMa ? linked(noi({d.ten, kMaKhongCo}), k_.damDo, "ten")
                              : linked(d.ten, k_.damK, "ten");
         name.xuong = true;
-        add(d.id, ODat{0, linked(d.stt, k_.giuaK, "stt")},
-            ODat{kMaDonGia, linked(d.ma, k_.tron, "ma")}, ODat{kTen, std::move(name)},
-            ODat{kDonVi, linked(d.donVi, k_.giuaK, "donVi")});
+        add_(d.id, ODat{0, linked(d.stt, k_.giuaK, "stt")},
+             ODat{kMaDonGia, linked(d.ma, k_.tron, "ma")}, ODat{kTen, std::move(name)},
+             ODat{kDonVi, linked(d.donVi, k_.giuaK, "donVi")});
     }
 
     // The resource lines of the group starting after `header`: those up to the next header.
@@ -248,7 +231,8 @@ private:
             formula += ";0)";
             price.ct = {std::move(formula)};
         }
-        add(d.id,
+        add_(
+            d.id,
             ODat{kTen, cost_sheets::oChu(std::string(cost_sheets::tenNhom(d.nhom)), k_.damNghieng)},
             ODat{kHeSo, std::move(coefficient)}, ODat{kThanhTien, std::move(price)});
         amountsAbove_.clear();
@@ -291,7 +275,7 @@ private:
         }
         cells.push_back({kDinhMuc, std::move(rate)});
         cells.push_back({kThanhTien, std::move(amount)});
-        add(std::move(cells), d.id);
+        add_(std::move(cells), d.id);
     }
 
     void component(const DongDonGia& d)
@@ -308,9 +292,9 @@ private:
         O amount = cost_sheets::oSo(d.thanhTien, 0, k_.xanhPhai);
         amount.khoa = ctKey(d.id, "tien");
         amount.ct = {noi({"ROUND(", ref(d.id, "muc"), "*", ref(d.id, "gia"), ";0)"})};
-        add(d.id, ODat{kMaVatTu, cost_sheets::oChu(d.ma, k_.xanh)}, ODat{kTen, std::move(name)},
-            ODat{kDonVi, cost_sheets::oChu(d.donVi, k_.xanhGiua)}, ODat{kDinhMuc, std::move(rate)},
-            ODat{kDonGia, std::move(price)}, ODat{kThanhTien, std::move(amount)});
+        add_(d.id, ODat{kMaVatTu, cost_sheets::oChu(d.ma, k_.xanh)}, ODat{kTen, std::move(name)},
+             ODat{kDonVi, cost_sheets::oChu(d.donVi, k_.xanhGiua)}, ODat{kDinhMuc, std::move(rate)},
+             ODat{kDonGia, std::move(price)}, ODat{kThanhTien, std::move(amount)});
     }
 
     void cost(const DongDonGia& d)
@@ -351,7 +335,7 @@ private:
             rate.phu = rateHook(symbol);
             cells.push_back({kDinhMuc, std::move(rate)});
         }
-        add(std::move(cells), d.id);
+        add_(std::move(cells), d.id);
     }
 
     // The tooltip and edit key of a rate cell, made once per symbol.
@@ -369,10 +353,9 @@ private:
         return found->second;
     }
 
-    std::string_view hmId_;
     std::map<std::string, std::shared_ptr<const OPhu>, std::less<>> rateHooks_;
     const std::vector<DongDonGia>& lines_;
-    SheetBuilder& builder_;
+    cost_sheets::ThemDong add_;
     Kieu k_;
     std::shared_ptr<const OPhu> tipCapPhoi_;
     std::array<std::shared_ptr<const OPhu>, 3> priceTip_;

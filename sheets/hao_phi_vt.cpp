@@ -62,8 +62,7 @@ std::string key(std::string_view id, std::string_view field)
 class Dung {
 public:
     Dung(const json::Value& hangMuc, SheetBuilder& builder)
-        : hmId_(hangMuc.get("id").stringOr()), builder_(builder),
-          tipCapPhoi_(cost_sheets::phuO(kGoiYCapPhoi))
+        : add_(builder, hangMuc.get("id").stringOr()), tipCapPhoi_(cost_sheets::phuO(kGoiYCapPhoi))
     {
     }
 
@@ -89,30 +88,13 @@ public:
     }
 
 private:
-    template <class... Cells>
-    void add(std::string_view id, Cells&&... cells)
-    {
-        cost_sheets::HangBang row(builder_);
-        (row.dat(cells.cot, std::move(cells.o)), ...);
-        row.them(builder_, cost_sheets::nguonBangTinh(id, hmId_));
-    }
-
-    void add(std::vector<ODat> cells, std::string_view id)
-    {
-        cost_sheets::HangBang row(builder_);
-        for (ODat& cell : cells) {
-            row.dat(cell.cot, std::move(cell.o));
-        }
-        row.them(builder_, cost_sheets::nguonBangTinh(id, hmId_));
-    }
-
     void heading(const MucHaoPhi& m)
     {
         O name = cost_sheets::oChu(m.ten, k_.damK);
         name.xuong = true;
         name.ct = {tuyChon(thamChieu(khoaBangTinh(m.id, "ten")))};
-        add(m.id, ODat{0, cost_sheets::oChu(m.stt, k_.damGiua)},
-            ODat{kMa, cost_sheets::oChu(m.ma, k_.damGiua)}, ODat{kTen, std::move(name)});
+        add_(m.id, ODat{0, cost_sheets::oChu(m.stt, k_.damGiua)},
+             ODat{kMa, cost_sheets::oChu(m.ma, k_.damGiua)}, ODat{kTen, std::move(name)});
     }
 
     void task(const MucHaoPhi& m)
@@ -129,15 +111,16 @@ private:
         O quantity = cost_sheets::oSo(m.kl, 4, k_.damPhai);
         quantity.khoa = key(m.id, "kl");
         quantity.ct = {thamChieu(khoaBangTinh(m.id, "kl"))};
-        add(m.id, ODat{0, linked(m.stt, k_.damGiua, "stt")}, ODat{kMa, linked(m.ma, k_.damK, "ma")},
-            ODat{kTen, std::move(name)}, ODat{kDonVi, linked(m.donVi, k_.damGiua, "donVi")},
-            ODat{kKhoiLuong, std::move(quantity)});
+        add_(m.id, ODat{0, linked(m.stt, k_.damGiua, "stt")},
+             ODat{kMa, linked(m.ma, k_.damK, "ma")}, ODat{kTen, std::move(name)},
+             ODat{kDonVi, linked(m.donVi, k_.damGiua, "donVi")},
+             ODat{kKhoiLuong, std::move(quantity)});
     }
 
     void group(const MucHaoPhi& m)
     {
-        add(m.id, ODat{kTen, cost_sheets::oChu(std::string(cost_sheets::tenNhom(m.nhom)),
-                                               k_.damNghieng)});
+        add_(m.id, ODat{kTen, cost_sheets::oChu(std::string(cost_sheets::tenNhom(m.nhom)),
+                                                k_.damNghieng)});
     }
 
     void resource(const MucHaoPhi& m)
@@ -166,7 +149,7 @@ private:
         if (m.coCapPhoi) {
             mix_ = m.id;
         }
-        add(std::move(cells), m.id);
+        add_(std::move(cells), m.id);
     }
 
     void component(const MucHaoPhi& m)
@@ -180,13 +163,12 @@ private:
                  thamChieu(key(mix_, "heSo")), "*", thamChieu(key(m.id, "muc")), ";6)"})};
         O name = cost_sheets::oChu(noi({"    + ", m.ten}), k_.xanh);
         name.xuong = true;
-        add(m.id, ODat{kMa, cost_sheets::oChu(m.ma, k_.xanh)}, ODat{kTen, std::move(name)},
-            ODat{kDonVi, cost_sheets::oChu(m.donVi, k_.xanhGiua)}, ODat{kMuc, std::move(amount)},
-            ODat{kHaoPhi, std::move(consumed)});
+        add_(m.id, ODat{kMa, cost_sheets::oChu(m.ma, k_.xanh)}, ODat{kTen, std::move(name)},
+             ODat{kDonVi, cost_sheets::oChu(m.donVi, k_.xanhGiua)}, ODat{kMuc, std::move(amount)},
+             ODat{kHaoPhi, std::move(consumed)});
     }
 
-    std::string_view hmId_;
-    SheetBuilder& builder_;
+    cost_sheets::ThemDong add_;
     Kieu k_;
     std::shared_ptr<const OPhu> tipCapPhoi_;
     std::string task_;  // the task the lines below belong to

@@ -4,6 +4,8 @@
 // over it and its layout. One function per way of building; every sheet goes through phuTrang and
 // boTriTrang the same way.
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/document/json_value.h"
@@ -20,10 +22,29 @@ struct SheetDaDung {
     BoTriTrang boTri;
 };
 
+// The sheets every work item has, in the order they are exported.
+inline constexpr std::array<std::string_view, 5> kSheetCuaHangMuc = {
+    "thdt-hang-muc", "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua"};
+
+// A built page with the given hand edits laid over it, laid out for printing.
+SheetDaDung chuanBiTrang(const json::Value& duAn, Trang built, const LopPhu& overlays,
+                         const TextMeasure& measure, const TuyChonBoTri& options);
+
+// A built page with the document's hand edits of its sheet key laid over it, laid out for
+// printing.
+SheetDaDung chuanBiTrang(const json::Value& duAn, std::string_view sheetKey, Trang built,
+                         const TextMeasure& measure);
+
 // The worksheet of the work item with that id, as printed; nothing when there is no such item.
 std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view workItemId,
                                        const TraMa& traMa, const TrangThaiCot& view,
                                        const TextMeasure& measure);
+
+// Any sheet of a work item by its key ("<sheet id>:<work item id>", the ids of kSheetCuaHangMuc),
+// as printed; nothing when the sheet id or the work item is unknown.
+std::optional<SheetDaDung> inSheet(const json::Value& duAn, std::string_view sheetKey,
+                                   const TraMa& traMa, const TrangThaiCot& view,
+                                   const TextMeasure& measure);
 
 // The prepared page as JSON: column widths, scale, page height, the rows with their height and
 // the set attributes of their cells, and the pages with their repeated header rows.

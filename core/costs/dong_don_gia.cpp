@@ -5,6 +5,7 @@
 #include "core/costs/nguon_tinh.h"
 #include "core/formula/measure.h"
 #include "core/number/number_text.h"
+#include "core/worksheet/heading_task_walk.h"
 #include "core/worksheet/norm_cost.h"
 #include "core/worksheet/row_fields.h"
 #include "core/worksheet/task_norm.h"
@@ -14,13 +15,6 @@ namespace velor {
 namespace {
 
 constexpr std::string_view kGroupNames[3] = {"VL", "NC", "M"};
-
-const json::Object& objectOf(const json::Value& row)
-{
-    static const json::Object empty;
-    const json::Object* object = row.asObject();
-    return object != nullptr ? *object : empty;
-}
 
 std::string firstOf(std::string_view a, std::string_view b)
 {
@@ -181,21 +175,7 @@ private:
 std::vector<DongDonGia> build(const NguonTinh& nguon)
 {
     LineBuilder lines(nguon, nguon.ketQua ? nguon.ketQua->theoDong.size() : 0);
-    int tasks = 0;
-    for (const json::Value& value : nguon.rows) {
-        const json::Object& row = objectOf(value);
-        switch (loaiDong(row)) {
-        case LoaiDong::Nhom:
-        case LoaiDong::NhomNhanh:
-            lines.heading(row);
-            break;
-        case LoaiDong::CongTac:
-            lines.task(row, ++tasks);
-            break;
-        default:
-            break;
-        }
-    }
+    walkHeadingsAndTasks(nguon.rows, lines);
     return lines.finish();
 }
 

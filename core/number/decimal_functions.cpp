@@ -136,6 +136,22 @@ std::optional<Real> trigonometricArgument(const Decimal& x)
     return Real(reduced.str(100, std::ios_base::scientific).c_str());
 }
 
+// A logarithm that needs no computing: NaN for NaN and negatives, minus infinity for zero, infinity
+// for infinity; nothing for a finite positive number.
+std::optional<Decimal> logarithmAtEdge(const Decimal& x)
+{
+    if (x.isNaN() || x.isNegative()) {
+        return Decimal::nan();
+    }
+    if (x.isZero()) {
+        return Decimal::infinity(true);
+    }
+    if (!x.isFinite()) {
+        return x;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Decimal power(const Decimal& base, const Decimal& exponent)
@@ -215,14 +231,8 @@ Decimal exponential(const Decimal& x)
 
 Decimal naturalLog(const Decimal& x)
 {
-    if (x.isNaN() || x.isNegative()) {
-        return Decimal::nan();
-    }
-    if (x.isZero()) {
-        return Decimal::infinity(true);
-    }
-    if (!x.isFinite()) {
-        return x;
+    if (const std::optional<Decimal> edge = logarithmAtEdge(x)) {
+        return *edge;
     }
     if (x == 1) {
         return Decimal();
@@ -232,14 +242,8 @@ Decimal naturalLog(const Decimal& x)
 
 Decimal log10(const Decimal& x)
 {
-    if (x.isNaN() || x.isNegative()) {
-        return Decimal::nan();
-    }
-    if (x.isZero()) {
-        return Decimal::infinity(true);
-    }
-    if (!x.isFinite()) {
-        return x;
+    if (const std::optional<Decimal> edge = logarithmAtEdge(x)) {
+        return *edge;
     }
     if (x.coefficientDigits() == "1") {
         return leadingExponent(x);  // a power of ten
@@ -252,14 +256,8 @@ Decimal logBase(const Decimal& x, const Decimal& base)
     if (x.isNaN() || base.isNaN() || !base.isFinite() || base.sign() <= 0 || base == 1) {
         return Decimal::nan();
     }
-    if (x.isNegative()) {
-        return Decimal::nan();
-    }
-    if (x.isZero()) {
-        return Decimal::infinity(true);
-    }
-    if (!x.isFinite()) {
-        return x;
+    if (const std::optional<Decimal> edge = logarithmAtEdge(x)) {
+        return *edge;
     }
     if (x == 1) {
         return Decimal();

@@ -1,6 +1,7 @@
 #include "core/worksheet/consumption_list.h"
 
 #include "core/number/number_text.h"
+#include "core/worksheet/heading_task_walk.h"
 #include "core/worksheet/norm_cost.h"
 #include "core/worksheet/row_fields.h"
 #include "core/worksheet/task_norm.h"
@@ -10,13 +11,6 @@ namespace {
 
 constexpr int kConsumptionPlaces = 6;
 constexpr std::string_view kGroupNames[3] = {"VL", "NC", "M"};
-
-const json::Object& objectOf(const json::Value& row)
-{
-    static const json::Object empty;
-    const json::Object* object = row.asObject();
-    return object != nullptr ? *object : empty;
-}
 
 std::string firstOf(std::string_view a, std::string_view b)
 {
@@ -131,21 +125,7 @@ std::vector<MucHaoPhi> consumptionList(const json::Array& rows, const KetQuaHang
                                        const TraMa& traMa)
 {
     ListBuilder list(results, traMa);
-    int tasks = 0;
-    for (const json::Value& value : rows) {
-        const json::Object& row = objectOf(value);
-        switch (loaiDong(row)) {
-        case LoaiDong::Nhom:
-        case LoaiDong::NhomNhanh:
-            list.heading(row);
-            break;
-        case LoaiDong::CongTac:
-            list.task(row, ++tasks);
-            break;
-        default:
-            break;
-        }
-    }
+    walkHeadingsAndTasks(rows, list);
     return list.finish();
 }
 

@@ -10,13 +10,6 @@
 namespace velor {
 namespace {
 
-const json::Object& objectOf(const json::Value& row)
-{
-    static const json::Object empty;
-    const json::Object* object = row.asObject();
-    return object != nullptr ? *object : empty;
-}
-
 // The heading's number, advancing the counter of its style; empty without a known style.
 std::string nextHeadingNumber(const json::Object& row, std::array<int, 3>& counters)
 {

@@ -2,15 +2,10 @@
 
 #include <cstdint>
 
+#include "core/worksheet/row_fields.h"
+
 namespace velor {
 namespace {
-
-const json::Object& objectOf(const json::Value& row)
-{
-    static const json::Object empty;
-    const json::Object* object = row.asObject();
-    return object != nullptr ? *object : empty;
-}
 
 bool clearsDefaultFormula(LoaiDong loai)
 {

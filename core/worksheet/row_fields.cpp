@@ -38,6 +38,13 @@ bool mayRefer(const json::Value& value)
 
 }  // namespace
 
+const json::Object& objectOf(const json::Value& row)
+{
+    static const json::Object empty;
+    const json::Object* object = row.asObject();
+    return object != nullptr ? *object : empty;
+}
+
 LoaiDong loaiDong(const json::Object& row)
 {
     const std::string_view kind = row.get("loai").stringOr();

@@ -15,6 +15,9 @@ enum class LoaiDong : std::uint8_t { CongTac, DienGiai, Nhom, NhomNhanh, TongNho
 
 LoaiDong loaiDong(const json::Object& row);
 
+// The fields of a row; none for a row that is not an object.
+const json::Object& objectOf(const json::Value& row);
+
 // The text of a field; none when the field is absent or not a text.
 std::optional<std::string_view> textField(const json::Object& row, std::string_view key);
 // The text `key`.`sub` of an object field (heSo.vl, oNhap.ttVL, ...).

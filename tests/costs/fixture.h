@@ -11,8 +11,14 @@
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
+#include "tests/support/norms_fixture.h"
 
 namespace velor::costs_fixture {
+
+using test_support::document;
+using test_support::parse;
+using test_support::rowsOf;
+using test_support::text;
 
 // Concrete with "other materials" after one priced line; a norm whose "other materials" comes once
 // before and once after two priced lines; plastering with a mortar mix; a labour-only task.
@@ -50,41 +56,9 @@ inline TraMa lookup()
     return TraMa(library());
 }
 
-inline json::Value parse(std::string_view text)
-{
-    json::Parsed parsed = json::parse(text);
-    EXPECT_TRUE(parsed.value.has_value()) << parsed.error << "\n" << text;
-    return parsed.value.value_or(json::Value());
-}
-
-// A document whose only work item has these rows (a JSON list) and these other fields (JSON
-// members, without braces).
-inline json::Value document(std::string_view rows, std::string_view fields = {})
-{
-    std::string text = "{";
-    text += fields;
-    if (!fields.empty()) {
-        text += ",";
-    }
-    text += R"("hangMuc": [{"id": "hm1", "ten": "Hạng mục 1", "dong": )";
-    text += rows;
-    text += "}]}";
-    return parse(text);
-}
-
-inline const json::Array& rowsOf(const json::Value& doc)
-{
-    return *doc.get("hangMuc")[0].get("dong").asArray();
-}
-
 inline std::shared_ptr<const KetQuaHangMuc> compute(const json::Value& doc)
 {
     return computeWorkItem(rowsOf(doc), doc, lookup());
-}
-
-inline std::string text(const std::optional<Decimal>& value)
-{
-    return value ? value->toString() : "none";
 }
 
 inline constexpr std::string_view kPrices =

@@ -9,15 +9,11 @@
 #include "core/document/json.h"
 #include "sheets/builder.h"
 #include "sheets/page.h"
+#include "tests/support/norms_fixture.h"
 
 namespace velor::sheets::fixture {
 
-inline json::Value parse(std::string_view text)
-{
-    json::Parsed parsed = json::parse(text);
-    EXPECT_TRUE(parsed.value.has_value()) << parsed.error << "\n" << text;
-    return parsed.value.value_or(json::Value());
-}
+using test_support::parse;
 
 inline O text(std::string value)
 {

@@ -10,8 +10,14 @@
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
+#include "tests/support/norms_fixture.h"
 
 namespace velor::fixture {
+
+using test_support::document;
+using test_support::parse;
+using test_support::rowsOf;
+using test_support::text;
 
 // A small norms file: concrete with "other materials" 10 %, plastering with a mortar mix, a
 // machine used twice and "other machines" 2 %, and a plain labour task.
@@ -49,41 +55,9 @@ inline TraMa lookup()
     return TraMa(library());
 }
 
-inline json::Value parse(std::string_view text)
-{
-    json::Parsed parsed = json::parse(text);
-    EXPECT_TRUE(parsed.value.has_value()) << parsed.error << "\n" << text;
-    return parsed.value.value_or(json::Value());
-}
-
-// A document whose only work item has these rows (a JSON list) and these other fields (JSON
-// members, without braces).
-inline json::Value document(std::string_view rows, std::string_view fields = {})
-{
-    std::string text = "{";
-    text += fields;
-    if (!fields.empty()) {
-        text += ",";
-    }
-    text += R"("hangMuc": [{"id": "hm1", "ten": "Hạng mục 1", "dong": )";
-    text += rows;
-    text += "}]}";
-    return parse(text);
-}
-
-inline const json::Array& rowsOf(const json::Value& doc)
-{
-    return *doc.get("hangMuc")[0].get("dong").asArray();
-}
-
 inline std::shared_ptr<const KetQuaHangMuc> compute(const json::Value& doc)
 {
     return computeWorkItem(rowsOf(doc), doc, lookup());
-}
-
-inline std::string text(const std::optional<Decimal>& value)
-{
-    return value ? value->toString() : "none";
 }
 
 inline std::string quantity(const KetQuaHangMuc& result, std::string_view id)

@@ -3,8 +3,8 @@
 
 Usage: recalc_test.py XUAT_EXCEL_PROGRAM
 
-Exports the built-in sample and a generated estimate with many measurement formulas, in both
-modes, then lets LibreOffice (with a private profile that recalculates on load) load each linked
+Exports the built-in sample, a priced copy of it (so that the cost sheets carry amounts) and a
+generated estimate with many measurement formulas, in both modes, then lets LibreOffice (with a private profile that recalculates on load) load each linked
 workbook and save it again. Every formula cell's recalculated value must equal the value the
 plain export shows for that cell; sheet names, merges and frozen rows must survive; the plain
 export must hold no formula; the ZIP container must pass zipfile's and unzip's checks.
@@ -149,6 +149,61 @@ def compare(label, linked, plain, recalculated):
     return formulas
 
 
+COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa")
+
+
+def priced_sample(program, path):
+    """The built-in sample with a price for every resource its norms consume, written to path."""
+    document = json.loads(run(program, "mau"))
+    codes = sorted({row["ma"] for item in document["hangMuc"] for row in item.get("dong", [])
+                    if row.get("loai") == "congtac" and row.get("ma")})
+    base = {"VL": 85000, "NC": 260000, "M": 1450000}
+    prices = {}
+
+    def add(resources):
+        for resource in resources:
+            code = resource.get("maVatTu")
+            if code and code not in prices:
+                prices[code] = str(base.get(resource.get("nhom"), 50000) + 137 * len(prices))
+            add(resource.get("capPhoi", []))
+
+    for code in codes:
+        done = subprocess.run([program, "dinh-muc", code], capture_output=True, text=True)
+        if done.returncode == 0:
+            add(json.loads(done.stdout).get("haoPhi", []))
+    check(len(prices) > 5, f"priced sample: only {len(prices)} resources found to price")
+    document["gia"] = prices
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False)
+
+
+def cost_sheets(label, linked, plain, priced):
+    """Every work item's sheets, in export order, the links between them and, when the estimate
+    is priced, the summary's amounts."""
+    mine, shown = cells(linked), cells(plain)
+    names = list(mine)
+    check(len(names) % len(COST_SHEETS) == 0 and
+          all(name.startswith(COST_SHEETS[k % len(COST_SHEETS)]) for k, name in enumerate(names)),
+          f"{label}: sheets not in export order: {names}")
+
+    def formulas_of(prefix):
+        return [f for name, (values, _, _) in mine.items() if name.startswith(prefix)
+                for f, _, _ in values.values() if f]
+
+    check(any("Đơn giá chi tiết" in f for f in formulas_of("Công trình")),
+          f"{label}: no worksheet unit cost refers to the unit price sheet")
+    check(any("Công trình" in f for f in formulas_of("THDT hạng mục")),
+          f"{label}: no summary line refers to the worksheet")
+    for name, (values, _, _) in shown.items():
+        if not priced or not name.startswith("THDT hạng mục"):
+            continue
+        texts = [v for _, v, _ in values.values() if v]
+        check(any("Bằng chữ" in t and len(t) > len("Bằng chữ: ") + 5 for t in texts),
+              f"{label}/{name}: no amount in words")
+        amounts = [float(v) for _, v, kind in values.values() if kind == "n" and v]
+        check(any(a > 1000 for a in amounts), f"{label}/{name}: no non-zero amount")
+
+
 def no_formulas(label, path):
     with zipfile.ZipFile(path) as z:
         for name in z.namelist():
@@ -190,7 +245,9 @@ def main():
              "chucDanh": "CHỦ TRÌ", "ten": "Trần Bình", "ngay": True}]}}
         with open(generated, "w", encoding="utf-8") as f:
             json.dump(document, f, ensure_ascii=False)
-        books = {"mau": [], "lon": [generated]}
+        priced = os.path.join(work, "mau-co-gia.dutoan.json")
+        priced_sample(program, priced)
+        books = {"mau": [], "gia": [priced], "lon": [generated]}
         linked_paths = []
         for label, source in books.items():
             linked = os.path.join(work, f"{label}.xlsx")
@@ -223,6 +280,8 @@ def main():
                 failures.append(f"{label}: LibreOffice did not load the workbook")
                 continue
             count = compare(label, linked, plain, recalculated)
+            if label in ("mau", "gia"):
+                cost_sheets(label, linked, plain, priced=label == "gia")
             if label == "lon":
                 texts = drawing_texts(recalculated)
                 for wanted in ("NGƯỜI LẬP", "Nguyễn Văn An", "CHỦ TRÌ", "Trần Bình"):
