@@ -12,7 +12,9 @@
 #include "core/worksheet/compute_work_item.h"
 #include "host/app_identity.h"
 #include "host/replace_file.h"
+#include "sheets/prepared_sheet.h"
 #include "ui/confirm_dialog.h"
+#include "ui/cost_sheet_view.h"
 #include "ui/effects.h"
 #include "ui/left_column.h"
 #include "ui/message_dialog.h"
@@ -87,6 +89,13 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     sheetArea_ = new SheetArea(this);
     sheetArea_->setFactory(QString::fromLatin1(kWorksheetId),
                            [](QWidget* area) { return new WorksheetView(area); });
+    for (std::string_view id : sheets::kSheetCuaHangMuc) {
+        if (isCostSheet(id)) {
+            sheetArea_->setFactory(fromText(id), [this, id](QWidget* area) {
+                return new CostSheetView(std::string(id), session_.store(), area);
+            });
+        }
+    }
     middle->addWidget(sheetArea_, 1);
     column->addLayout(middle, 1);
     statusBar_ = new StatusBar(this);

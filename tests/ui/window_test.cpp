@@ -409,8 +409,8 @@ void WindowTest::placeholderPages_data()
     QTest::addColumn<QString>("heading");
     QTest::newRow("cover") << "bia-ngoai"
                            << "Bìa ngoài";
-    QTest::newRow("item sheet") << "don-gia-chi-tiet"
-                                << "Đơn giá chi tiết";
+    QTest::newRow("item sheet") << "du-thau"
+                                << "Bảng giá dự thầu";
     QTest::newRow("unknown id") << "khong-co-sheet-nay"
                                 << "";
 }

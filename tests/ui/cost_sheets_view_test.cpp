@@ -1,0 +1,257 @@
+// The cost sheets of a work item in the window: the summary shown in the generic sheet view with
+// its total, typing a rate into the unit price analysis, undoing it, and the default rate command.
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include <optional>
+#include <string_view>
+
+#include "core/document/json.h"
+#include "fake_host.h"
+#include "sheets/cost_rate_edit.h"
+#include "sheets/thdt_hang_muc.h"
+#include "test_folders.h"
+#include "ui/app_setup.h"
+#include "ui/cost_sheet_view.h"
+#include "ui/local_storage.h"
+#include "ui/main_window.h"
+#include "ui/settings.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/grid_table.h"
+#include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/sheet_model.h"
+
+using namespace velor;
+using velor::test::FakeHost;
+
+namespace {
+
+// One m³ of AF.11111 takes 218 kg of cement and 10 % other materials.
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"XM": ["VL", "Xi măng PCB30", "kg"], "VLK": ["VL", "Vật liệu khác", "%"],
+            "NC1": ["NC", "Nhân công 3,5/7", "công"]},
+  "ma": [
+    ["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"], ["VLK", "10", 1]], 1],
+    ["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]
+  ]
+})json";
+
+QString pricedDocument()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","bangGia":"Thanh Hóa – 07/2026",)"
+        R"("gia":{"XM":"1.500","NC1":"250.000"},"hangMuc":[{"id":"hm1","ten":"Móng","dong":[)"
+        R"({"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông lót móng","donVi":"m3",)"
+        R"("klNhap":"1"},{"id":"t2","loai":"congtac","ma":"AB.11111","ten":"Đào móng",)"
+        R"("donVi":"m3","klNhap":"2"}]}]})");
+}
+
+ui::DataFiles smallData()
+{
+    return [](const QString& path) -> std::optional<QByteArray> {
+        if (path == QLatin1String(ui::kNormsFile)) {
+            return QByteArray(kNorms);
+        }
+        return std::nullopt;
+    };
+}
+
+struct Position {
+    std::size_t row = 0;
+    std::size_t column = 0;
+};
+
+template <class Match>
+std::optional<Position> findCell(const ui::MoHinhTrang& model, Match match)
+{
+    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
+        for (std::size_t column = 0; column < model.soCotTrang(); ++column) {
+            if (match(model.o(row, column))) {
+                return Position{row, column};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The number of the summary cell with that key, or nothing.
+std::optional<Decimal> summaryValue(const ui::MoHinhTrang& model, std::string_view key)
+{
+    const auto at = findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
+    if (!at) {
+        return std::nullopt;
+    }
+    return model.o(at->row, at->column).so;
+}
+
+}  // namespace
+
+class CostSheetsViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+
+    void init()
+    {
+        test::TestFolders::clearStorage();
+        // No fade-in: the picture is taken of the finished sheet.
+        ui::CaiDat caiDat;
+        caiDat.hieuUng = false;
+        ui::storeSettings(caiDat);
+        ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), pricedDocument());
+        ui::WindowServices services;
+        services.host = &host_;
+        services.data = smallData();
+        services.autosaveDelayMs = 5;
+        window_ = std::make_unique<ui::MainWindow>(std::move(services));
+        window_->start();
+        window_->show();
+        QVERIFY(QTest::qWaitFor([this] {
+            return window_->session().settled() &&
+                   window_->session().norms() == ui::Session::Norms::Loaded;
+        }));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void everyCostSheetIsShownInTheSheetView()
+    {
+        for (const char* id : {"hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua", "thdt-hang-muc"}) {
+            window_->selectSheet(QString::fromLatin1(id));
+            QCOMPARE(window_->sheetArea()->page(), ui::SheetArea::Page::Sheet);
+            QVERIFY2(qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view()) != nullptr, id);
+            QVERIFY2(luoi()->moHinh().soDongTrang() > 3, id);
+        }
+        window_->selectSheet(QStringLiteral("cong-trinh"));
+        QVERIFY(qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view()) == nullptr);
+    }
+
+    void summaryShowsTitleAndTotal()
+    {
+        window_->selectSheet(QStringLiteral("thdt-hang-muc"));
+        const ui::MoHinhTrang& model = luoi()->moHinh();
+        QVERIFY(findCell(
+            model, [](const sheets::O& cell) { return cell.gt == sheets::kTieuDeThdtHangMuc; }));
+        // The direct cost line agrees with the status bar's sum, reached by another path.
+        QCOMPARE(summaryValue(model, "th.T"), std::optional<Decimal>(window_->projectTotal()));
+        const std::optional<Decimal> total = summaryValue(model, "th.TC");
+        const std::optional<Decimal> rounded = summaryValue(model, "th.lamTron");
+        QVERIFY(total && rounded);
+        QVERIFY(*total > window_->projectTotal());
+        QCOMPARE(*rounded, total->roundPlaces(-3));
+
+        QTest::qWait(50);
+        const QString folder = grabFolder();
+        const QImage picture = window_->grab().toImage();
+        QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("thdt-hang-muc.png"))));
+        // The empty method cell of "Làm tròn" is painted white like paper, not in the window's
+        // colours.
+        const auto rounding =
+            findCell(model, [](const sheets::O& cell) { return cell.khoa == "th.lamTron"; });
+        QVERIFY(rounding);
+        ui::BangLuoi* table = luoi()->bang();
+        const QRect cell = table->visualRect(table->model()->index(
+            static_cast<int>(rounding->row), static_cast<int>(rounding->column) - 1));
+        const QPoint inCell = table->viewport()->mapTo(window_.get(), cell.center());
+        QCOMPARE(picture.pixelColor(inCell).name(), QStringLiteral("#ffffff"));
+    }
+
+    void typedRateChangesTheSummaryAndUndoRestoresIt()
+    {
+        const json::Value before = window_->session().store().hienTai();
+        window_->selectSheet(QStringLiteral("thdt-hang-muc"));
+        const Decimal direct = *summaryValue(luoi()->moHinh(), "th.T");
+        const std::optional<Decimal> overheadBefore = summaryValue(luoi()->moHinh(), "th.C");
+
+        window_->selectSheet(QStringLiteral("don-gia-chi-tiet"));
+        const auto rateCell = findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.sua() == "tyLe:c"; });
+        QVERIFY(rateCell);
+        QTest::qWait(20);
+        QVERIFY(window_->grab().save(
+            QDir(grabFolder()).filePath(QStringLiteral("don-gia-chi-tiet.png"))));
+        luoi()->xacNhanO(rateCell->row, rateCell->column, QStringLiteral(" 9 "));
+        // A second keystroke into the same rate joins the first undo step.
+        luoi()->xacNhanO(rateCell->row, rateCell->column, QStringLiteral("9,5"));
+        QCOMPARE(window_->session().store().hienTai().get("tyLeChiPhi").get("c").stringOr(),
+                 std::string_view("9.5"));
+
+        window_->selectSheet(QStringLiteral("thdt-hang-muc"));
+        const Decimal expected = (direct * *Decimal::fromCanonical("0.095")).roundToInteger();
+        QCOMPARE(summaryValue(luoi()->moHinh(), "th.C"), std::optional<Decimal>(expected));
+
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+        QVERIFY(!window_->session().store().coTheHoanTac());
+        QCOMPARE(summaryValue(luoi()->moHinh(), "th.C"), overheadBefore);
+    }
+
+    void defaultRatesCommandFollowsTheProjectRates()
+    {
+        window_->selectSheet(QStringLiteral("thdt-hang-muc"));
+        QCOMPARE(defaultRatesEntry().tat, true);
+
+        window_->selectSheet(QStringLiteral("don-gia-chi-tiet"));
+        const auto rateCell = findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.sua() == "tyLe:tl"; });
+        QVERIFY(rateCell);
+        luoi()->xacNhanO(rateCell->row, rateCell->column, QStringLiteral("6"));
+        QVERIFY(window_->session().store().hienTai().get("tyLeChiPhi").isObject());
+
+        const ui::MucMenu entry = defaultRatesEntry();
+        QCOMPARE(entry.tat, false);
+        entry.chay();
+        QVERIFY(window_->session().store().hienTai().get("tyLeChiPhi").isNull());
+    }
+
+    void onlyTheSheetsShowingRatesOfferTheRateCommand()
+    {
+        for (const char* id : {"hao-phi-vt", "phu-luc-vua"}) {
+            window_->selectSheet(QString::fromLatin1(id));
+            QVERIFY2(view()->menuEntries({}).empty(), id);
+        }
+    }
+
+private:
+    // Pictures go where VELOR_GRAB_DIR says, else into the test's own folder.
+    QString grabFolder() const
+    {
+        const QString folder = qEnvironmentVariableIsSet("VELOR_GRAB_DIR")
+                                   ? qEnvironmentVariable("VELOR_GRAB_DIR")
+                                   : QDir(folders_.path()).filePath(QStringLiteral("anh"));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    ui::CostSheetView* view() const
+    {
+        return qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
+    }
+
+    ui::LuoiTrang* luoi() const { return view() != nullptr ? view()->luoi() : nullptr; }
+
+    ui::MucMenu defaultRatesEntry() const
+    {
+        const std::vector<ui::MucMenu> entries = view()->menuEntries({});
+        for (const ui::MucMenu& entry : entries) {
+            if (entry.nhan ==
+                QString::fromUtf8(sheets::kLenhVeMacDinh.data(),
+                                  static_cast<qsizetype>(sheets::kLenhVeMacDinh.size()))) {
+                return entry;
+            }
+        }
+        return {};
+    }
+
+    test::TestFolders folders_;
+    FakeHost host_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+QTEST_MAIN(CostSheetsViewTest)
+#include "cost_sheets_view_test.moc"

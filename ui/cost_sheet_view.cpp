@@ -1,0 +1,132 @@
+#include "ui/cost_sheet_view.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/worksheet/compute_work_item.h"
+#include "sheets/cost_rate_edit.h"
+#include "sheets/don_gia_chi_tiet.h"
+#include "sheets/hao_phi_vt.h"
+#include "sheets/phu_luc_vua.h"
+#include "sheets/thdt_hang_muc.h"
+#include "ui/document_store.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/luoi_trang.h"
+
+namespace velor::ui {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kCostSheets = {
+    sheets::kSheetHaoPhiVT, sheets::kSheetDonGiaChiTiet, sheets::kSheetPhuLucVua,
+    sheets::kSheetThdtHangMuc};
+
+QString fromText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+sheets::Trang buildPage(std::string_view sheetId, const json::Value& duAn, const json::Value& item,
+                        const TraMa& traMa)
+{
+    static const json::Array noRows;
+    const json::Array* rows = item.get("dong").asArray();
+    const auto result = computeWorkItem(rows != nullptr ? *rows : noRows, duAn, traMa);
+    if (sheetId == sheets::kSheetHaoPhiVT) {
+        return sheets::dungTrangHaoPhiVatTu(duAn, item, result, traMa);
+    }
+    if (sheetId == sheets::kSheetDonGiaChiTiet) {
+        return sheets::dungTrangDonGiaChiTiet(duAn, item, result, traMa);
+    }
+    if (sheetId == sheets::kSheetPhuLucVua) {
+        return sheets::dungTrangPhuLucVua(duAn, item, result, traMa);
+    }
+    if (sheetId == sheets::kSheetThdtHangMuc) {
+        return sheets::dungTrangThdtHangMuc(duAn, item, result);
+    }
+    throw std::logic_error("no cost sheet " + std::string(sheetId));
+}
+
+// Only the two sheets that show the rates offer dropping them.
+bool offersDefaultRates(std::string_view sheetId)
+{
+    return sheetId == sheets::kSheetDonGiaChiTiet || sheetId == sheets::kSheetThdtHangMuc;
+}
+
+}  // namespace
+
+bool isCostSheet(std::string_view sheetId)
+{
+    for (std::string_view id : kCostSheets) {
+        if (id == sheetId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget* parent)
+    : SheetView(parent), sheetId_(std::move(sheetId)), store_(store)
+{
+    XuLyLuoi handlers;
+    handlers.onDoiDuAn = [this](std::function<json::Value(const json::Value&)> update,
+                                std::string key) { store_.doi(update, std::move(key)); };
+    handlers.onSuaO = [this](const std::string& editKey, const std::string& typed) {
+        // The rate is worked out from the document current when the change lands, so that a
+        // change merged into the same undo step starts from the latest rates.
+        store_.doi(
+            [editKey, typed](const json::Value& duAn) {
+                return sheets::suaOTyLe(duAn, editKey, typed).value_or(duAn);
+            },
+            editKey);
+    };
+    handlers.motBuoc = [this](const std::function<void()>& action) { store_.motBuoc(action); };
+    handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    luoi_ = new LuoiTrang(std::move(handlers), this);
+    layout->addWidget(luoi_, 1);
+    noItem_ = new QLabel(QString::fromUtf8(kPlaceholderText), this);
+    noItem_->setAlignment(Qt::AlignCenter);
+    noItem_->hide();
+    layout->addWidget(noItem_, 1);
+}
+
+std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&) const
+{
+    if (!offersDefaultRates(sheetId_)) {
+        return {};
+    }
+    const sheets::LenhVeMacDinh command = sheets::lenhVeMacDinh(store_.hienTai());
+    MucMenu entry;
+    entry.nhan = fromText(sheets::kLenhVeMacDinh);
+    entry.goiY = fromText(command.goiY);
+    entry.tat = !command.bat;
+    entry.chay = [&store = store_] {
+        store.doi(
+            [](const json::Value& duAn) { return sheets::chayVeMacDinh(duAn).value_or(duAn); },
+            std::string(sheets::kTheVeMacDinh));
+    };
+    return {std::move(entry)};
+}
+
+void CostSheetView::showInputs(const SheetInputs& inputs)
+{
+    const json::Value& item = workItemOf(inputs.duAn, inputs.hangMucId);
+    // These sheets belong to a work item; without one there is nothing to build.
+    if (item.isNull()) {
+        luoi_->hide();
+        noItem_->show();
+        return;
+    }
+    noItem_->hide();
+    luoi_->show();
+    std::string key = sheetId_ + ":" + inputs.hangMucId.toStdString();
+    luoi_->hien(buildPage(sheetId_, inputs.duAn, item, inputs.traMa), std::move(key), inputs.duAn);
+}
+
+}  // namespace velor::ui

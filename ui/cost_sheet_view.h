@@ -1,0 +1,43 @@
+#pragma once
+
+// The cost sheets of a work item ("hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua",
+// "thdt-hang-muc") in the generic sheet view, built afresh from the document on every change.
+// Typing into a rate cell and "Về tỷ lệ mặc định" change the document through the store.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/sheet_view.h"
+#include "ui/sheet_view/luoi_trang.h"
+
+class QLabel;
+
+namespace velor::ui {
+
+class DocumentStore;
+
+class CostSheetView : public SheetView {
+    Q_OBJECT
+
+public:
+    // `store` must outlive the view.
+    CostSheetView(std::string sheetId, DocumentStore& store, QWidget* parent = nullptr);
+
+    void showInputs(const SheetInputs& inputs) override;
+
+    LuoiTrang* luoi() const { return luoi_; }
+    // The sheet's own entries of the view's context menus.
+    std::vector<MucMenu> menuEntries(const NguCanhMenu& context) const;
+
+private:
+    std::string sheetId_;
+    DocumentStore& store_;
+    LuoiTrang* luoi_ = nullptr;
+    QLabel* noItem_ = nullptr;
+};
+
+// Whether that sheet id is one of the cost sheets shown by CostSheetView.
+bool isCostSheet(std::string_view sheetId);
+
+}  // namespace velor::ui
