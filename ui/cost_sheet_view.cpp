@@ -1,5 +1,7 @@
 #include "ui/cost_sheet_view.h"
 
+#include "ui/tra_ty_le_dialog.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -111,7 +113,10 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&) const
             [](const json::Value& duAn) { return sheets::chayVeMacDinh(duAn).value_or(duAn); },
             std::string(sheets::kTheVeMacDinh));
     };
-    return {std::move(entry)};
+    MucMenu lookup;
+    lookup.nhan = QStringLiteral("Tra hệ số % theo TT36");
+    lookup.chay = [this] { moTraTyLeTT36(window(), store_, traMa_); };
+    return {std::move(entry), std::move(lookup)};
 }
 
 void CostSheetView::showInputs(const SheetInputs& inputs)
@@ -125,6 +130,7 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     }
     noItem_->hide();
     luoi_->show();
+    traMa_ = inputs.traMa;
     std::string key = sheetId_ + ":" + inputs.hangMucId.toStdString();
     luoi_->hien(buildPage(sheetId_, inputs.duAn, item, inputs.traMa), std::move(key), inputs.duAn);
 }

@@ -33,6 +33,7 @@ public:
 private:
     std::string sheetId_;
     DocumentStore& store_;
+    TraMa traMa_;  // the lookup of the last inputs, for the rate dialog's project cost
     LuoiTrang* luoi_ = nullptr;
     QLabel* noItem_ = nullptr;
 };
