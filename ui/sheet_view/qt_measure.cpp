@@ -1,27 +1,23 @@
 #include "ui/sheet_view/qt_measure.h"
 
-#include <cmath>
-
-#include <QFontMetricsF>
-#include <QString>
+#include "output/render_fonts.h"
+#include "output/render_measure.h"
 
 namespace velor::ui {
 
+// The screen uses the faces, substitutions and measure of the printed pages, so that a row wraps
+// on screen exactly where it wraps on paper.
 QFont fontQt(const sheets::PhongChu& font, bool underline)
 {
-    QFont qt(QString::fromUtf8(font.ho.data(), static_cast<qsizetype>(font.ho.size())));
-    qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.co))));
-    qt.setBold(font.dam);
-    qt.setItalic(font.nghieng);
+    output::caiPhongChu();
+    QFont qt = output::phongChu(font);
     qt.setUnderline(underline);
     return qt;
 }
 
 double DoBangFont::rong(const sheets::PhongChu& font, std::string_view text) const
 {
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    shown.remove(QChar(0x200B));
-    return QFontMetricsF(fontQt(font)).horizontalAdvance(shown);
+    return output::doChuChung().rong(font, text);
 }
 
 }  // namespace velor::ui
