@@ -1,6 +1,8 @@
 // Speed of building the four cost sheets of a work item ("hao-phi-vt", "don-gia-chi-tiet",
 // "phu-luc-vua", "thdt-hang-muc") after a one-cell edit of a large work item, once the worksheet
-// result is known: the line lists and the pages built from them. The documents come from
+// result is known: the line lists and the pages built from them (the pages share the rows of the
+// tasks the edit left alone with the pages built before). Also the first build of the pages, when
+// there are no rows to share yet. The documents come from
 // bench/make-large-document (folder VELOR_BENCH_DOCS, default /tmp/velor-bench), made from the
 // norms file this benchmark loads (VELOR_NORMS_FILE, default the carried
 // data/du-lieu/tt38-chot/tt38-dinh-muc.json).
@@ -11,6 +13,8 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "core/costs/dong_don_gia.h"
+#include "core/costs/dong_hao_phi.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -87,6 +91,27 @@ void BM_CostSheetsAskedAgain(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CostSheetsAskedAgain)->Unit(benchmark::kMillisecond);
+
+// The two large pages built from their known line lists with nothing to share: what opening the
+// work item costs.
+void BM_CostSheetsFirstBuild(benchmark::State& state)
+{
+    const std::optional<Value> document = openLarge(10000);
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+    const Value& item = itemOf(*document);
+    const auto consumption = velor::lapDongHaoPhi(rowsOf(*document), result, traMa);
+    const auto prices = velor::lapDongDonGia(rowsOf(*document), result, *document, traMa);
+    for (auto _ : state) {
+        std::size_t rows = velor::sheets::trangHaoPhiVatTu(*document, item, *consumption).soDong();
+        rows += velor::sheets::trangDonGiaChiTiet(*document, item, *prices).soDong();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_CostSheetsFirstBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

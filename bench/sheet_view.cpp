@@ -1,6 +1,7 @@
 // Speed of the sheet view over a sheet page of 3,000 table rows (a resource summary's shape: an
 // order number, a name that sometimes wraps, a unit and three amounts, a bold subtotal every 50
-// rows): the first paint of a new view, and one scroll step of three rows. Offscreen.
+// rows, two signature blocks below): the first paint of a new view, and one scroll step of three
+// rows. Offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,14 @@ Trang largePage(int rows)
                     {4, cell("15.600", ghepKieu({style, phai()}))},
                     {5, cell("19.259.136", ghepKieu({style, phai()}))}});
     }
-    return b.ket();
+    Trang page = b.ket();
+    // Two signers under the table, drawn over the grid on every paint.
+    page.kyMacDinh = json::parse(R"({"khoi": [
+        {"id": "md0", "x": 0, "rong": 0.5, "y": 52, "cao": 78, "chucDanh": "NGƯỜI LẬP"},
+        {"id": "md1", "x": 0.5, "rong": 0.5, "y": 26, "cao": 78, "chucDanh": "NGƯỜI CHỦ TRÌ",
+         "ngay": true}]})")
+                         .value.value_or(json::Value());
+    return page;
 }
 
 ui::XuLyLuoi noHandlers()

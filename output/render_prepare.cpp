@@ -1,6 +1,7 @@
 #include "output/render_prepare.h"
 
 #include "sheets/sheet_layout.h"
+#include "sheets/signature_blocks.h"
 
 namespace velor::output {
 
@@ -18,7 +19,8 @@ SheetInPtr tuSheetDaDung(const MucIn& muc, sheets::SheetDaDung prepared, bool lo
     sheet->rongIn = prepared.boTri.vung.rong;
     sheet->caoIn = prepared.boTri.vung.cao;
     sheet->lotHep = lotHep;
-    sheet->chuKy = muc.chuKy;
+    // Older documents keep row-based layouts; they print as the blocks they convert to.
+    sheet->chuKy = sheets::khoiCuaBoCuc(muc.chuKy, sheet->cot);
     sheet->khung = muc.khung;
     return sheet;
 }

@@ -1,6 +1,8 @@
 #include "output/render_worksheet.h"
 
+#include "output/render_decor.h"
 #include "output/render_prepare.h"
+#include "output/render_print_set.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/overlays.h"
 #include "sheets/prepared_sheet.h"
@@ -38,7 +40,10 @@ SheetInPtr chuanBiSheetHangMuc(const json::Value& duAn, std::string_view sheetKe
     const bool worksheet = sheetId == sheets::kSheetCongTrinh;
     json::Value layout =
         sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, prepared->phu.goc);
-    const MucIn entry{std::string(sheetKey), ten, std::string(sheetId), std::move(layout), {}};
+    // Only the outer cover carries a frame.
+    std::string frame = sheetId == kBiaNgoai ? khungCua(duAn) : std::string();
+    const MucIn entry{std::string(sheetKey), ten, std::string(sheetId), std::move(layout),
+                      std::move(frame)};
     return tuSheetDaDung(entry, std::move(*prepared), worksheet);
 }
 

@@ -467,7 +467,7 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
     bool missing = false;
     bool mismatch = false;
     std::optional<CongThucO> chosen;
-    for (const std::string& text : target.ct) {
+    for (const std::string_view text : target.ct) {
         const sheets::Alternative alternative = sheets::alternative(text);
         Attempt attempt;
         std::optional<GiaTri> result;

@@ -4,6 +4,7 @@
 #include "output/xlsx_names.h"
 #include "sheets/margins.h"
 #include "sheets/overlays.h"
+#include "sheets/signature_blocks.h"
 #include "sheets/signature_layout.h"
 
 namespace velor::xlsx {
@@ -25,7 +26,9 @@ SheetXuat sheetXuat(const sheets::SheetDaDung& sheet, const json::Value& duAn,
         out.dinhDang.emplace(cellAddress(column, row + 1), style);
     }
     out.caoDong = sheet.boTri.cao;
-    out.chuKy = sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, sheet.phu.goc);
+    // Older documents keep row-based layouts; they export as the blocks they convert to.
+    out.chuKy = sheets::khoiCuaBoCuc(
+        sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, sheet.phu.goc), out.trang.cot);
     const sheets::Le le = sheets::leCua(duAn);
     out.le = LeTrang{le.tren, le.duoi, le.trai, le.phai};
     return out;

@@ -73,9 +73,8 @@ void dauTrang(SheetBuilder& builder, std::string_view title, const json::Value& 
     dongNhan(builder, "Hạng mục", hangMuc.get("ten").stringOr(), false);
 }
 
-O oSo(const std::optional<Decimal>& value, int places, const DinhDang& style)
+O& datSo(O& cell, const std::optional<Decimal>& value, int places, const DinhDang& style)
 {
-    O cell;
     cell.gt = formatNumber(value, places);
     if (!cell.gt.empty()) {
         cell.so = value;
@@ -85,9 +84,15 @@ O oSo(const std::optional<Decimal>& value, int places, const DinhDang& style)
     return cell;
 }
 
-O oMuc(std::string_view canonical, bool percentage, const DinhDang& style)
+O oSo(const std::optional<Decimal>& value, int places, const DinhDang& style)
 {
     O cell;
+    datSo(cell, value, places, style);
+    return cell;
+}
+
+O& datMuc(O& cell, std::string_view canonical, bool percentage, const DinhDang& style)
+{
     cell.dd = style;
     cell.lienKet = true;
     if (!isCanonical(canonical)) {
@@ -104,11 +109,24 @@ O oMuc(std::string_view canonical, bool percentage, const DinhDang& style)
     return cell;
 }
 
+O oMuc(std::string_view canonical, bool percentage, const DinhDang& style)
+{
+    O cell;
+    datMuc(cell, canonical, percentage, style);
+    return cell;
+}
+
+O& datChu(O& cell, std::string text, const DinhDang& style)
+{
+    cell.gt = std::move(text);
+    cell.dd = style;
+    return cell;
+}
+
 O oChu(std::string text, const DinhDang& style)
 {
     O cell;
-    cell.gt = std::move(text);
-    cell.dd = style;
+    datChu(cell, std::move(text), style);
     return cell;
 }
 
@@ -136,15 +154,6 @@ Nguon nguonBangTinh(std::string_view lineId, std::string_view workItemId)
 {
     return Nguon{"cong-trinh", std::string(lineId.substr(0, lineId.find(':'))),
                  std::string(workItemId)};
-}
-
-void ThemDong::operator()(std::vector<ODat> cells, std::string_view lineId) const
-{
-    HangBang row(builder_);
-    for (ODat& cell : cells) {
-        row.dat(cell.cot, std::move(cell.o));
-    }
-    row.them(builder_, nguonBangTinh(lineId, workItemId_));
 }
 
 json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,

@@ -29,11 +29,13 @@ SheetBuilder taoBuilder(std::span<const Cot> columns);
 // The header row of the table: bold, centred, wrapping.
 void dongTenCot(SheetBuilder& builder, std::span<const Cot> columns);
 
-// A table row filled cell by cell and then appended: the cells are moved in, never copied, which
-// matters on pages of a hundred thousand rows.
+// A table row whose cells are written where they live and then appended: on pages of a hundred
+// thousand rows every copy of a cell shows.
 class HangBang {
 public:
     explicit HangBang(const SheetBuilder& builder);
+    // The cell of a column of the sheet (columns are the builder's).
+    O& operator[](int column) { return row_.o[static_cast<std::size_t>(column)]; }
     void dat(int column, O cell);
     void them(SheetBuilder& builder, std::optional<Nguon> source);
 
@@ -47,11 +49,14 @@ void dauTrang(SheetBuilder& builder, std::string_view title, const json::Value& 
 
 // A computed number: blank for none or zero, else shown with at most `places` decimals, with the
 // exact value behind it; locked.
+O& datSo(O& cell, const std::optional<Decimal>& value, int places, const DinhDang& style);
 O oSo(const std::optional<Decimal>& value, int places, const DinhDang& style);
 // A canonical number text ("0.02") shown in Vietnamese form, "%" appended for a percentage; blank
 // when zero or unreadable. Locked.
+O& datMuc(O& cell, std::string_view canonical, bool percentage, const DinhDang& style);
 O oMuc(std::string_view canonical, bool percentage, const DinhDang& style);
 // A text cell.
+O& datChu(O& cell, std::string text, const DinhDang& style);
 O oChu(std::string text, const DinhDang& style);
 
 // The rare attributes of a cell: tooltip, value source, edit key.
@@ -75,15 +80,13 @@ public:
     {
     }
 
-    template <class... Cells>
-    void operator()(std::string_view lineId, Cells&&... cells) const
+    // A blank row of the sheet's columns to fill.
+    HangBang hang() const { return HangBang(builder_); }
+    // Appends a filled row.
+    void operator()(HangBang& row, std::string_view lineId) const
     {
-        HangBang row(builder_);
-        (row.dat(cells.cot, std::move(cells.o)), ...);
         row.them(builder_, nguonBangTinh(lineId, workItemId_));
     }
-
-    void operator()(std::vector<ODat> cells, std::string_view lineId) const;
 
 private:
     SheetBuilder& builder_;

@@ -6,7 +6,8 @@
 
 #include "core/number/number_text.h"
 #include "sheets/cost_sheet_common.h"
-#include "sheets/reference.h"
+#include "sheets/don_gia_build_up.h"
+#include "sheets/row_reuse.h"
 #include "sheets/text_join.h"
 
 namespace velor::sheets {
@@ -59,52 +60,14 @@ struct Kieu {
     DinhDang xanhPhai = ghepKieu({mauChu(kMauXanhLa), phai()});
 };
 
-std::string ctKey(std::string_view id, std::string_view field)
+KhoaO ctKey(std::string_view id, std::string_view field)
 {
-    return noi({"ct.", id, ".", field});
+    return KhoaO::ghep({"ct.", id, ".", field});
 }
 
-std::string ref(std::string_view id, std::string_view field)
+KhoaO cpKey(std::string_view task, std::string_view field)
 {
-    return noi({"{ct.", id, ".", field, "}"});
-}
-
-std::string cpKey(std::string_view task, std::string_view field)
-{
-    return noi({"cp.", task, ".", field});
-}
-
-// The amount formula of each build-up line, with <t> written as "@".
-struct CongThucChiPhi {
-    std::string_view kyHieu;
-    std::string_view congThuc;  // empty for T, whose formula names the groups shown
-};
-
-constexpr std::array<CongThucChiPhi, 10> kCongThuc = {{
-    {"T", ""},
-    {"GT", "{cp.@.C}+{cp.@.TT}"},
-    {"C", "ROUND({cp.@.T}*{cp.@.tyC};0)"},
-    {"TT", "ROUND({cp.@.T}*{cp.@.tyTT};0)"},
-    {"TL", "ROUND(({cp.@.T}+{cp.@.GT})*{cp.@.tyTL};0)"},
-    {"G", "ROUND({cp.@.T}+{cp.@.GT}+{cp.@.TL};0)"},
-    {"GTGT", "ROUND({cp.@.G}*{cp.@.tyGTGT};0)"},
-    {"Gxd", "ROUND({cp.@.G}+{cp.@.GTGT};0)"},
-    {"LT", "ROUND({cp.@.G}*{cp.@.tyLT}*(1+{cp.@.tyGTGT});0)"},
-    {"", "ROUND({cp.@.Gxd}+{cp.@.LT};0)"},
-}};
-
-std::string withTask(std::string_view formula, std::string_view task)
-{
-    std::string out;
-    out.reserve(formula.size() + 8 * task.size());
-    for (const char c : formula) {
-        if (c == '@') {
-            out += task;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return KhoaO::ghep({"cp.", task, ".", field});
 }
 
 std::string lowerAscii(std::string_view text)
@@ -130,57 +93,60 @@ public:
         componentPrice_ = cost_sheets::phuO({}, Nguon{std::string(kBangGia[0]), {}, {}});
     }
 
-    void all()
+    // Appends the row of line k.
+    void line(std::size_t k)
     {
-        for (std::size_t k = 0; k < lines_.size(); ++k) {
-            const DongDonGia& d = lines_[k];
-            switch (d.loai) {
-            case LoaiDongDonGia::Nhom:
-                heading(d);
-                break;
-            case LoaiDongDonGia::CongTac:
-                task(d);
-                break;
-            case LoaiDongDonGia::NhomVT:
-                group(k);
-                break;
-            case LoaiDongDonGia::VatTu:
-                resource(k);
-                break;
-            case LoaiDongDonGia::CapPhoi:
-                component(d);
-                break;
-            case LoaiDongDonGia::ChiPhi:
-                cost(d);
-                break;
-            }
+        const DongDonGia& d = lines_[k];
+        switch (d.loai) {
+        case LoaiDongDonGia::Nhom:
+            heading(d);
+            break;
+        case LoaiDongDonGia::CongTac:
+            task(d);
+            break;
+        case LoaiDongDonGia::NhomVT:
+            group(k);
+            break;
+        case LoaiDongDonGia::VatTu:
+            resource(k);
+            break;
+        case LoaiDongDonGia::CapPhoi:
+            component(d);
+            break;
+        case LoaiDongDonGia::ChiPhi:
+            cost(d);
+            break;
         }
     }
 
 private:
     void heading(const DongDonGia& d)
     {
-        O name = cost_sheets::oChu(d.ten, k_.damK);
-        name.xuong = true;
-        add_(d.id, ODat{0, cost_sheets::oChu(d.stt, k_.giuaK)},
-             ODat{kMaDonGia, cost_sheets::oChu(d.ma, k_.tron)}, ODat{kTen, std::move(name)});
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[0], d.stt, k_.giuaK);
+        cost_sheets::datChu(row[kMaDonGia], d.ma, k_.tron);
+        cost_sheets::datChu(row[kTen], d.ten, k_.damK).xuong = true;
+        add_(row, d.id);
     }
 
     void task(const DongDonGia& d)
     {
         task_ = d.id;
         groupsShown_.clear();
-        const auto linked = [&](std::string text, const DinhDang& style, std::string_view column) {
-            O cell = cost_sheets::oChu(std::move(text), style);
-            cell.ct = {thamChieuBangTinh(d.id, column)};
+        cost_sheets::HangBang row = add_.hang();
+        const auto linked = [&](int column, std::string text, const DinhDang& style,
+                                std::string_view field) -> O& {
+            O& cell = cost_sheets::datChu(row[column], std::move(text), style);
+            cell.ct = DanhSachCongThuc::ghep({"?{o.", d.id, ".", field, "}"});
             return cell;
         };
-        O name = d.khongCoMa ? linked(noi({d.ten, kMaKhongCo}), k_.damDo, "ten")
-                             : linked(d.ten, k_.damK, "ten");
+        linked(0, d.stt, k_.giuaK, "stt");
+        linked(kMaDonGia, d.ma, k_.tron, "ma");
+        O& name = d.khongCoMa ? linked(kTen, noi({d.ten, kMaKhongCo}), k_.damDo, "ten")
+                              : linked(kTen, d.ten, k_.damK, "ten");
         name.xuong = true;
-        add_(d.id, ODat{0, linked(d.stt, k_.giuaK, "stt")},
-             ODat{kMaDonGia, linked(d.ma, k_.tron, "ma")}, ODat{kTen, std::move(name)},
-             ODat{kDonVi, linked(d.donVi, k_.giuaK, "donVi")});
+        linked(kDonVi, d.donVi, k_.giuaK, "donVi");
+        add_(row, d.id);
     }
 
     // The resource lines of the group starting after `header`: those up to the next header.
@@ -199,42 +165,44 @@ private:
         const DongDonGia& d = lines_[at];
         groupsShown_.push_back(d.nhom);
         const bool one = d.heSo == Decimal(1);
-        O coefficient = one ? O{} : cost_sheets::oSo(d.heSo, 4, k_.giuaK);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kTen], std::string(cost_sheets::tenNhom(d.nhom)), k_.damNghieng);
+        O& coefficient = row[kHeSo];
+        if (!one) {
+            cost_sheets::datSo(coefficient, d.heSo, 4, k_.giuaK);
+        }
         coefficient.lienKet = true;
         coefficient.khoa = ctKey(d.id, "heSo");
-        O price = cost_sheets::oSo(d.tien, 0, k_.damPhai);
-        price.khoa = noi({"dg.", task_, ".", d.nhom});
-        std::string products;
-        std::string percentages;
+        O& price = cost_sheets::datSo(row[kThanhTien], d.tien, 0, k_.damPhai);
+        price.khoa = KhoaO::ghep({"dg.", task_, ".", d.nhom});
+        std::string& formula = scratch_;
+        formula.clear();
+        std::string& percentages = scratch2_;
+        percentages.clear();
         for (std::size_t k = at + 1, end = groupEnd(at); k < end; ++k) {
             const DongDonGia& line = lines_[k];
             if (line.loai != LoaiDongDonGia::VatTu) {
                 continue;
             }
             if (line.phanTram) {
-                percentages += noi({"+", ref(line.id, "muc")});
+                append(percentages, {"+{ct.", line.id, ".muc}"});
             } else {
-                if (!products.empty()) {
-                    products += '+';
-                }
-                products += noi({ref(line.id, "muc"), "*", ref(line.id, "gia")});
+                append(formula, {formula.empty() ? "ROUND((" : "+", "{ct.", line.id, ".muc}*{ct.",
+                                 line.id, ".gia}"});
             }
         }
-        if (!products.empty()) {
-            std::string formula = noi({"ROUND((", products, ")"});
+        if (!formula.empty()) {
+            formula += ')';
             if (!percentages.empty()) {
-                formula += noi({"*(1", percentages, ")"});
+                append(formula, {"*(1", percentages, ")"});
             }
             if (!one) {
-                formula += noi({"*", ref(d.id, "heSo")});
+                append(formula, {"*{ct.", d.id, ".heSo}"});
             }
             formula += ";0)";
-            price.ct = {std::move(formula)};
+            price.ct = {formula};
         }
-        add_(
-            d.id,
-            ODat{kTen, cost_sheets::oChu(std::string(cost_sheets::tenNhom(d.nhom)), k_.damNghieng)},
-            ODat{kHeSo, std::move(coefficient)}, ODat{kThanhTien, std::move(price)});
+        add_(row, d.id);
         amountsAbove_.clear();
     }
 
@@ -242,118 +210,127 @@ private:
     {
         const DongDonGia& d = lines_[at];
         const std::size_t g = cost_sheets::chiSoNhom(d.nhom);
-        O name = cost_sheets::oChu(noi({"- ", d.ten}), k_.tron);
-        name.xuong = true;
-        O rate = cost_sheets::oMuc(d.muc, d.phanTram, k_.phaiK);
-        rate.khoa = ctKey(d.id, "muc");
-        O amount = cost_sheets::oSo(d.thanhTien, 0, k_.phaiK);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kMaVatTu], d.ma, k_.tron);
+        cost_sheets::datChu(row[kTen], noi({"- ", d.ten}), k_.tron).xuong = true;
+        cost_sheets::datChu(row[kDonVi], d.donVi, k_.giuaK);
+        cost_sheets::datMuc(row[kDinhMuc], d.muc, d.phanTram, k_.phaiK).khoa = ctKey(d.id, "muc");
+        O& amount = cost_sheets::datSo(row[kThanhTien], d.thanhTien, 0, k_.phaiK);
         amount.khoa = ctKey(d.id, "tien");
-        std::vector<ODat> cells = {{kMaVatTu, cost_sheets::oChu(d.ma, k_.tron)},
-                                   {kTen, std::move(name)},
-                                   {kDonVi, cost_sheets::oChu(d.donVi, k_.giuaK)}};
         if (d.phanTram) {
             if (!amountsAbove_.empty()) {
-                amount.ct = {noi({"ROUND((", amountsAbove_, ")*", ref(d.id, "muc"), ";0)"})};
+                amount.ct =
+                    DanhSachCongThuc::ghep({"ROUND((", amountsAbove_, ")*{ct.", d.id, ".muc};0)"});
             }
         } else {
-            O price = cost_sheets::oSo(d.gia, 0, k_.phaiK);
+            O& price = cost_sheets::datSo(row[kDonGia], d.gia, 0, k_.phaiK);
             price.khoa = ctKey(d.id, "gia");
             price.phu = priceTip_[g];
             std::size_t last = at;
             while (last + 1 < lines_.size() && lines_[last + 1].loai == LoaiDongDonGia::CapPhoi) {
                 ++last;
             }
-            price.ct = {last > at ? noi({"SUM(", ref(lines_[at + 1].id, "tien"), ":",
-                                         ref(lines_[last].id, "tien"), ")"})
-                                  : noi({"{gia.", d.nhom, ".", d.ma, "}"})};
-            cells.push_back({kDonGia, std::move(price)});
-            amount.ct = {noi({"ROUND(", ref(d.id, "muc"), "*", ref(d.id, "gia"), ";0)"})};
-            if (!amountsAbove_.empty()) {
-                amountsAbove_ += '+';
-            }
-            amountsAbove_ += ref(d.id, "tien");
+            price.ct = last > at
+                           ? DanhSachCongThuc::ghep({"SUM({ct.", lines_[at + 1].id, ".tien}:{ct.",
+                                                     lines_[last].id, ".tien})"})
+                           : DanhSachCongThuc::ghep({"{gia.", d.nhom, ".", d.ma, "}"});
+            amount.ct =
+                DanhSachCongThuc::ghep({"ROUND({ct.", d.id, ".muc}*{ct.", d.id, ".gia};0)"});
+            append(amountsAbove_, {amountsAbove_.empty() ? "" : "+", "{ct.", d.id, ".tien}"});
         }
-        cells.push_back({kDinhMuc, std::move(rate)});
-        cells.push_back({kThanhTien, std::move(amount)});
-        add_(std::move(cells), d.id);
+        add_(row, d.id);
     }
 
     void component(const DongDonGia& d)
     {
-        O name = cost_sheets::oChu(noi({"    + ", d.ten}), k_.xanh);
-        name.xuong = true;
-        O rate = cost_sheets::oMuc(d.muc, false, k_.xanhPhai);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kMaVatTu], d.ma, k_.xanh);
+        cost_sheets::datChu(row[kTen], noi({"    + ", d.ten}), k_.xanh).xuong = true;
+        cost_sheets::datChu(row[kDonVi], d.donVi, k_.xanhGiua);
+        O& rate = cost_sheets::datMuc(row[kDinhMuc], d.muc, false, k_.xanhPhai);
         rate.khoa = ctKey(d.id, "muc");
         rate.phu = tipCapPhoi_;
-        O price = cost_sheets::oSo(d.gia, 0, k_.xanhPhai);
+        O& price = cost_sheets::datSo(row[kDonGia], d.gia, 0, k_.xanhPhai);
         price.khoa = ctKey(d.id, "gia");
         price.phu = componentPrice_;
-        price.ct = {noi({"{gia.VL.", d.ma, "}"})};
-        O amount = cost_sheets::oSo(d.thanhTien, 0, k_.xanhPhai);
+        price.ct = DanhSachCongThuc::ghep({"{gia.VL.", d.ma, "}"});
+        O& amount = cost_sheets::datSo(row[kThanhTien], d.thanhTien, 0, k_.xanhPhai);
         amount.khoa = ctKey(d.id, "tien");
-        amount.ct = {noi({"ROUND(", ref(d.id, "muc"), "*", ref(d.id, "gia"), ";0)"})};
-        add_(d.id, ODat{kMaVatTu, cost_sheets::oChu(d.ma, k_.xanh)}, ODat{kTen, std::move(name)},
-             ODat{kDonVi, cost_sheets::oChu(d.donVi, k_.xanhGiua)}, ODat{kDinhMuc, std::move(rate)},
-             ODat{kDonGia, std::move(price)}, ODat{kThanhTien, std::move(amount)});
+        amount.ct = DanhSachCongThuc::ghep({"ROUND({ct.", d.id, ".muc}*{ct.", d.id, ".gia};0)"});
+        add_(row, d.id);
     }
 
     void cost(const DongDonGia& d)
     {
         const std::string_view symbol = d.kyHieu;
-        O label = cost_sheets::oChu(d.ten, d.dam ? k_.damK : k_.tron);
-        label.xuong = true;
-        O amount = cost_sheets::oSo(d.tien, 0, d.dam ? k_.damPhai : k_.phaiK);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kTen], d.ten, d.dam ? k_.damK : k_.tron).xuong = true;
+        cost_sheets::datChu(row[kDonVi], std::string(symbol), d.dam ? k_.damGiua : k_.giuaK);
+        O& amount = cost_sheets::datSo(row[kThanhTien], d.tien, 0, d.dam ? k_.damPhai : k_.phaiK);
         amount.khoa = cpKey(task_, symbol.empty() ? "TC" : symbol);
         if (symbol == "T") {
-            std::string sum;
+            std::string& sum = scratch_;
+            sum.clear();
             for (const std::string& g : groupsShown_) {
-                sum += noi({sum.empty() ? "" : "+", "{dg.", task_, ".", g, "}"});
+                append(sum, {sum.empty() ? "ROUND(" : "+", "{dg.", task_, ".", g, "}"});
             }
             if (!sum.empty()) {
-                amount.ct = {noi({"ROUND(", sum, ";0)"})};
+                sum += ";0)";
+                amount.ct = {sum};
             }
-        } else {
-            for (const CongThucChiPhi& line : kCongThuc) {
-                if (line.kyHieu == symbol) {
-                    amount.ct = {withTask(line.congThuc, task_)};
-                }
-            }
+        } else if (congThucDongChiPhi(symbol, task_, scratch_)) {
+            amount.ct = {scratch_};
         }
-        std::vector<ODat> cells = {
-            {kTen, std::move(label)},
-            {kDonVi, cost_sheets::oChu(std::string(symbol), d.dam ? k_.damGiua : k_.giuaK)},
-            {kThanhTien, std::move(amount)}};
         if (!d.tyLe.empty()) {
-            O rate;
-            rate.gt = noi({percentText(d.tyLe), "%"});
-            if (isCanonical(d.tyLe)) {
-                rate.so = canonicalOr(d.tyLe, Decimal());
-            }
+            const RateCell& shown = rateCell(symbol, d.tyLe);
+            O& rate = row[kDinhMuc];
+            rate.gt = shown.text;
+            rate.so = shown.so;
             rate.dd = d.dam ? k_.damPhai : k_.phaiK;
             rate.lienKet = true;
-            rate.khoa = cpKey(task_, noi({"ty", symbol}));
-            rate.phu = rateHook(symbol);
-            cells.push_back({kDinhMuc, std::move(rate)});
+            rate.khoa = KhoaO::ghep({"cp.", task_, ".ty", symbol});
+            rate.phu = shown.hook;
         }
-        add_(std::move(cells), d.id);
+        add_(row, d.id);
     }
 
-    // The tooltip and edit key of a rate cell, made once per symbol.
-    const std::shared_ptr<const OPhu>& rateHook(std::string_view symbol)
+    static void append(std::string& out, std::initializer_list<std::string_view> pieces)
     {
-        auto found = rateHooks_.find(symbol);
-        if (found == rateHooks_.end()) {
-            found =
-                rateHooks_
-                    .emplace(std::string(symbol),
-                             cost_sheets::phuO(noi({"Tỷ lệ ", symbol, " (%), gõ số để sửa"}),
-                                               std::nullopt, noi({"tyLe:", lowerAscii(symbol)})))
-                    .first;
+        for (const std::string_view piece : pieces) {
+            out += piece;
         }
-        return found->second;
     }
 
-    std::map<std::string, std::shared_ptr<const OPhu>, std::less<>> rateHooks_;
+    // What a rate cell of a symbol shows: the same few rates on every task of the item, so they are
+    // written once, with the tooltip and edit key.
+    struct RateCell {
+        bool written = false;
+        std::string tyLe;
+        std::string text;
+        SoCuaO so;
+        std::shared_ptr<const OPhu> hook;
+    };
+
+    const RateCell& rateCell(std::string_view symbol, std::string_view tyLe)
+    {
+        auto found = rateCells_.find(symbol);
+        if (found == rateCells_.end()) {
+            RateCell cell;
+            cell.hook = cost_sheets::phuO(noi({"Tỷ lệ ", symbol, " (%), gõ số để sửa"}),
+                                          std::nullopt, noi({"tyLe:", lowerAscii(symbol)}));
+            found = rateCells_.emplace(std::string(symbol), std::move(cell)).first;
+        }
+        RateCell& cell = found->second;
+        if (!cell.written || cell.tyLe != tyLe) {
+            cell.written = true;
+            cell.tyLe = std::string(tyLe);
+            cell.text = noi({percentText(tyLe), "%"});
+            cell.so = isCanonical(tyLe) ? SoCuaO(canonicalOr(tyLe, Decimal())) : SoCuaO();
+        }
+        return cell;
+    }
+
+    std::map<std::string, RateCell, std::less<>> rateCells_;
     const std::vector<DongDonGia>& lines_;
     cost_sheets::ThemDong add_;
     Kieu k_;
@@ -362,13 +339,20 @@ private:
     std::shared_ptr<const OPhu> componentPrice_;
     std::string task_;
     std::vector<std::string> groupsShown_;
+    std::string scratch_;  // formula texts being written, kept to reuse their storage
+    std::string scratch2_;
     std::string amountsAbove_;  // the amount references of the group's non-percentage lines so far
 };
 
-}  // namespace
+bool startsBlock(const DongDonGia& line)
+{
+    return line.loai == LoaiDongDonGia::CongTac || line.loai == LoaiDongDonGia::Nhom;
+}
 
-Trang trangDonGiaChiTiet(const json::Value& duAn, const json::Value& hangMuc,
-                         const std::vector<DongDonGia>& lines)
+// The page, reusing the rows of `previous` for unchanged tasks; `built` receives the line rows.
+Trang lapTrang(const json::Value& duAn, const json::Value& hangMuc,
+               const std::vector<DongDonGia>& lines, const DongDaLap<DongDonGia>* previous,
+               std::vector<DongPtr>* built)
 {
     SheetBuilder builder = cost_sheets::taoBuilder(kColumns);
     cost_sheets::dauTrang(builder, kTieuDeDonGiaChiTiet, duAn, hangMuc);
@@ -379,8 +363,26 @@ Trang trangDonGiaChiTiet(const json::Value& duAn, const json::Value& hangMuc,
     }
     builder.trang().dong.reserve(builder.soDong() + lines.size());
     Dung build(hangMuc, lines, builder);
-    build.all();
+    std::vector<DongPtr> rows =
+        lapTheoKhoi(lines, previous, builder, startsBlock, [&](std::size_t k) { build.line(k); });
+    if (built != nullptr) {
+        *built = std::move(rows);
+    }
     return builder.ket();
+}
+
+BoNhoDong<DongDonGia>& builtRows()
+{
+    static BoNhoDong<DongDonGia> memo;
+    return memo;
+}
+
+}  // namespace
+
+Trang trangDonGiaChiTiet(const json::Value& duAn, const json::Value& hangMuc,
+                         const std::vector<DongDonGia>& lines)
+{
+    return lapTrang(duAn, hangMuc, lines, nullptr, nullptr);
 }
 
 Trang dungTrangDonGiaChiTiet(const json::Value& duAn, const json::Value& hangMuc,
@@ -388,8 +390,13 @@ Trang dungTrangDonGiaChiTiet(const json::Value& duAn, const json::Value& hangMuc
 {
     static const json::Array noRows;
     const json::Array* rows = hangMuc.get("dong").asArray();
-    const auto lines = lapDongDonGia(rows != nullptr ? *rows : noRows, ketQua, duAn, traMa);
-    return trangDonGiaChiTiet(duAn, hangMuc, *lines);
+    return dungVoiDongCu(builtRows(),
+                         lapDongDonGia(rows != nullptr ? *rows : noRows, ketQua, duAn, traMa),
+                         std::string(hangMuc.get("id").stringOr()),
+                         [&](const std::vector<DongDonGia>& lines,
+                             const DongDaLap<DongDonGia>* previous, std::vector<DongPtr>* built) {
+                             return lapTrang(duAn, hangMuc, lines, previous, built);
+                         });
 }
 
 }  // namespace velor::sheets

@@ -4,7 +4,7 @@
 
 #include "core/costs/dong_hao_phi.h"
 #include "sheets/cost_sheet_common.h"
-#include "sheets/reference.h"
+#include "sheets/row_reuse.h"
 #include "sheets/text_join.h"
 
 namespace velor::sheets {
@@ -54,9 +54,9 @@ struct Kieu {
     DinhDang xanhPhai = ghepKieu({mauChu(kMauXanhLa), phai()});
 };
 
-std::string key(std::string_view id, std::string_view field)
+KhoaO key(std::string_view id, std::string_view field)
 {
-    return noi({"hp.", id, ".", field});
+    return KhoaO::ghep({"hp.", id, ".", field});
 }
 
 class Dung {
@@ -90,82 +90,80 @@ public:
 private:
     void heading(const MucHaoPhi& m)
     {
-        O name = cost_sheets::oChu(m.ten, k_.damK);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[0], m.stt, k_.damGiua);
+        cost_sheets::datChu(row[kMa], m.ma, k_.damGiua);
+        O& name = cost_sheets::datChu(row[kTen], m.ten, k_.damK);
         name.xuong = true;
-        name.ct = {tuyChon(thamChieu(khoaBangTinh(m.id, "ten")))};
-        add_(m.id, ODat{0, cost_sheets::oChu(m.stt, k_.damGiua)},
-             ODat{kMa, cost_sheets::oChu(m.ma, k_.damGiua)}, ODat{kTen, std::move(name)});
+        name.ct = DanhSachCongThuc::ghep({"?{o.", m.id, ".ten}"});
+        add_(row, m.id);
     }
 
     void task(const MucHaoPhi& m)
     {
         task_ = m.id;
-        const auto linked = [&](std::string text, const DinhDang& style, std::string_view column) {
-            O cell = cost_sheets::oChu(std::move(text), style);
-            cell.ct = {thamChieuBangTinh(m.id, column)};
+        cost_sheets::HangBang row = add_.hang();
+        const auto linked = [&](int column, std::string text, const DinhDang& style,
+                                std::string_view field) -> O& {
+            O& cell = cost_sheets::datChu(row[column], std::move(text), style);
+            cell.ct = DanhSachCongThuc::ghep({"?{o.", m.id, ".", field, "}"});
             return cell;
         };
-        O name = m.khongCoMa ? linked(noi({m.ten, kMaKhongCo}), k_.damDo, "ten")
-                             : linked(m.ten, k_.damK, "ten");
+        linked(0, m.stt, k_.damGiua, "stt");
+        linked(kMa, m.ma, k_.damK, "ma");
+        O& name = m.khongCoMa ? linked(kTen, noi({m.ten, kMaKhongCo}), k_.damDo, "ten")
+                              : linked(kTen, m.ten, k_.damK, "ten");
         name.xuong = true;
-        O quantity = cost_sheets::oSo(m.kl, 4, k_.damPhai);
+        linked(kDonVi, m.donVi, k_.damGiua, "donVi");
+        O& quantity = cost_sheets::datSo(row[kKhoiLuong], m.kl, 4, k_.damPhai);
         quantity.khoa = key(m.id, "kl");
-        quantity.ct = {thamChieu(khoaBangTinh(m.id, "kl"))};
-        add_(m.id, ODat{0, linked(m.stt, k_.damGiua, "stt")},
-             ODat{kMa, linked(m.ma, k_.damK, "ma")}, ODat{kTen, std::move(name)},
-             ODat{kDonVi, linked(m.donVi, k_.damGiua, "donVi")},
-             ODat{kKhoiLuong, std::move(quantity)});
+        quantity.ct = DanhSachCongThuc::ghep({"{o.", m.id, ".kl}"});
+        add_(row, m.id);
     }
 
     void group(const MucHaoPhi& m)
     {
-        add_(m.id, ODat{kTen, cost_sheets::oChu(std::string(cost_sheets::tenNhom(m.nhom)),
-                                                k_.damNghieng)});
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kTen], std::string(cost_sheets::tenNhom(m.nhom)), k_.damNghieng);
+        add_(row, m.id);
     }
 
     void resource(const MucHaoPhi& m)
     {
         const int g = static_cast<int>(cost_sheets::chiSoNhom(m.nhom));
         const DinhDang& text = m.coCapPhoi ? k_.damK : k_.tron;
-        O rate = cost_sheets::oMuc(m.muc, m.phanTram, k_.phaiK);
-        rate.khoa = key(m.id, "muc");
-        O coefficient = cost_sheets::oSo(m.heSo, 6, k_.giuaK);
-        coefficient.khoa = key(m.id, "heSo");
-        O name = cost_sheets::oChu(noi({"- ", m.ten}), text);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kMa], m.ma, text);
+        O& name = cost_sheets::datChu(row[kTen], noi({"- ", m.ten}), text);
         name.xuong = true;
-        std::vector<ODat> cells = {
-            {kMa, cost_sheets::oChu(m.ma, text)},
-            {kTen, std::move(name)},
-            {kDonVi, cost_sheets::oChu(m.donVi, m.coCapPhoi ? k_.damGiua : k_.giuaK)},
-            {kMuc + g, std::move(rate)},
-            {kHeSo, std::move(coefficient)}};
+        cost_sheets::datChu(row[kDonVi], m.donVi, m.coCapPhoi ? k_.damGiua : k_.giuaK);
+        cost_sheets::datMuc(row[kMuc + g], m.muc, m.phanTram, k_.phaiK).khoa = key(m.id, "muc");
+        cost_sheets::datSo(row[kHeSo], m.heSo, 6, k_.giuaK).khoa = key(m.id, "heSo");
         if (!m.phanTram) {
-            O consumed = cost_sheets::oSo(m.klHaoPhi, 6, k_.phaiK);
-            consumed.ct = {
-                noi({"ROUND(", thamChieu(key(task_, "kl")), "*", thamChieu(key(m.id, "muc")), "*",
-                     thamChieu(key(m.id, "heSo")), ";6)"})};
-            cells.push_back({kHaoPhi + g, std::move(consumed)});
+            O& consumed = cost_sheets::datSo(row[kHaoPhi + g], m.klHaoPhi, 6, k_.phaiK);
+            consumed.ct = DanhSachCongThuc::ghep(
+                {"ROUND({hp.", task_, ".kl}*{hp.", m.id, ".muc}*{hp.", m.id, ".heSo};6)"});
         }
         if (m.coCapPhoi) {
             mix_ = m.id;
         }
-        add_(std::move(cells), m.id);
+        add_(row, m.id);
     }
 
     void component(const MucHaoPhi& m)
     {
-        O amount = cost_sheets::oMuc(m.muc, false, k_.xanhPhai);
+        cost_sheets::HangBang row = add_.hang();
+        cost_sheets::datChu(row[kMa], m.ma, k_.xanh);
+        O& name = cost_sheets::datChu(row[kTen], noi({"    + ", m.ten}), k_.xanh);
+        name.xuong = true;
+        cost_sheets::datChu(row[kDonVi], m.donVi, k_.xanhGiua);
+        O& amount = cost_sheets::datMuc(row[kMuc], m.muc, false, k_.xanhPhai);
         amount.khoa = key(m.id, "muc");
         amount.phu = tipCapPhoi_;
-        O consumed = cost_sheets::oSo(m.klHaoPhi, 6, k_.xanhPhai);
-        consumed.ct = {
-            noi({"ROUND(", thamChieu(key(task_, "kl")), "*", thamChieu(key(mix_, "muc")), "*",
-                 thamChieu(key(mix_, "heSo")), "*", thamChieu(key(m.id, "muc")), ";6)"})};
-        O name = cost_sheets::oChu(noi({"    + ", m.ten}), k_.xanh);
-        name.xuong = true;
-        add_(m.id, ODat{kMa, cost_sheets::oChu(m.ma, k_.xanh)}, ODat{kTen, std::move(name)},
-             ODat{kDonVi, cost_sheets::oChu(m.donVi, k_.xanhGiua)}, ODat{kMuc, std::move(amount)},
-             ODat{kHaoPhi, std::move(consumed)});
+        O& consumed = cost_sheets::datSo(row[kHaoPhi], m.klHaoPhi, 6, k_.xanhPhai);
+        consumed.ct = DanhSachCongThuc::ghep({"ROUND({hp.", task_, ".kl}*{hp.", mix_, ".muc}*{hp.",
+                                              mix_, ".heSo}*{hp.", m.id, ".muc};6)"});
+        add_(row, m.id);
     }
 
     cost_sheets::ThemDong add_;
@@ -175,10 +173,15 @@ private:
     std::string mix_;   // the mix line the components below belong to
 };
 
-}  // namespace
+bool startsBlock(const MucHaoPhi& line)
+{
+    return line.loai == LoaiMucHaoPhi::CongTac || line.loai == LoaiMucHaoPhi::Nhom;
+}
 
-Trang trangHaoPhiVatTu(const json::Value& duAn, const json::Value& hangMuc,
-                       const std::vector<MucHaoPhi>& lines)
+// The page, reusing the rows of `previous` for unchanged tasks; `built` receives the line rows.
+Trang lapTrang(const json::Value& duAn, const json::Value& hangMuc,
+               const std::vector<MucHaoPhi>& lines, const DongDaLap<MucHaoPhi>* previous,
+               std::vector<DongPtr>* built)
 {
     SheetBuilder builder = cost_sheets::taoBuilder(kColumns);
     cost_sheets::dauTrang(builder, kTieuDeHaoPhiVT, duAn, hangMuc);
@@ -191,10 +194,26 @@ Trang trangHaoPhiVatTu(const json::Value& duAn, const json::Value& hangMuc,
     }
     builder.trang().dong.reserve(builder.soDong() + lines.size());
     Dung build(hangMuc, builder);
-    for (const MucHaoPhi& line : lines) {
-        build.line(line);
+    std::vector<DongPtr> rows = lapTheoKhoi(lines, previous, builder, startsBlock,
+                                            [&](std::size_t k) { build.line(lines[k]); });
+    if (built != nullptr) {
+        *built = std::move(rows);
     }
     return builder.ket();
+}
+
+BoNhoDong<MucHaoPhi>& builtRows()
+{
+    static BoNhoDong<MucHaoPhi> memo;
+    return memo;
+}
+
+}  // namespace
+
+Trang trangHaoPhiVatTu(const json::Value& duAn, const json::Value& hangMuc,
+                       const std::vector<MucHaoPhi>& lines)
+{
+    return lapTrang(duAn, hangMuc, lines, nullptr, nullptr);
 }
 
 Trang dungTrangHaoPhiVatTu(const json::Value& duAn, const json::Value& hangMuc,
@@ -202,8 +221,13 @@ Trang dungTrangHaoPhiVatTu(const json::Value& duAn, const json::Value& hangMuc,
 {
     static const json::Array noRows;
     const json::Array* rows = hangMuc.get("dong").asArray();
-    const auto lines = lapDongHaoPhi(rows != nullptr ? *rows : noRows, ketQua, traMa);
-    return trangHaoPhiVatTu(duAn, hangMuc, *lines);
+    return dungVoiDongCu(builtRows(),
+                         lapDongHaoPhi(rows != nullptr ? *rows : noRows, ketQua, traMa),
+                         std::string(hangMuc.get("id").stringOr()),
+                         [&](const std::vector<MucHaoPhi>& lines,
+                             const DongDaLap<MucHaoPhi>* previous, std::vector<DongPtr>* built) {
+                             return lapTrang(duAn, hangMuc, lines, previous, built);
+                         });
 }
 
 }  // namespace velor::sheets

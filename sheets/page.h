@@ -15,6 +15,7 @@
 
 #include "core/document/json_value.h"
 #include "core/number/decimal.h"
+#include "sheets/cell_values.h"
 #include "sheets/style.h"
 
 namespace velor::sheets {
@@ -38,10 +39,15 @@ struct OPhu {
     friend bool operator==(const OPhu&, const OPhu&) = default;
 };
 
-// One cell. Every attribute is optional; a default cell is blank.
+// One cell. Every attribute is optional; a default cell is blank. A page holds a million of these,
+// so the fields are ordered to pack: 120 bytes.
 struct O {
     std::string gt;                   // shown text
+    KhoaO khoa;                       // reference key
     DinhDang dd;                      // built style
+    std::shared_ptr<const OPhu> phu;  // rare attributes, shared
+    SoCuaO so;                        // the exact number behind the text
+    DanhSachCongThuc ct;              // link formula alternatives
     int gop = 0;                      // further columns merged to the right
     int gopDoc = 0;                   // further rows merged below
     bool biGop = false;               // covered by a merge starting in a row above
@@ -49,10 +55,6 @@ struct O {
     bool bang = false;                // a bordered table cell
     bool lienKet = false;             // locked
     bool suaTay = false;              // typed elsewhere, overriding a computed value
-    std::string khoa;                 // reference key
-    std::vector<std::string> ct;      // link formula alternatives
-    std::optional<Decimal> so;        // the exact number behind the text
-    std::shared_ptr<const OPhu> phu;  // rare attributes, shared
 
     std::string_view sua() const { return phu ? std::string_view(phu->sua) : std::string_view(); }
     std::string_view bam() const { return phu ? std::string_view(phu->bam) : std::string_view(); }

@@ -58,7 +58,7 @@ json::Value cellJson(std::size_t column, const O& cell)
         }
     }
     if (!cell.khoa.empty()) {
-        out.add("khoa", cell.khoa);
+        out.add("khoa", cell.khoa.view());
     }
     if (cell.ct.size() == 1) {
         out.add("ct", cell.ct.front());

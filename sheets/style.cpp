@@ -44,13 +44,20 @@ DinhDang::DinhDang(std::initializer_list<std::pair<KhoaKieu, std::string_view>> 
         any = any || !text.empty();
     }
     if (any) {
-        values_ = std::make_shared<const Values>(std::move(all));
+        *this = adopt(std::move(all));
     }
+}
+
+DinhDang DinhDang::adopt(Values values)
+{
+    DinhDang style;
+    style.rep_ = new Rep{{1}, std::move(values)};
+    return style;
 }
 
 std::string_view DinhDang::get(KhoaKieu key) const
 {
-    return values_ != nullptr ? std::string_view((*values_)[slot(key)]) : std::string_view();
+    return rep_ != nullptr ? std::string_view(rep_->values[slot(key)]) : std::string_view();
 }
 
 std::string_view DinhDang::value(KhoaKieu key) const
@@ -64,11 +71,11 @@ DinhDang DinhDang::with(KhoaKieu key, std::string_view text) const
     if (get(key) == text) {
         return *this;
     }
-    Values all = values_ != nullptr ? *values_ : Values{};
+    Values all = rep_ != nullptr ? rep_->values : Values{};
     all[slot(key)] = std::string(text);
     for (const std::string& one : all) {
         if (!one.empty()) {
-            return DinhDang(std::make_shared<const Values>(std::move(all)));
+            return adopt(std::move(all));
         }
     }
     return DinhDang();
@@ -82,13 +89,13 @@ DinhDang DinhDang::merged(const DinhDang& later) const
     if (empty()) {
         return later;
     }
-    Values all = *values_;
+    Values all = rep_->values;
     for (std::size_t k = 0; k < kSoKhoaKieu; ++k) {
-        if (!(*later.values_)[k].empty()) {
-            all[k] = (*later.values_)[k];
+        if (!later.rep_->values[k].empty()) {
+            all[k] = later.rep_->values[k];
         }
     }
-    return DinhDang(std::make_shared<const Values>(std::move(all)));
+    return adopt(std::move(all));
 }
 
 json::Object DinhDang::toJson() const

@@ -1,10 +1,11 @@
 #pragma once
 
 // The text style of a sheet cell (`dd`): nine optional text values. A style is an immutable value
-// that shares its content, so that the thousands of cells of a page built with the same few styles
-// hold one pointer each.
+// that shares its content, so that the million cells of a page built with the same few styles hold
+// one pointer each (counted in the content itself, so a style is one pointer wide).
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -32,13 +33,28 @@ class DinhDang {
 public:
     DinhDang() = default;
     DinhDang(std::initializer_list<std::pair<KhoaKieu, std::string_view>> values);
+    DinhDang(const DinhDang& other) noexcept : rep_(other.rep_) { retain(); }
+    DinhDang(DinhDang&& other) noexcept : rep_(std::exchange(other.rep_, nullptr)) {}
+    DinhDang& operator=(const DinhDang& other) noexcept
+    {
+        DinhDang copy(other);
+        std::swap(rep_, copy.rep_);
+        return *this;
+    }
+    DinhDang& operator=(DinhDang&& other) noexcept
+    {
+        DinhDang taken(std::move(other));
+        std::swap(rep_, taken.rep_);
+        return *this;
+    }
+    ~DinhDang() { release(); }
 
     // The set value, or an empty view when the key is not set.
     std::string_view get(KhoaKieu key) const;
     bool has(KhoaKieu key) const { return !get(key).empty(); }
     // The set value, else the default.
     std::string_view value(KhoaKieu key) const;
-    bool empty() const { return values_ == nullptr; }
+    bool empty() const { return rep_ == nullptr; }
 
     // A copy with the key set (an empty value removes it).
     [[nodiscard]] DinhDang with(KhoaKieu key, std::string_view value) const;
@@ -52,12 +68,29 @@ public:
     // Equal content; styles sharing their content compare without looking inside.
     friend bool operator==(const DinhDang& a, const DinhDang& b);
     // Styles whose content is the very same object.
-    bool sameAs(const DinhDang& other) const { return values_ == other.values_; }
+    bool sameAs(const DinhDang& other) const { return rep_ == other.rep_; }
 
 private:
     using Values = std::array<std::string, kSoKhoaKieu>;
-    explicit DinhDang(std::shared_ptr<const Values> values) : values_(std::move(values)) {}
-    std::shared_ptr<const Values> values_;
+    struct Rep {
+        mutable std::atomic<std::size_t> refs{1};
+        Values values;
+    };
+    static DinhDang adopt(Values values);
+    void retain() const noexcept
+    {
+        if (rep_ != nullptr) {
+            rep_->refs.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    void release() noexcept
+    {
+        if (rep_ != nullptr && rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete rep_;
+        }
+        rep_ = nullptr;
+    }
+    const Rep* rep_ = nullptr;
 };
 
 // The fragments build functions combine (later wins).

@@ -5,7 +5,9 @@
 #include <array>
 #include <stdexcept>
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/worksheet/compute_work_item.h"
@@ -52,6 +54,10 @@ sheets::Trang buildPage(std::string_view sheetId, const json::Value& duAn, const
     throw std::logic_error("no cost sheet " + std::string(sheetId));
 }
 
+constexpr const char* kTraTyLe = "Tra hệ số % theo TT36";
+constexpr const char* kGoiYTraTyLe =
+    "Tỷ lệ chi phí gián tiếp, thu nhập chịu thuế, nhà tạm của dự toán";
+
 // Only the two sheets that show the rates offer dropping them.
 bool offersDefaultRates(std::string_view sheetId)
 {
@@ -92,6 +98,9 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     luoi_ = new LuoiTrang(std::move(handlers), this);
     layout->addWidget(luoi_, 1);
+    if (sheetId_ == sheets::kSheetThdtHangMuc) {
+        luoi_->datTuyChon(optionBar());
+    }
     noItem_ = new QLabel(QString::fromUtf8(kPlaceholderText), this);
     noItem_->setAlignment(Qt::AlignCenter);
     noItem_->hide();
@@ -114,9 +123,26 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&) const
             std::string(sheets::kTheVeMacDinh));
     };
     MucMenu lookup;
-    lookup.nhan = QStringLiteral("Tra hệ số % theo TT36");
+    lookup.nhan = QString::fromUtf8(kTraTyLe);
+    lookup.goiY = QString::fromUtf8(kGoiYTraTyLe);
     lookup.chay = [this] { moTraTyLeTT36(window(), store_, traMa_); };
     return {std::move(entry), std::move(lookup)};
+}
+
+// The summary's bar above the grid: the rate lookup, which the build-up of this sheet comes from.
+QWidget* CostSheetView::optionBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    traTyLe_ = new QPushButton(QString::fromUtf8(kTraTyLe), bar);
+    traTyLe_->setObjectName(QStringLiteral("traTyLeTT36"));
+    traTyLe_->setToolTip(QString::fromUtf8(kGoiYTraTyLe));
+    connect(traTyLe_, &QPushButton::clicked, this,
+            [this] { moTraTyLeTT36(window(), store_, traMa_); });
+    row->addWidget(traTyLe_);
+    row->addStretch(1);
+    return bar;
 }
 
 void CostSheetView::showInputs(const SheetInputs& inputs)

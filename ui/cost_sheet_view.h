@@ -2,7 +2,8 @@
 
 // The cost sheets of a work item ("hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua",
 // "thdt-hang-muc") in the generic sheet view, built afresh from the document on every change.
-// Typing into a rate cell and "Về tỷ lệ mặc định" change the document through the store.
+// Typing into a rate cell and "Về tỷ lệ mặc định" change the document through the store; the
+// summary's option bar opens the rate lookup.
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "ui/sheet_view/luoi_trang.h"
 
 class QLabel;
+class QPushButton;
 
 namespace velor::ui {
 
@@ -27,15 +29,20 @@ public:
     void showInputs(const SheetInputs& inputs) override;
 
     LuoiTrang* luoi() const { return luoi_; }
+    // The option bar's "Tra hệ số % theo TT36" ("thdt-hang-muc" only, else null).
+    QPushButton* nutTraTyLe() const { return traTyLe_; }
     // The sheet's own entries of the view's context menus.
     std::vector<MucMenu> menuEntries(const NguCanhMenu& context) const;
 
 private:
+    QWidget* optionBar();
+
     std::string sheetId_;
     DocumentStore& store_;
     TraMa traMa_;  // the lookup of the last inputs, for the rate dialog's project cost
     LuoiTrang* luoi_ = nullptr;
     QLabel* noItem_ = nullptr;
+    QPushButton* traTyLe_ = nullptr;
 };
 
 // Whether that sheet id is one of the cost sheets shown by CostSheetView.

@@ -18,6 +18,7 @@
 #include "ui/effects.h"
 #include "ui/left_column.h"
 #include "ui/message_dialog.h"
+#include "ui/print/print_commands.h"
 #include "ui/settings_dialog.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
@@ -26,7 +27,7 @@
 #include "ui/title_bar.h"
 #include "ui/undo_keys.h"
 #include "ui/window_edges.h"
-#include "ui/worksheet_view.h"
+#include "ui/worksheet/worksheet_view.h"
 
 namespace velor::ui {
 
@@ -87,8 +88,11 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     leftColumn_ = new LeftColumn(this);
     middle->addWidget(leftColumn_);
     sheetArea_ = new SheetArea(this);
-    sheetArea_->setFactory(QString::fromLatin1(kWorksheetId),
-                           [](QWidget* area) { return new WorksheetView(area); });
+    sheetArea_->setFactory(QString::fromLatin1(kWorksheetId), [this](QWidget* area) {
+        auto* worksheet = new WorksheetView(session_.store(), area);
+        connect(worksheet, &WorksheetView::workItemChosen, this, &MainWindow::selectWorkItem);
+        return worksheet;
+    });
     for (std::string_view id : sheets::kSheetCuaHangMuc) {
         if (isCostSheet(id)) {
             sheetArea_->setFactory(fromText(id), [this, id](QWidget* area) {
@@ -107,6 +111,19 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(titleBar_, &TitleBar::undoRequested, this, &MainWindow::undo);
     connect(titleBar_, &TitleBar::redoRequested, this, &MainWindow::redo);
     connect(titleBar_, &TitleBar::settingsRequested, this, &MainWindow::openSettings);
+    printCommands_ = new PrintCommands(
+        PrintSetup{this, &session_.store(), services_.host, statusBar_,
+                   dungSheetMacDinh(session_.traMa()), dungSheetXuatMacDinh(session_.traMa()),
+                   [this] {
+                       return khoaSheetDangMo(session_.store().hienTai(), sheetId_, hangMucId_);
+                   }},
+        this);
+    connect(titleBar_, &TitleBar::printRequested, this, &MainWindow::openPrintDialog);
+    connect(titleBar_, &TitleBar::quickPrintRequested, printCommands_, &PrintCommands::quickPrint);
+    connect(titleBar_, &TitleBar::exportRequested, printCommands_,
+            &PrintCommands::openExportDialog);
+    connect(&session_, &Session::normsChanged, printCommands_,
+            [this] { printCommands_->cache().quenHet(); });
     connect(titleBar_, &TitleBar::priceTableEdited, this, &MainWindow::changePriceTable);
     connect(titleBar_, &TitleBar::minimiseRequested, this, &QWidget::showMinimized);
     connect(titleBar_, &TitleBar::maximiseToggled, this,
@@ -141,6 +158,11 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     refresh();
 }
 
+void MainWindow::openPrintDialog()
+{
+    printCommands_->openPrintDialog();
+}
+
 void MainWindow::start()
 {
     session_.start();
@@ -173,7 +195,9 @@ void MainWindow::refresh()
     titleBar_->showDocument(duAn);
     titleBar_->setUndoState(store.coTheHoanTac(), store.coTheLamLai());
     leftColumn_->showDocument(duAn, sheetId_, hangMucId_);
-    sheetArea_->show(sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_});
+    const std::optional<ThuVien>& thuVien = session_.thuVien();
+    sheetArea_->show(sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_,
+                                           thuVien ? &*thuVien : nullptr});
     statusBar_->setTotal(projectTotal());
 }
 

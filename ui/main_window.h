@@ -22,6 +22,7 @@ class LeftColumn;
 class SheetArea;
 class StatusBar;
 class TitleBar;
+class PrintCommands;
 
 struct WindowServices {
     host::DichVuHost* host = nullptr;  // must outlive the window
@@ -63,6 +64,13 @@ public:
     void saveDocument();
     void openSettings();
     void applySettings(const CaiDat& caiDat);
+    PrintCommands* printCommands() const { return printCommands_; }
+
+public slots:
+    // The print dialog, previewing the sheet being shown ("In sheet này", Ctrl+P, "In").
+    void openPrintDialog();
+
+public:
 
     // The sum over all work items of their VL + NC + M amounts.
     Decimal projectTotal() const;
@@ -89,6 +97,7 @@ private:
     QString hangMucId_;
     bool closeAllowed_ = false;
     bool closing_ = false;
+    PrintCommands* printCommands_ = nullptr;
 };
 
 // The first work item's id, or empty.

@@ -10,12 +10,17 @@
 #include "core/document/json.h"
 #include "core/worksheet/tra_ma.h"
 
+namespace velor {
+class ThuVien;
+}
+
 namespace velor::ui {
 
 struct SheetInputs {
     json::Value duAn;
     TraMa traMa;        // finds nothing while the norms library is loading
     QString hangMucId;  // the selected work item; empty when there is none
+    const ThuVien* thuVien = nullptr;  // the loaded norms library; null while loading
 };
 
 class SheetView : public QWidget {

@@ -89,6 +89,7 @@ QString styleSheetFor(const ThemeColours& c, int fontPx)
     const QString accentText = css(c.dark ? mix(c.accent, QColor(Qt::white), 0.45) : c.accent);
     QString sheet = QStringLiteral(R"(
 QWidget { font-size: %FPX%px; color: %TEXT%; }
+QWidget:disabled, QMenu::item:disabled { color: %DISABLED%; }
 QMainWindow, #noiDung { background: %WINDOW%; }
 QToolTip { color: %TEXT%; background: %PANEL%; border: 1px solid %BORDER%; padding: 3px; }
 
@@ -188,6 +189,8 @@ QCheckBox { spacing: 6px; }
     put("BORDER", css(c.border));
     put("HEADERTEXT", css(c.headerText));
     put("HEADERDIM", rgba(c.headerText, 0.45));
+    // The colour rule for every widget would otherwise draw disabled items like enabled ones.
+    put("DISABLED", rgba(c.text, 0.42));
     put("HEADER", css(c.header));
     put("SELECTED", css(c.selected));
     put("HOVER", rgba(c.accent, c.dark ? 0.18 : 0.08));

@@ -69,7 +69,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
     row->addWidget(redo_);
     row->addSpacing(4);
 
-    // Their dialogs come with the printing, export and project information screens.
+    // Printing and export are wired to signals; the project information dialog comes later.
     const struct {
         const char* text;
         const char* tip;
@@ -88,7 +88,15 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
     for (const auto& item : later) {
         QToolButton* button =
             command(QString::fromUtf8(item.text), QString::fromUtf8(item.tip), item.name);
-        button->setEnabled(false);
+        const std::string_view name(item.name);
+        button->setEnabled(name == "in" || name == "inNhanh" || name == "xuatExcel");
+        if (name == "in") {
+            connect(button, &QToolButton::clicked, this, &TitleBar::printRequested);
+        } else if (name == "inNhanh") {
+            connect(button, &QToolButton::clicked, this, &TitleBar::quickPrintRequested);
+        } else if (name == "xuatExcel") {
+            connect(button, &QToolButton::clicked, this, &TitleBar::exportRequested);
+        }
         row->addWidget(button);
         if (std::string_view(item.name) == "thongTin") {
             projectInfo_ = button;

@@ -37,6 +37,10 @@ signals:
     void undoRequested();
     void redoRequested();
     void settingsRequested();
+    // "In", "In nhanh" and "Xuất Excel".
+    void printRequested();
+    void quickPrintRequested();
+    void exportRequested();
     // Each keystroke in the "Bảng giá" box.
     void priceTableEdited(const QString& text);
     void minimiseRequested();

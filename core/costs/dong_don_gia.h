@@ -44,6 +44,7 @@ struct DongDonGia {
     bool dam = false;                  // ChiPhi: bold
     std::string tyLe;                  // ChiPhi: the canonical rate of a rated line, else empty
     std::string maVua;                 // CapPhoi: the mix's code
+    friend bool operator==(const DongDonGia&, const DongDonGia&) = default;
 };
 
 // Memoised: the same rows and results object, and a document with the same prices, norm

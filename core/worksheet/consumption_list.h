@@ -38,6 +38,7 @@ struct MucHaoPhi {
     std::optional<Decimal> klHaoPhi;  // VatTu, CapPhoi: consumed quantity, 6 places
     bool coCapPhoi = false;           // VatTu of a mix
     std::string maVua;                // CapPhoi: the mix key
+    friend bool operator==(const MucHaoPhi&, const MucHaoPhi&) = default;
 };
 
 std::vector<MucHaoPhi> consumptionList(const json::Array& rows, const KetQuaHangMuc& results,

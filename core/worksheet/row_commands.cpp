@@ -234,12 +234,15 @@ TrangThaiCap trangThaiCap(const json::Array& rows, std::span<const std::string> 
 {
     TrangThaiCap state;
     const std::size_t focus = viTriCuaDong(rows, dongFocus);
+    bool selectedRows = false;  // the selection holds rows of the work item (not the new row)
     for (const std::string& id : dongChon) {
         const std::size_t at = viTriCuaDong(rows, id);
+        selectedRows = selectedRows || at != npos;
         state.doiDuoc = state.doiDuoc || (at != npos && levelBlock(rows, at) == LevelBlock::None);
     }
-    if (dongChon.empty() && focus != npos) {
-        state.doiDuoc = levelBlock(rows, focus) == LevelBlock::None;
+    if (!selectedRows) {
+        // The focused row alone; on the new row levels 1 and 2 append an empty row.
+        state.doiDuoc = focus == npos || levelBlock(rows, focus) == LevelBlock::None;
     }
     if (focus != npos) {
         state.capHienTai = levelOf(rows[focus]);
@@ -247,9 +250,6 @@ TrangThaiCap trangThaiCap(const json::Array& rows, std::span<const std::string> 
         if (state.danhSoDuoc) {
             state.danhSo = std::string(rows[focus].get("danhSo").stringOr());
         }
-    } else if (dongChon.empty()) {
-        // The new row or nothing focused: levels 1 and 2 append an empty row.
-        state.doiDuoc = true;
     }
     if (!state.doiDuoc) {
         // The focused row's reason, else that of the first selected row that has one.

@@ -180,7 +180,8 @@ BanChepCongTac chepKhoi(const json::Value& duAn, std::string_view hangMucId,
     BanChepCongTac banChep;
     const json::Array rows = dongHangMuc(duAn, hangMucId);
     const std::size_t at = viTriCuaDong(rows, dongId);
-    if (at == npos) {
+    // A subtotal row alone is the program's: copied or cut it would only be made again.
+    if (at == npos || rowKind(rows[at]) == kSubtotal) {
         return banChep;
     }
     const KhoiDong block = khoiDong(rows, at);
@@ -206,7 +207,7 @@ json::Value xoaKhoiDong(const json::Value& duAn, std::string_view hangMucId,
 {
     return doiDongHangMuc(duAn, hangMucId, [&](const json::Array& rows) {
         const std::size_t at = viTriCuaDong(rows, dongId);
-        if (at == npos) {
+        if (at == npos || rowKind(rows[at]) == kSubtotal) {
             return rows;
         }
         const KhoiDong block = khoiDong(rows, at);

@@ -20,11 +20,11 @@ struct BanChepCongTac {
     bool empty() const { return dong.empty(); }
 };
 
-// The block of the row with that id (empty when there is no such row).
+// The block of the row with that id (empty when there is no such row, or it is a subtotal row).
 BanChepCongTac chepKhoi(const json::Value& duAn, std::string_view hangMucId,
                         std::string_view dongId);
 
-// Removes the block of the row with that id (the rows of a cut).
+// Removes the block of the row with that id (the rows of a cut); a subtotal row stays.
 json::Value xoaKhoiDong(const json::Value& duAn, std::string_view hangMucId,
                         std::string_view dongId);
 

@@ -31,7 +31,7 @@ struct Built {
     std::string formula(std::string_view key) const
     {
         const O& one = cell(key);
-        return one.ct.empty() ? std::string() : one.ct.front();
+        return one.ct.empty() ? std::string() : std::string(one.ct.front());
     }
     std::vector<std::string> column(std::string_view id) const
     {

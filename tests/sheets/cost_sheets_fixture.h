@@ -135,7 +135,7 @@ public:
     std::string ct(std::string_view key) const
     {
         const O& cell = o(key);
-        return cell.ct.empty() ? std::string() : cell.ct.front();
+        return cell.ct.empty() ? std::string() : std::string(cell.ct.front());
     }
 
     // The cell's value as a spreadsheet holds it: a percentage as its fraction, blank as 0.

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -22,6 +23,7 @@
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
+#include "ui/tra_ty_le_dialog.h"
 
 using namespace velor;
 using velor::test::FakeHost;
@@ -217,7 +219,56 @@ private slots:
         }
     }
 
+    void summaryOptionBarOpensTheRateLookup()
+    {
+        for (const char* id : {"hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua"}) {
+            window_->selectSheet(QString::fromLatin1(id));
+            QVERIFY2(view()->nutTraTyLe() == nullptr, id);
+        }
+        window_->selectSheet(QStringLiteral("thdt-hang-muc"));
+        const Decimal direct = *summaryValue(luoi()->moHinh(), "th.T");
+        QPushButton* button = view()->nutTraTyLe();
+        QVERIFY(button != nullptr && button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Tra hệ số % theo TT36"));
+        // The bar sits above the grid and its text is not cut.
+        QVERIFY(button->mapTo(luoi(), QPoint()).y() < luoi()->bang()->mapTo(luoi(), QPoint()).y());
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QTest::qWait(20);
+        QVERIFY(window_->grab().save(
+            QDir(grabFolder()).filePath(QStringLiteral("thdt-hang-muc-tuy-chon.png"))));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        ui::TraTyLeDialog* dialog = window_->findChild<ui::TraTyLeDialog*>();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitFor([dialog] { return dialog->isVisible(); }));
+        QPushButton* takeAll = buttonOf(dialog, "Lấy hết theo TT36");
+        QPushButton* accept = buttonOf(dialog, "Đồng ý");
+        QVERIFY(takeAll != nullptr && accept != nullptr);
+        QTest::mouseClick(takeAll, Qt::LeftButton);
+        QTest::mouseClick(accept, Qt::LeftButton);
+
+        const json::Value& document = window_->session().store().hienTai();
+        QVERIFY(document.get("dieuKienTT36").isObject());
+        const std::optional<Decimal> rate =
+            Decimal::fromCanonical(document.get("tyLeChiPhi").get("c").stringOr());
+        QVERIFY(rate.has_value());
+        const Decimal expected = (direct * *rate / Decimal(100)).roundToInteger();
+        QCOMPARE(summaryValue(luoi()->moHinh(), "th.C"), std::optional<Decimal>(expected));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai().get("dieuKienTT36").isNull());
+    }
+
 private:
+    static QPushButton* buttonOf(QWidget* parent, const char* text)
+    {
+        for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+            if (button->text() == QString::fromUtf8(text)) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
     // Pictures go where VELOR_GRAB_DIR says, else into the test's own folder.
     QString grabFolder() const
     {

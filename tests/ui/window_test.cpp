@@ -32,7 +32,9 @@
 #include "ui/status_bar.h"
 #include "ui/theme.h"
 #include "ui/title_bar.h"
-#include "ui/worksheet_view.h"
+#include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_model.h"
+#include "ui/worksheet/worksheet_view.h"
 
 using namespace velor;
 using velor::test::FakeHost;
@@ -346,7 +348,7 @@ void WindowTest::startsOnTheFirstWorkItemsWorksheet()
     QCOMPARE(window->sheetArea()->page(), ui::SheetArea::Page::Sheet);
     auto* sheet = qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
     QVERIFY(sheet != nullptr);
-    QCOMPARE(static_cast<std::size_t>(sheet->table()->model()->rowCount()),
+    QCOMPARE(sheet->model()->cacDongHangMuc().size(),
              duAn.get("hangMuc")[0].get("dong").asArray()->size());
     QCOMPARE(window->session().norms(), ui::Session::Norms::Loaded);
 }
@@ -483,21 +485,21 @@ void WindowTest::undoKeysSkipTextFields()
 
     auto* sheet = qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
     QVERIFY(sheet != nullptr);
-    sheet->table()->setFocus();
-    QTRY_VERIFY(sheet->table()->hasFocus());
+    sheet->grid()->setFocus();
+    QTRY_VERIFY(sheet->grid()->hasFocus());
     while (store.coTheHoanTac()) {
-        QTest::keyClick(sheet->table(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(sheet->grid(), Qt::Key_Z, Qt::ControlModifier);
     }
     QCOMPARE(bangGiaOf(*window), QStringLiteral("Thanh Hóa – 07/2026"));
     QCOMPARE(box->text(), QStringLiteral("Thanh Hóa – 07/2026"));
     QVERIFY(
         window->statusBar()->leftText().endsWith(QStringLiteral(" · Đã hoàn tác: tên bảng giá")));
-    QTest::keyClick(sheet->table(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(sheet->grid(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(
         window->statusBar()->leftText().endsWith(QStringLiteral(" · Đã làm lại: tên bảng giá")));
     QVERIFY(!store.coTheLamLai());
-    QTest::keyClick(sheet->table(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(sheet->table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(sheet->grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(sheet->grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!store.coTheLamLai());
     QCOMPARE(box->text(), bangGiaOf(*window));
 }
@@ -742,12 +744,12 @@ void WindowTest::windowInBothThemes()
         QCOMPARE(picture.pixelColor(400, 3).name(), colours.header.name());
         auto* sheet = qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
         QVERIFY(sheet != nullptr);
-        const QPoint inGrid = sheet->table()->viewport()->mapTo(
-            window.get(), QPoint(sheet->table()->viewport()->width() - 4,
-                                 sheet->table()->viewport()->height() - 4));
-        const int rows = sheet->table()->model()->rowCount();
-        if (sheet->table()->rowViewportPosition(rows - 1) + 30 <
-            sheet->table()->viewport()->height()) {
+        const QPoint inGrid = sheet->grid()->viewport()->mapTo(
+            window.get(), QPoint(sheet->grid()->viewport()->width() - 4,
+                                 sheet->grid()->viewport()->height() - 4));
+        const int rows = sheet->model()->soDong();
+        if (sheet->grid()->hinhO({rows - 1, 0}).bottom() + 30 <
+            sheet->grid()->viewport()->height()) {
             QCOMPARE(picture.pixelColor(inGrid).name(), QStringLiteral("#ffffff"));
         }
 

@@ -67,6 +67,9 @@ TEST(CommandsClipboard, PastePositions)
             << c.at;
     }
     EXPECT_TRUE(danKhoi(doc, "hm1", "t1", BanChepCongTac{}).duAn.sameAs(doc));
+    // A subtotal row alone is neither copied nor cut.
+    EXPECT_TRUE(chepKhoi(doc, "hm1", "s1").empty());
+    EXPECT_TRUE(xoaKhoiDong(doc, "hm1", "s1").sameAs(doc));
 }
 
 TEST(CommandsClipboard, ProvisionalTaskGetsNextNumberWithItsPrices)

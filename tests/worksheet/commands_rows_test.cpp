@@ -120,6 +120,12 @@ TEST(CommandsRows, LevelStateGivesTheFocusedRowsReason)
     EXPECT_EQ(open.danhSo, "lama");
     const std::vector<std::string> mixed{"t1", "t2"};
     EXPECT_TRUE(trangThaiCap(rows, mixed, "t1").doiDuoc);
+    // The new row: nothing to block, no level of its own.
+    const std::vector<std::string> newRow{"__moi__"};
+    const TrangThaiCap onNewRow = trangThaiCap(rows, newRow, "__moi__");
+    EXPECT_TRUE(onNewRow.doiDuoc);
+    EXPECT_EQ(onNewRow.capHienTai, -1);
+    EXPECT_FALSE(onNewRow.danhSoDuoc);
 }
 
 TEST(CommandsRows, SplitSectionMakesWorkItemAfterCurrent)

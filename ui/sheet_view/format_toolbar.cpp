@@ -97,6 +97,15 @@ ThanhDinhDang::ThanhDinhDang(QWidget* parent) : QWidget(parent)
     row->addWidget(colourButton(QStringLiteral("Màu chữ"), sheets::KhoaKieu::Chu, "#ff0000",
                                 QStringLiteral("Tự động (đen)")));
     row->addSpacing(6);
+    signature_ = new QToolButton(this);
+    signature_->setText(QStringLiteral("Chèn chữ ký"));
+    signature_->setToolTip(QStringLiteral("Chèn khối chữ ký vào cuối sheet đang mở"));
+    connect(signature_, &QToolButton::clicked, this, [this] {
+        if (onChenChuKy) {
+            onChenChuKy(signature_);
+        }
+    });
+    row->addWidget(signature_);
     insert_ = new QToolButton(this);
     insert_->setText(QStringLiteral("Chèn dòng"));
     insert_->setToolTip(QStringLiteral("Chèn một dòng trống ngay trên ô đang chọn để ghi thêm"));
@@ -208,6 +217,8 @@ void ThanhDinhDang::capNhat(const TrangThaiThanh& state)
         child->setEnabled(state.coO);
     }
     setToolTip(state.coO ? QString() : QStringLiteral("Chọn một ô trong bảng để định dạng"));
+    // Signature blocks go below the table whatever cell is focused.
+    signature_->setEnabled(true);
     const int fontIndex = font_->findText(qt(state.kieu.value(sheets::KhoaKieu::Font)));
     font_->setCurrentIndex(std::max(0, fontIndex));
     const int sizeIndex = size_->findText(qt(state.kieu.value(sheets::KhoaKieu::Co)));

@@ -34,10 +34,13 @@ public:
     std::function<void()> onGop;
     std::function<void()> onChenDong;
     std::function<void()> onXoaDong;
+    // "Chèn chữ ký": the view opens its template menu under the button.
+    std::function<void(QWidget*)> onChenChuKy;
 
     void capNhat(const TrangThaiThanh& state);
 
     QToolButton* nutGop() const { return merge_; }
+    QToolButton* nutChuKy() const { return signature_; }
     QComboBox* chonFont() const { return font_; }
     QComboBox* chonCo() const { return size_; }
 
@@ -50,6 +53,7 @@ private:
     QComboBox* font_ = nullptr;
     QComboBox* size_ = nullptr;
     QToolButton* merge_ = nullptr;
+    QToolButton* signature_ = nullptr;
     QToolButton* insert_ = nullptr;
     QToolButton* remove_ = nullptr;
     std::vector<std::pair<QToolButton*, std::pair<sheets::KhoaKieu, std::string>>> toggles_;

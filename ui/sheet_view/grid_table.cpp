@@ -1,6 +1,7 @@
 #include "ui/sheet_view/grid_table.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace velor::ui {
 
@@ -51,6 +52,42 @@ void BangLuoi::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, hint);
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         moveDown();
+    }
+}
+
+QModelIndex BangLuoi::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (!(modifiers & Qt::ShiftModifier) || !next.isValid() || next.row() >= pinnedRows_) {
+        return next;
+    }
+    // Extending stops at the first body row; from a pinned cell there is no range to extend.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current.row() < pinnedRows_ || pinnedRows_ >= model()->rowCount()) {
+        return current;
+    }
+    return model()->index(pinnedRows_, next.column());
+}
+
+void BangLuoi::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags)
+{
+    QRect clamped = rect.normalized();
+    if (pinnedRows_ > 0 && pinnedRows_ < model()->rowCount()) {
+        const int firstBody = rowViewportPosition(pinnedRows_);
+        // A drag or Shift+click reaching from the body up never pulls the pinned rows in.
+        if (clamped.top() < firstBody && clamped.bottom() >= firstBody) {
+            clamped.setTop(firstBody);
+        }
+    }
+    QTableView::setSelection(clamped, flags);
+}
+
+void BangLuoi::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (onVePhu) {
+        QPainter painter(viewport());
+        onVePhu(painter);
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 // The table the sheet is drawn in: Enter confirms and moves down, Delete clears, plain arrows
-// collapse the range, and a confirmed edit moves the focus one row down.
+// collapse the range, and a confirmed edit moves the focus one row down. A range never reaches
+// into the pinned header rows, and what the view lays over the cells is painted last.
 
 #include <functional>
 
 #include <QTableView>
+
+class QPainter;
 
 namespace velor::ui {
 
@@ -20,12 +23,22 @@ public:
     std::function<void()> onChep;   // Ctrl+C
     std::function<void()> onCat;    // Ctrl+X
     std::function<void()> onDan;    // Ctrl+V
+    // Paints over the cells, in viewport coordinates.
+    std::function<void(QPainter&)> onVePhu;
 
     void moveDown();
+    // Rows from the top that are pinned and never part of a range.
+    void datSoDongGhim(int rows) { pinnedRows_ = rows; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int pinnedRows_ = 0;
 };
 
 }  // namespace velor::ui

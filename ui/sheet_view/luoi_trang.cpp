@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QRandomGenerator>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/formula/cell_address.h"
 #include "sheets/layout_sizes.h"
 #include "sheets/margins.h"
 #include "sheets/overlay_write.h"
 #include "sheets/overlays.h"
+#include "sheets/page_frame.h"
+#include "sheets/signature_layout.h"
+#include "sheets/signature_templates.h"
 #include "ui/sheet_view/cell_painter.h"
 #include "ui/sheet_view/clipboard_text.h"
 #include "ui/sheet_view/format_toolbar.h"
@@ -23,7 +25,8 @@
 #include "ui/sheet_view/merge_toggle.h"
 #include "ui/sheet_view/pinned_rows.h"
 #include "ui/sheet_view/qt_measure.h"
-#include "ui/sheet_view/row_edits.h"
+#include "ui/sheet_view/signature_layer.h"
+#include "ui/sheet_view/tooltip_delay.h"
 
 namespace velor::ui {
 namespace {
@@ -63,6 +66,9 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     toolbar_->onGop = [this] { gopHoacBoGop(); };
     toolbar_->onChenDong = [this] { chenDongTren(); };
     toolbar_->onXoaDong = [this] { xoaDongChon(); };
+    toolbar_->onChenChuKy = [this](QWidget* button) {
+        moMenuChuKy(button->mapToGlobal(QPoint(0, button->height())));
+    };
     layout_->addWidget(toolbar_);
 
     auto* bar = new QWidget(this);
@@ -111,6 +117,13 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     columns->setHighlightSections(true);
     layout_->addWidget(table_, 1);
     pinned_ = new DongGhim(table_);
+    new GoiYCham(table_);
+    new GoiYCham(pinned_);
+    table_->onVePhu = [this](QPainter& painter) {
+        const PhuLuoi drawn = phuHien();
+        vePhuLuoi(painter, drawn, table_->viewport()->devicePixelRatioF());
+        signatures_->ve(painter, drawn);
+    };
 
     table_->onXoa = [this] { xoaChu(); };
     table_->onChep = [this] { chep(); };
@@ -152,9 +165,31 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
             draggedColumn_ = column;
         }
     });
+    QHeaderView* pinnedRows = pinned_->verticalHeader();
+    pinnedRows->setToolTip(rows->toolTip());
+    connect(pinnedRows, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int row) { datCaoDong({toSize(row)}, std::nullopt); });
     rows->viewport()->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     columns->viewport()->installEventFilter(this);
+    pinnedRows->viewport()->installEventFilter(this);
+    pinned_->viewport()->installEventFilter(this);
+    // Installed last, so that a press on a signature block reaches it before the cells do.
+    NoiKhoiKy links;
+    links.hinh = [this] { return phuHien(); };
+    links.boCuc = [this] { return overlaySource_.chuKy; };
+    links.ghi = [this](const json::Value& layout, const std::string& what) {
+        submit([sheet = key_,
+                layout](const json::Value& doc) { return sheets::ghiBoCucKy(doc, sheet, layout); },
+               changeKey("chuKy") + ":" + what);
+    };
+    if (handlers_.mauChuKy && handlers_.ghiMauChuKy) {
+        links.luuMau = [this](const QString& name) {
+            handlers_.ghiMauChuKy(
+                sheets::luuMau(handlers_.mauChuKy(), name.toStdString(), overlaySource_.chuKy));
+        };
+    }
+    signatures_ = new LopKhoiKy(table_, std::move(links));
 
     table_->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
     rows->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -162,6 +197,13 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     connect(table_->viewport(), &QWidget::customContextMenuRequested, this,
             &LuoiTrang::showCellMenu);
     connect(rows, &QWidget::customContextMenuRequested, this, &LuoiTrang::showRowMenu);
+    pinnedRows->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pinnedRows, &QWidget::customContextMenuRequested, this,
+            [this, pinnedRows](const QPoint& at) {
+                if (const int row = pinnedRows->logicalIndexAt(at); row >= 0) {
+                    showRowMenuAt(toSize(row), pinnedRows->mapToGlobal(at));
+                }
+            });
     connect(columns, &QWidget::customContextMenuRequested, this, &LuoiTrang::showColumnMenu);
     focusChanged();
 }
@@ -174,6 +216,32 @@ void LuoiTrang::hien(sheets::Trang trang, std::string khoa, json::Value duAn)
     key_ = std::move(khoa);
     duAn_ = std::move(duAn);
     rebuild();
+}
+
+void LuoiTrang::datKhungVien(json::Value frame)
+{
+    khungVien_ = std::move(frame);
+    updateOverlaySource();
+    table_->viewport()->update();
+}
+
+void LuoiTrang::updateOverlaySource()
+{
+    overlaySource_.soCot = model_->soCotTrang();
+    overlaySource_.soDong = page_->phu.hien.soDong();
+    overlaySource_.dongKy = page_->phu.dongKy;
+    overlaySource_.khung = sheets::maKhungCua(khungVien_);
+    overlaySource_.chuKy = sheets::khoiCuaBoCuc(
+        sheets::boCucKy(sheets::lopPhuCua(duAn_, key_).chuKy, built_), page_->boTri.cot);
+}
+
+PhuLuoi LuoiTrang::phuHien() const
+{
+    NguonPhu source = overlaySource_;
+    if (signatures_ != nullptr) {
+        source.chuKy = signatures_->apDangKeo(source.chuKy);
+    }
+    return tinhPhuLuoi(*table_, source);
 }
 
 void LuoiTrang::datTuyChon(QWidget* options)
@@ -206,7 +274,16 @@ std::pair<std::size_t, std::size_t> LuoiTrang::extras() const
     const double spare = static_cast<double>(visibleWidth - kRongSoDong - tableWidth);
     const int columns = std::max(0, static_cast<int>(std::ceil(spare / sheets::kRongCotNgoai)) + 1);
     const int rows = static_cast<int>(std::ceil(visibleHeight / double(sheets::kCaoDongCoSo)));
-    return {toSize(rows), toSize(columns)};
+    // Hand texts typed beyond the page's columns stay in sight.
+    const std::size_t pageColumns = page_->phu.hien.soCot();
+    std::size_t reach = pageColumns;
+    for (const auto& [address, text] : sheets::lopPhuCua(duAn_, key_).noiDung) {
+        if (const std::optional<CellAddress> at = parseCellAddress(address)) {
+            reach = std::max(reach, static_cast<std::size_t>(at->column) + 1);
+        }
+    }
+    reach = std::min(reach, pageColumns + sheets::kCotVuotToiDa);
+    return {toSize(rows), std::max(toSize(columns), reach - pageColumns)};
 }
 
 void LuoiTrang::rebuild()
@@ -223,6 +300,7 @@ void LuoiTrang::rebuild()
     const auto [extraRows, extraColumns] = extras();
     applying_ = true;
     model_->dat(page_, extraRows, extraColumns);
+    updateOverlaySource();
     applyGeometry();
     applying_ = false;
     if (range && static_cast<int>(range->duoi) < model_->rowCount() &&
@@ -238,6 +316,10 @@ void LuoiTrang::rebuild()
         chonO(focused->first, focused->second);
     }
     focusChanged();
+    // A block removed by an undo takes its toolbar with it; a moved one takes it along.
+    if (signatures_ != nullptr) {
+        signatures_->datChoThanh();
+    }
 }
 
 void LuoiTrang::applyGeometry()
@@ -276,6 +358,7 @@ void LuoiTrang::applyGeometry()
     const std::vector<std::size_t>& header = layout.dauBang;
     pinned_->ghim(
         header.empty() ? 0 : static_cast<int>(*std::max_element(header.begin(), header.end())) + 1);
+    table_->datSoDongGhim(pinned_->soDong());
     table_->setUpdatesEnabled(true);
 }
 
@@ -426,358 +509,6 @@ void LuoiTrang::xacNhanO(std::size_t row, std::size_t column, const QString& tex
         changeKey("noiDung") + ":" + std::to_string(row) + ":" + std::to_string(column));
 }
 
-std::vector<std::vector<std::string>> LuoiTrang::cellTexts(const Vung& range) const
-{
-    std::vector<std::vector<std::string>> texts;
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        std::vector<std::string> row;
-        for (std::size_t c = range.trai; c <= range.phai; ++c) {
-            const sheets::O& cell = model_->o(r, c);
-            row.push_back(model_->biChe(r, c) ? std::string() : cell.gt);
-        }
-        texts.push_back(std::move(row));
-    }
-    return texts;
-}
-
-void LuoiTrang::chep()
-{
-    if (!oChon()) {
-        return;
-    }
-    const Vung range = vungHoacO();
-    LastCopy copy;
-    copy.text = ghepBangChu(cellTexts(range));
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        std::vector<sheets::DinhDang> row;
-        for (std::size_t c = range.trai; c <= range.phai; ++c) {
-            row.push_back(page_->phu.kieu(r, c));
-        }
-        copy.styles.push_back(std::move(row));
-    }
-    if (QClipboard* clipboard = QApplication::clipboard()) {
-        clipboard->setText(qt(copy.text));
-    }
-    lastCopy_ = std::move(copy);
-}
-
-std::string LuoiTrang::chepCaBang() const
-{
-    const sheets::Trang& shown = page_->phu.hien;
-    if (shown.soDong() == 0 || model_->soCotTrang() == 0) {
-        return {};
-    }
-    return ghepBangChu(cellTexts(Vung{0, shown.soDong() - 1, 0, model_->soCotTrang() - 1}));
-}
-
-void LuoiTrang::cat()
-{
-    chep();
-    xoaChu();
-}
-
-void LuoiTrang::xoaChu()
-{
-    if (!oChon()) {
-        return;
-    }
-    const Vung range = vungHoacO();
-    std::vector<std::string> inputs;
-    std::vector<std::pair<std::string, std::string>> texts;  // address, base text
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        for (std::size_t c = range.trai; c <= range.phai; ++c) {
-            const sheets::O& cell = model_->o(r, c);
-            if (!model_->gheDuoc(r, c) || !sheets::coNoiDung(cell)) {
-                continue;
-            }
-            if (!cell.sua().empty()) {
-                inputs.emplace_back(cell.sua());
-            } else {
-                texts.emplace_back(diaChi(r, c), baseText(r, c));
-            }
-        }
-    }
-    const auto run = [&] {
-        if (!texts.empty()) {
-            submit(
-                [key = key_, texts](const json::Value& doc) {
-                    json::Value result = doc;
-                    for (const auto& [address, base] : texts) {
-                        result = sheets::ghiNoiDung(result, key, address, "", base);
-                    }
-                    return result;
-                },
-                changeKey("noiDung") + ":" + std::to_string(range.tren) + ":" +
-                    std::to_string(range.trai));
-        }
-        for (const std::string& edit : inputs) {
-            if (handlers_.onSuaO) {
-                handlers_.onSuaO(edit, "");
-            }
-        }
-    };
-    if (handlers_.motBuoc && !inputs.empty()) {
-        handlers_.motBuoc(run);
-    } else {
-        run();
-    }
-}
-
-void LuoiTrang::dan(bool onlyValues)
-{
-    QString text;
-    if (const QClipboard* clipboard = QApplication::clipboard()) {
-        text = clipboard->text();
-    }
-    if (text.isEmpty() && lastCopy_) {
-        text = qt(lastCopy_->text);
-    }
-    danChu(text, onlyValues);
-}
-
-void LuoiTrang::danChu(const QString& text, bool onlyValues)
-{
-    if (!oChon()) {
-        return;
-    }
-    const std::string raw = text.toStdString();
-    const std::vector<std::vector<std::string>> values = tachBangChu(raw);
-    if (values.empty()) {
-        return;
-    }
-    const bool withStyles =
-        !onlyValues && lastCopy_ && chuanHoaDong(raw) == chuanHoaDong(lastCopy_->text);
-    const Vung selection = vungHoacO();
-    const bool single = values.size() == 1 && values.front().size() == 1;
-    std::size_t width = 0;
-    for (const auto& row : values) {
-        width = std::max(width, row.size());
-    }
-    const Vung target = single ? selection
-                               : Vung{selection.tren, selection.tren + values.size() - 1,
-                                      selection.trai, selection.trai + width - 1};
-    std::vector<std::pair<std::string, std::string>> inputs;
-    struct Write {
-        std::string address;
-        std::string text;
-        std::string base;
-    };
-    std::vector<Write> writes;
-    std::vector<std::pair<sheets::OChon, std::vector<sheets::GiaTriKieu>>> styles;
-    const std::size_t rows = toSize(model_->rowCount());
-    const std::size_t columns = toSize(model_->columnCount());
-    for (std::size_t r = target.tren; r <= target.duoi && r < rows; ++r) {
-        for (std::size_t c = target.trai; c <= target.phai && c < columns; ++c) {
-            const std::size_t i = single ? 0 : r - target.tren;
-            const std::size_t j = single ? 0 : c - target.trai;
-            if (j >= values[i].size() || !model_->gheDuoc(r, c)) {
-                continue;
-            }
-            const sheets::O& cell = model_->o(r, c);
-            if (!cell.sua().empty()) {
-                inputs.emplace_back(cell.sua(), values[i][j]);
-            } else {
-                writes.push_back({diaChi(r, c), values[i][j], baseText(r, c)});
-            }
-            if (withStyles && i < lastCopy_->styles.size() && j < lastCopy_->styles[i].size()) {
-                const sheets::DinhDang& source = lastCopy_->styles[i][j];
-                std::vector<sheets::GiaTriKieu> partial;
-                for (std::size_t k = 0; k < sheets::kSoKhoaKieu; ++k) {
-                    const auto key = static_cast<sheets::KhoaKieu>(k);
-                    partial.push_back({key, std::string(source.get(key))});
-                }
-                const sheets::Trang& base = page_->phu.goc;
-                const sheets::DinhDang built =
-                    r < base.soDong() ? base.row(r).at(c).dd : sheets::DinhDang();
-                styles.push_back({sheets::OChon{diaChi(r, c), built}, std::move(partial)});
-            }
-        }
-    }
-    const auto run = [&] {
-        if (!writes.empty() || !styles.empty()) {
-            submit(
-                [key = key_, writes, styles](const json::Value& doc) {
-                    json::Value result = doc;
-                    for (const Write& write : writes) {
-                        result =
-                            sheets::ghiNoiDung(result, key, write.address, write.text, write.base);
-                    }
-                    for (const auto& [cell, partial] : styles) {
-                        result = sheets::ghiDinhDang(result, key, std::span(&cell, 1), partial);
-                    }
-                    return result;
-                },
-                changeKey("dan") + ":" + std::to_string(QRandomGenerator::global()->generate()));
-        }
-        for (const auto& [edit, value] : inputs) {
-            if (handlers_.onSuaO) {
-                handlers_.onSuaO(edit, value);
-            }
-        }
-    };
-    if (handlers_.motBuoc) {
-        handlers_.motBuoc(run);
-    } else {
-        run();
-    }
-}
-
-void LuoiTrang::veChuGoc()
-{
-    const Vung range = vungHoacO();
-    const sheets::LopPhu overlays = sheets::lopPhuCua(duAn_, key_);
-    std::vector<std::string> addresses;
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        for (std::size_t c = range.trai; c <= range.phai; ++c) {
-            if (overlays.noiDung.contains(diaChi(r, c))) {
-                addresses.push_back(diaChi(r, c));
-            }
-        }
-    }
-    if (addresses.empty()) {
-        return;
-    }
-    submit(
-        [key = key_, addresses](const json::Value& doc) {
-            json::Value result = doc;
-            for (const std::string& address : addresses) {
-                result = sheets::ghiMucTrang(result, "noiDungTrang", key, address, std::nullopt);
-            }
-            return result;
-        },
-        changeKey("noiDung") + ":" + std::to_string(range.tren) + ":" + std::to_string(range.trai));
-}
-
-void LuoiTrang::gopHoacBoGop()
-{
-    if (!oChon()) {
-        return;
-    }
-    const Vung selection = vungHoacO();
-    submit([key = key_, page = page_,
-            selection](const json::Value& doc) { return doiGop(doc, key, page->phu, selection); },
-           changeKey("gop"));
-}
-
-void LuoiTrang::apKieu(sheets::KhoaKieu key, const std::string& value)
-{
-    if (!oChon()) {
-        return;
-    }
-    const Vung range = vungHoacO();
-    std::vector<sheets::OChon> cells;
-    const sheets::Trang& base = page_->phu.goc;
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        for (std::size_t c = range.trai; c <= range.phai; ++c) {
-            cells.push_back(
-                {diaChi(r, c), r < base.soDong() ? base.row(r).at(c).dd : sheets::DinhDang()});
-        }
-    }
-    const std::vector<sheets::GiaTriKieu> partial{{key, value}};
-    submit([sheet = key_, cells, partial](
-               const json::Value& doc) { return sheets::ghiDinhDang(doc, sheet, cells, partial); },
-           changeKey("dinhDang"));
-}
-
-void LuoiTrang::xoaDinhDang()
-{
-    const Vung range = vungHoacO();
-    std::vector<std::string> addresses;
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        for (std::size_t c = range.trai; c <= range.phai; ++c) {
-            addresses.push_back(diaChi(r, c));
-        }
-    }
-    submit([key = key_,
-            addresses](const json::Value& doc) { return sheets::xoaDinhDang(doc, key, addresses); },
-           changeKey("dinhDang"));
-}
-
-bool LuoiTrang::canEditRows(std::size_t row) const
-{
-    if (!page_->phu.hien.chenDong) {
-        return false;
-    }
-    const std::size_t end = page_->phu.dongKy.value_or(page_->phu.goc.soDong());
-    return row < end;
-}
-
-std::vector<std::size_t> LuoiTrang::selectedRows() const
-{
-    std::vector<std::size_t> rows;
-    if (!oChon()) {
-        return rows;
-    }
-    const Vung range = vungHoacO();
-    for (std::size_t r = range.tren; r <= range.duoi; ++r) {
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-void LuoiTrang::chenDongTren()
-{
-    const auto focused = oChon();
-    if (!focused || !canEditRows(focused->first)) {
-        return;
-    }
-    submit([key = key_, built = built_.soDong(), row = focused->first](
-               const json::Value& doc) { return chenDongTrong(doc, key, built, row); },
-           changeKey("chenDong") + ":" + std::to_string(QRandomGenerator::global()->generate()));
-}
-
-void LuoiTrang::xoaDongChon()
-{
-    std::vector<std::size_t> rows = selectedRows();
-    std::erase_if(rows, [this](std::size_t row) { return !canEditRows(row); });
-    if (rows.empty()) {
-        return;
-    }
-    std::sort(rows.rbegin(), rows.rend());
-    submit(
-        [key = key_, built = built_.soDong(), rows](const json::Value& doc) {
-            json::Value result = doc;
-            for (const std::size_t row : rows) {
-                result = xoaDongTrang(result, key, built, row);
-            }
-            return result;
-        },
-        changeKey("xoaDong") + ":" + std::to_string(QRandomGenerator::global()->generate()));
-}
-
-void LuoiTrang::datCaoDong(const std::vector<std::size_t>& rows, std::optional<int> height)
-{
-    if (rows.empty()) {
-        return;
-    }
-    const std::string key =
-        rows.size() == 1
-            ? changeKey("caoDong") + ":" + std::to_string(rows.front())
-            : changeKey("caoDong") + ":" + std::to_string(QRandomGenerator::global()->generate());
-    submit(
-        [sheet = key_, rows, height](const json::Value& doc) {
-            json::Value result = doc;
-            for (const std::size_t row : rows) {
-                result = sheets::ghiCaoDong(result, sheet, static_cast<int>(row) + 1,
-                                            height ? std::optional<double>(*height) : std::nullopt);
-            }
-            return result;
-        },
-        key);
-}
-
-void LuoiTrang::datRongCot(std::size_t column, int width)
-{
-    if (column >= model_->soCotTrang()) {
-        return;
-    }
-    submit(
-        [sheet = key_, column, width](const json::Value& doc) {
-            return sheets::ghiRongCot(doc, sheet, static_cast<int>(column) + 1, width);
-        },
-        changeKey("rongCot"));
-}
-
 void LuoiTrang::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -790,6 +521,37 @@ void LuoiTrang::resizeEvent(QResizeEvent* event)
 
 bool LuoiTrang::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == table_->viewport() || watched == pinned_->viewport())) {
+        // Chooser cells answer a click: they show the pointing hand.
+        auto* area = static_cast<QWidget*>(watched);
+        const QTableView* view = watched == table_->viewport()
+                                     ? static_cast<const QTableView*>(table_)
+                                     : static_cast<const QTableView*>(pinned_);
+        const QModelIndex index =
+            view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const bool chooser = index.isValid() &&
+                             !model_->o(toSize(index.row()), toSize(index.column())).bam().empty();
+        if (chooser != (area->cursor().shape() == Qt::PointingHandCursor)) {
+            if (chooser) {
+                area->setCursor(Qt::PointingHandCursor);
+            } else {
+                area->unsetCursor();
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        watched == pinned_->verticalHeader()->viewport()) {
+        // A pinned row is never a range: its number focuses its first cell.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QHeaderView* numbers = pinned_->verticalHeader();
+        const int row = numbers->logicalIndexAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && row >= 0 &&
+            numbers->cursor().shape() != Qt::SplitVCursor) {
+            chonO(toSize(row), 0);
+            return true;
+        }
+    }
     if (watched == table_->viewport() && event->type() == QEvent::MouseButtonPress) {
         // The small arrow at the right of a chooser cell opens it with one press.
         const auto* press = static_cast<QMouseEvent*>(event);
@@ -806,7 +568,9 @@ bool LuoiTrang::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == table_->verticalHeader()->viewport() && draggedRow_) {
+        if ((watched == table_->verticalHeader()->viewport() ||
+             watched == pinned_->verticalHeader()->viewport()) &&
+            draggedRow_) {
             const int row = *std::exchange(draggedRow_, std::nullopt);
             if (toSize(row) < model_->soDongTrang()) {
                 datCaoDong({toSize(row)}, table_->verticalHeader()->sectionSize(row));

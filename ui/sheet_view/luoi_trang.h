@@ -19,6 +19,7 @@
 #include "core/document/json_value.h"
 #include "sheets/page.h"
 #include "ui/sheet_view/sheet_model.h"
+#include "ui/sheet_view/sheet_overlays.h"
 #include "ui/sheet_view/vung.h"
 
 class QLabel;
@@ -30,6 +31,7 @@ namespace velor::ui {
 
 class BangLuoi;
 class DongGhim;
+class LopKhoiKy;
 class ThanhDinhDang;
 class VeO;
 
@@ -71,6 +73,10 @@ struct XuLyLuoi {
     std::function<QString(const std::string&)> tenBang;  // sheet id -> its name
     // Whether the changed-value badge of that key is to be shown.
     std::function<bool(std::string_view)> coDau;
+    // The user's saved signature templates ([{ten, khoi}]) and storing the list again; without
+    // them only the built-in templates are offered.
+    std::function<json::Value()> mauChuKy;
+    std::function<void(const json::Value&)> ghiMauChuKy;
 };
 
 class LuoiTrang : public QWidget {
@@ -84,7 +90,8 @@ public:
     void hien(sheets::Trang trang, std::string khoa, json::Value duAn);
     void datTuyChon(QWidget* options);
     void datDau(QWidget* content);
-    void datKhungVien(json::Value frame) { khungVien_ = std::move(frame); }
+    // The page frame setting {mau, mauSac} to draw around the page; null for none.
+    void datKhungVien(json::Value frame);
 
     // The selection.
     std::optional<std::pair<std::size_t, std::size_t>> oChon() const;
@@ -106,10 +113,21 @@ public:
     void xoaDinhDang();
     void chenDongTren();
     void xoaDongChon();
-    void datCaoDong(const std::vector<std::size_t>& rows, std::optional<int> height);
-    void datRongCot(std::size_t column, int width);
+    // A dragged height of one row merges with the next drag of that row; `ownStep` (the height
+    // dialog) makes the change an undo step of its own.
+    void datCaoDong(const std::vector<std::size_t>& rows, std::optional<int> height,
+                    bool ownStep = false);
+    // A fixed width of a page column; none gives the column back its width from its texts.
+    void datRongCot(std::size_t column, std::optional<int> width);
     void moHopCaoDong();
     std::string chepCaBang() const;
+    // Adds a template's blocks below the sheet's signature layout; the menu offering the
+    // built-in and saved templates ("Chèn chữ ký").
+    void chenChuKy(const json::Array& blocks);
+    void moMenuChuKy(const QPoint& globalAt);
+    // The signature layout in effect, in block form, and what is drawn over the cells now.
+    const json::Value& boCucKy() const { return overlaySource_.chuKy; }
+    PhuLuoi phuHien() const;
     // The summary line of a range: "Tổng: … · Đếm: … · Trung bình: …" or "Đếm: …".
     QString tomTatVung(const Vung& range) const;
 
@@ -120,6 +138,7 @@ public:
     QString diaChiHien() const;
     QString noiDungHien() const;
     ThanhDinhDang* thanhDinhDang() const { return toolbar_; }
+    LopKhoiKy* lopChuKy() const { return signatures_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -138,20 +157,26 @@ private:
     bool canEditRows(std::size_t row) const;
     void showCellMenu(const QPoint& at);
     void showRowMenu(const QPoint& at);
+    void showRowMenuAt(std::size_t row, const QPoint& globalAt);
+    void rowEditEntries(QMenu& menu, std::size_t row, const std::vector<std::size_t>& rows);
+    void rowHeightEntries(QMenu& menu, const std::vector<std::size_t>& rows);
     void showColumnMenu(const QPoint& at);
     void goToEntries(QMenu& menu, const sheets::O& cell, const sheets::Dong* row) const;
     std::pair<std::size_t, std::size_t> extras() const;
+    void updateOverlaySource();
 
     XuLyLuoi handlers_;
     sheets::Trang built_;
     std::string key_;
     json::Value duAn_;
     json::Value khungVien_;
+    NguonPhu overlaySource_;
     std::shared_ptr<const TrangHien> page_;
     MoHinhTrang* model_ = nullptr;
     BangLuoi* table_ = nullptr;
     VeO* painter_ = nullptr;
     DongGhim* pinned_ = nullptr;
+    LopKhoiKy* signatures_ = nullptr;
     ThanhDinhDang* toolbar_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLineEdit* content_ = nullptr;

@@ -25,7 +25,10 @@ DongGhim::DongGhim(QTableView* grid) : QTableView(grid), grid_(grid)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->hide();
     verticalHeader()->setFixedWidth(grid->verticalHeader()->width());
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The pinned rows' own numbers carry the height handles, as the grid's would.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int size) { grid_->verticalHeader()->resizeSection(row, size); });
     verticalHeader()->setHighlightSections(true);
     horizontalHeader()->setMinimumSectionSize(grid->horizontalHeader()->minimumSectionSize());
     verticalHeader()->setMinimumSectionSize(grid->verticalHeader()->minimumSectionSize());

@@ -1,9 +1,9 @@
 // The context menus of the sheet view and the row height dialog.
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +13,15 @@
 
 #include "core/formula/cell_address.h"
 #include "sheets/overlays.h"
+#include "ui/dialog_frame.h"
 #include "ui/sheet_view/clipboard_text.h"
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/menu_place.h"
 #include "ui/sheet_view/merge_toggle.h"
 #include "ui/sheet_view/pinned_rows.h"
 #include "ui/sheet_view/range_summary.h"
+#include "ui/sheet_view/signature_layer.h"
 
 namespace velor::ui {
 namespace {
@@ -76,6 +79,9 @@ QString LuoiTrang::tomTatVung(const Vung& range) const
 
 void LuoiTrang::showCellMenu(const QPoint& at)
 {
+    if (signatures_->moMenu(at, table_->viewport()->mapToGlobal(at))) {
+        return;
+    }
     const QModelIndex index = table_->indexAt(at);
     QMenu menu(this);
     NguCanhMenu context;
@@ -173,23 +179,9 @@ void LuoiTrang::showCellMenu(const QPoint& at)
                             : QStringLiteral("Ô đang ở định dạng gốc"),
                   !formatted, [this] { xoaDinhDang(); });
             menu.addSection(QStringLiteral("Dòng"));
-            if (page_->phu.hien.chenDong) {
-                entry(menu, QStringLiteral("Chèn dòng phía trên"), {}, {}, !canEditRows(row),
-                      [this] { chenDongTren(); });
-                entry(menu, QStringLiteral("Xóa dòng"), {}, {}, !canEditRows(row),
-                      [this] { xoaDongChon(); });
-            }
-            entry(menu, QStringLiteral("Chiều cao dòng"), {},
-                  QStringLiteral("Gõ chiều cao (px); kéo mép dưới số dòng cũng được"), false,
-                  [this] { moHopCaoDong(); });
             const std::vector<std::size_t> rows = selectedRows();
-            const bool fixed = std::any_of(rows.begin(), rows.end(), [this](std::size_t r) {
-                return page_->phu.caoCoDinh.contains(static_cast<int>(r));
-            });
-            entry(menu, QStringLiteral("Chiều cao dòng tự động"), {},
-                  fixed ? QStringLiteral("Về chiều cao vừa chữ")
-                        : QStringLiteral("Dòng đang ở chiều cao tự động"),
-                  !fixed, [this, rows] { datCaoDong(rows, std::nullopt); });
+            rowEditEntries(menu, row, rows);
+            rowHeightEntries(menu, rows);
             if (many) {
                 menu.addSeparator();
                 entry(menu, tomTatVung(selection), {}, {}, true, {});
@@ -208,6 +200,9 @@ void LuoiTrang::showCellMenu(const QPoint& at)
                   clipboard->setText(qt(chepCaBang()));
               }
           });
+    entry(menu, QStringLiteral("Chèn chữ ký"), {},
+          QStringLiteral("Chọn mẫu, khối ký đặt dưới cuối bảng, kéo để dời"), false,
+          [this, at = table_->viewport()->mapToGlobal(at)] { moMenuChuKy(at); });
     const bool emptyArea = !index.isValid() || (model_->ngoaiTrang(toRow(index), toColumn(index)) &&
                                                 !sheets::coNoiDung(*context.o));
     if (emptyArea && handlers_.moThongTin) {
@@ -215,7 +210,7 @@ void LuoiTrang::showCellMenu(const QPoint& at)
               QStringLiteral("Tên công trình, chủ đầu tư, đơn vị tư vấn, người ký"), false,
               handlers_.moThongTin);
     }
-    menu.exec(table_->viewport()->mapToGlobal(at));
+    moMenuTrongCuaSo(menu, *this, table_->viewport()->mapToGlobal(at));
 }
 
 void LuoiTrang::goToEntries(QMenu& menu, const sheets::O& cell, const sheets::Dong* row) const
@@ -247,13 +242,45 @@ void LuoiTrang::goToEntries(QMenu& menu, const sheets::O& cell, const sheets::Do
     }
 }
 
+void LuoiTrang::rowEditEntries(QMenu& menu, std::size_t row, const std::vector<std::size_t>& rows)
+{
+    if (!page_->phu.hien.chenDong) {
+        return;
+    }
+    std::vector<std::size_t> editable = rows;
+    std::erase_if(editable, [this](std::size_t r) { return !canEditRows(r); });
+    entry(menu, QStringLiteral("Chèn dòng phía trên"), {}, {}, !canEditRows(row),
+          [this] { chenDongTren(); });
+    entry(menu,
+          editable.size() > 1 ? QStringLiteral("Xóa %1 dòng").arg(editable.size())
+                              : QStringLiteral("Xóa dòng"),
+          {}, {}, editable.empty(), [this] { xoaDongChon(); });
+}
+
+void LuoiTrang::rowHeightEntries(QMenu& menu, const std::vector<std::size_t>& rows)
+{
+    entry(menu, QStringLiteral("Chiều cao dòng"), {},
+          QStringLiteral("Gõ chiều cao (px); kéo mép dưới số dòng cũng được"), false,
+          [this] { moHopCaoDong(); });
+    const bool fixed = std::any_of(rows.begin(), rows.end(), [this](std::size_t r) {
+        return page_->phu.caoCoDinh.contains(static_cast<int>(r));
+    });
+    entry(menu, QStringLiteral("Chiều cao dòng tự động"), {},
+          fixed ? QStringLiteral("Về chiều cao vừa chữ")
+                : QStringLiteral("Dòng đang ở chiều cao tự động"),
+          !fixed, [this, rows] { datCaoDong(rows, std::nullopt); });
+}
+
 void LuoiTrang::showRowMenu(const QPoint& at)
 {
     const int logical = table_->verticalHeader()->logicalIndexAt(at);
-    if (logical < 0) {
-        return;
+    if (logical >= 0) {
+        showRowMenuAt(static_cast<std::size_t>(logical), table_->verticalHeader()->mapToGlobal(at));
     }
-    const auto row = static_cast<std::size_t>(logical);
+}
+
+void LuoiTrang::showRowMenuAt(std::size_t row, const QPoint& globalAt)
+{
     const auto range = vung();
     std::vector<std::size_t> rows = selectedRows();
     if (!range || row < range->tren || row > range->duoi) {
@@ -269,27 +296,9 @@ void LuoiTrang::showRowMenu(const QPoint& at)
     entry(menu, QStringLiteral("Chọn cả dòng"), {},
           pinned ? QStringLiteral("Dòng đầu bảng ghim cố định, không chọn cả dòng") : QString(),
           pinned, [this, row] { table_->selectRow(static_cast<int>(row)); });
-    entry(menu, QStringLiteral("Chiều cao dòng"), {},
-          QStringLiteral("Gõ chiều cao (px); kéo mép dưới số dòng cũng được"), false,
-          [this] { moHopCaoDong(); });
-    const bool fixed = std::any_of(rows.begin(), rows.end(), [this](std::size_t r) {
-        return page_->phu.caoCoDinh.contains(static_cast<int>(r));
-    });
-    entry(menu, QStringLiteral("Chiều cao dòng tự động"), {},
-          fixed ? QStringLiteral("Về chiều cao vừa chữ")
-                : QStringLiteral("Dòng đang ở chiều cao tự động"),
-          !fixed, [this, rows] { datCaoDong(rows, std::nullopt); });
-    if (page_->phu.hien.chenDong) {
-        std::vector<std::size_t> editable = rows;
-        std::erase_if(editable, [this](std::size_t r) { return !canEditRows(r); });
-        entry(menu, QStringLiteral("Chèn dòng phía trên"), {}, {}, !canEditRows(row),
-              [this] { chenDongTren(); });
-        entry(menu,
-              editable.size() > 1 ? QStringLiteral("Xóa %1 dòng").arg(editable.size())
-                                  : QStringLiteral("Xóa dòng"),
-              {}, {}, editable.empty(), [this] { xoaDongChon(); });
-    }
-    menu.exec(table_->verticalHeader()->mapToGlobal(at));
+    rowHeightEntries(menu, rows);
+    rowEditEntries(menu, row, rows);
+    moMenuTrongCuaSo(menu, *this, globalAt);
 }
 
 void LuoiTrang::showColumnMenu(const QPoint& at)
@@ -307,13 +316,14 @@ void LuoiTrang::showColumnMenu(const QPoint& at)
         chonVung(Vung{first, last, static_cast<std::size_t>(logical),
                       static_cast<std::size_t>(logical)});
     });
-    // The width the column already has: it stores the shown width as the user's own.
+    // Back to the width the layout gives the column's texts: the user's fixed width goes. Storing
+    // the width already shown, as a plain resize would, would change nothing.
+    const bool fixed = page_->phu.rongCoDinh.contains(logical) &&
+                       static_cast<std::size_t>(logical) < model_->soCotTrang();
     entry(menu, QStringLiteral("Độ rộng vừa chữ"), {},
-          QStringLiteral("Về bề ngang vừa đủ chữ của cột"), false, [this, logical] {
-              datRongCot(static_cast<std::size_t>(logical),
-                         table_->horizontalHeader()->sectionSize(logical));
-          });
-    menu.exec(table_->horizontalHeader()->mapToGlobal(at));
+          QStringLiteral("Về bề ngang vừa đủ chữ của cột"), !fixed,
+          [this, logical] { datRongCot(static_cast<std::size_t>(logical), std::nullopt); });
+    moMenuTrongCuaSo(menu, *this, table_->horizontalHeader()->mapToGlobal(at));
 }
 
 void LuoiTrang::moHopCaoDong()
@@ -322,26 +332,23 @@ void LuoiTrang::moHopCaoDong()
     if (rows.empty()) {
         return;
     }
-    auto* dialog = new QDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Chiều cao dòng"));
-    auto* body = new QVBoxLayout(dialog);
-    auto* input = new QLineEdit(dialog);
+    auto* dialog = new DialogFrame(
+        window(), QStringLiteral("Chiều cao dòng"),
+        rows.size() > 1 ? QStringLiteral("Áp cho %1 dòng, tính bằng px.").arg(rows.size())
+                        : QStringLiteral("Dòng %1, tính bằng px.").arg(rows.front() + 1),
+        DialogSize::Nho);
+    dialog->setObjectName(QStringLiteral("hopCaoDong"));
+    auto* input = new QLineEdit(dialog->box());
+    input->setAccessibleName(QStringLiteral("Chiều cao dòng"));
     input->setText(
         QString::number(table_->verticalHeader()->sectionSize(static_cast<int>(rows.front()))));
-    auto* note = new QLabel(rows.size() > 1
-                                ? QStringLiteral("Áp cho %1 dòng, tính bằng px.").arg(rows.size())
-                                : QStringLiteral("Dòng %1, tính bằng px.").arg(rows.front() + 1),
-                            dialog);
-    auto* error = new QLabel(QStringLiteral("Gõ số px từ 8 đến 600"), dialog);
+    auto* error = new QLabel(QStringLiteral("Gõ số px từ 8 đến 600"), dialog->box());
+    error->setObjectName(QStringLiteral("loiHop"));
     error->setStyleSheet(QStringLiteral("color: #c0392b"));
-    error->hide();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    body->addWidget(new QLabel(QStringLiteral("Chiều cao dòng"), dialog));
-    body->addWidget(input);
-    body->addWidget(note);
-    body->addWidget(error);
-    body->addWidget(buttons);
+    dialog->body()->addWidget(input);
+    dialog->body()->addWidget(error);
+    QPushButton* cancel = dialog->addButton(QStringLiteral("Hủy"));
+    QPushButton* confirm = dialog->addButton(QStringLiteral("Đồng ý"), true);
     const auto value = [input]() -> std::optional<int> {
         bool ok = false;
         const double number = input->text().trimmed().replace(',', '.').toDouble(&ok);
@@ -350,22 +357,25 @@ void LuoiTrang::moHopCaoDong()
         }
         return static_cast<int>(std::lround(number));
     };
-    const auto check = [value, error, buttons] {
+    const auto check = [value, error, confirm] {
         const bool valid = value().has_value();
         error->setVisible(!valid);
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(valid);
+        confirm->setEnabled(valid);
+    };
+    const auto accept = [this, dialog, value, rows] {
+        if (const std::optional<int> height = value()) {
+            dialog->closeFrame();
+            datCaoDong(rows, height, true);
+        }
     };
     connect(input, &QLineEdit::textChanged, dialog, check);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, value, rows] {
-        if (const std::optional<int> height = value()) {
-            const std::vector<std::size_t> fixed = rows;
-            dialog->accept();
-            datCaoDong(fixed, height);
-        }
-    });
+    connect(input, &QLineEdit::returnPressed, dialog, accept);
+    connect(confirm, &QPushButton::clicked, dialog, accept);
+    connect(cancel, &QPushButton::clicked, dialog, &DialogFrame::closeFrame);
     check();
     dialog->open();
+    input->selectAll();
+    input->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace velor::ui

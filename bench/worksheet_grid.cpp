@@ -1,0 +1,152 @@
+// Speed of the worksheet grid on the generated 10,000-row work item, offscreen: a confirmed cell
+// edit until the grid has repainted (the set-cell operation, the undo step, the computation, the
+// model's changed rows and the paint), scrolling one page, and the first showing of the screen.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include "bench/bench_support.h"
+#include "core/worksheet/tra_ma.h"
+#include "ui/document_store.h"
+#include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_model.h"
+#include "ui/worksheet/worksheet_view.h"
+
+namespace {
+
+using namespace velor;
+
+// The screen over a store of the large document, redrawn after every change as the window does.
+struct Screen {
+    ui::DocumentStore store;
+    ui::WorksheetView view;
+    TraMa traMa;
+    QString itemId;
+
+    explicit Screen(json::Value duAn)
+        : store(std::move(duAn)), view(store), traMa(bench::library()),
+          itemId(QString::fromUtf8(bench::itemOf(store.hienTai()).get("id").stringOr().data()))
+    {
+        QObject::connect(&store, &ui::DocumentStore::changed, &view, [this] { show(); });
+        view.resize(1400, 860);
+        view.show();
+        show();
+    }
+
+    void show()
+    {
+        view.showInputs(ui::SheetInputs{store.hienTai(), traMa, itemId, &bench::library()});
+    }
+};
+
+std::unique_ptr<Screen> openScreen(benchmark::State& state)
+{
+    const std::optional<json::Value> document = bench::openLarge(10'000);
+    if (!bench::ready(state, document)) {
+        return nullptr;
+    }
+    auto screen = std::make_unique<Screen>(*document);
+    benchmark::DoNotOptimize(screen->view.grid()->viewport()->grab());
+    return screen;
+}
+
+// The first task row that is on screen, for typing its quantity.
+int visibleTask(const ui::WorksheetModel& model)
+{
+    for (int r = 0; r < model.soDong(); ++r) {
+        const DongLuoi& row = model.dong(r);
+        if (row.loai == LoaiDongLuoi::HangMuc &&
+            model.cacDongHangMuc()[row.viTri].get("loai").stringOr() == "congtac") {
+            return r;
+        }
+    }
+    return -1;
+}
+
+void confirmedEditToRepaint(benchmark::State& state)
+{
+    const std::unique_ptr<Screen> screen = openScreen(state);
+    if (!screen) {
+        return;
+    }
+    ui::WorksheetGrid& grid = *screen->view.grid();
+    const ui::WorksheetModel& model = *screen->view.model();
+    const int row = visibleTask(model);
+    const std::string id = model.dong(row).id;
+    int step = 0;
+    for (auto _ : state) {
+        grid.denO(id, "kl");
+        grid.batDauSua(QString::number(10 + step++ % 50) + QStringLiteral(",5"));
+        grid.xacNhanSua();
+        benchmark::DoNotOptimize(grid.viewport()->grab());
+    }
+    if (model.dong(model.dongCua(id)).loai != LoaiDongLuoi::HangMuc) {
+        state.SkipWithError("the edited row went away");
+    }
+}
+BENCHMARK(confirmedEditToRepaint)->Unit(benchmark::kMillisecond);
+
+// Typing a task on the new row: a row more, so the grid lays its rows out again.
+void newRowToRepaint(benchmark::State& state)
+{
+    const std::unique_ptr<Screen> screen = openScreen(state);
+    if (!screen) {
+        return;
+    }
+    ui::WorksheetGrid& grid = *screen->view.grid();
+    int step = 0;
+    for (auto _ : state) {
+        grid.denO("__moi__", "ten");
+        grid.batDauSua(QStringLiteral("Xây tường gạch đặc số ") + QString::number(step++));
+        grid.xacNhanSua();
+        benchmark::DoNotOptimize(grid.viewport()->grab());
+    }
+}
+BENCHMARK(newRowToRepaint)->Unit(benchmark::kMillisecond);
+
+void scrollOnePage(benchmark::State& state)
+{
+    const std::unique_ptr<Screen> screen = openScreen(state);
+    if (!screen) {
+        return;
+    }
+    QScrollBar* bar = screen->view.grid()->verticalScrollBar();
+    QWidget* viewport = screen->view.grid()->viewport();
+    int page = 0;
+    for (auto _ : state) {
+        bar->setValue((page++ * bar->pageStep()) % std::max(1, bar->maximum()));
+        benchmark::DoNotOptimize(viewport->grab());
+    }
+}
+BENCHMARK(scrollOnePage)->Unit(benchmark::kMillisecond);
+
+void firstShow(benchmark::State& state)
+{
+    const std::optional<json::Value> document = bench::openLarge(10'000);
+    if (!bench::ready(state, document)) {
+        return;
+    }
+    for (auto _ : state) {
+        // A fresh copy of the rows, so that nothing is remembered from the last round.
+        Screen screen(bench::editOneRow(*document, static_cast<std::size_t>(state.iterations())));
+        benchmark::DoNotOptimize(screen.view.grid()->viewport()->grab());
+    }
+}
+BENCHMARK(firstShow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

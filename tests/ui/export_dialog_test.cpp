@@ -1,0 +1,180 @@
+// The export dialog "Xuất Excel": the order and set of the exported sheets in both print modes,
+// the modes and ticks kept in the document, the buttons, and the result line after an export.
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "output/xlsx_export.h"
+#include "print_fixture.h"
+#include "ui/print/export_choices.h"
+#include "ui/print/export_dialog.h"
+#include "ui/print/print_choices.h"
+#include "ui/print/tick_list.h"
+
+using namespace velor;
+using velor::test::PrintWindow;
+
+namespace {
+
+std::vector<std::string> keysOf(const std::vector<output::MucCatalog>& entries)
+{
+    std::vector<std::string> keys;
+    for (const output::MucCatalog& entry : entries) {
+        keys.push_back(entry.khoa);
+    }
+    return keys;
+}
+
+// Two work items, ids a and b.
+json::Value twoItems()
+{
+    json::Value duAn = json::setIn(json::Value(), {"ten"}, json::Value("Nhà B"));
+    json::Value a = json::setIn(json::setIn(json::Value(), {"id"}, json::Value("a")), {"ten"},
+                                json::Value("Móng"));
+    json::Value b = json::setIn(json::setIn(json::Value(), {"id"}, json::Value("b")), {"ten"},
+                                json::Value("Thân"));
+    return json::setIn(duAn, {"hangMuc"}, json::Value(json::Array::of({a, b})));
+}
+
+}  // namespace
+
+class ExportDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { test::TestFolders::clearStorage(); }
+    void exportOrderFollowsThePrintMode();
+    void ticksAndModeAreKeptInTheDocument();
+    void exportWritesTheWorkbookAndSaysWhat();
+
+private:
+    test::TestFolders folders_;
+};
+
+void ExportDialogTest::exportOrderFollowsThePrintMode()
+{
+    const json::Value tree = twoItems();
+    // Tree mode: the ticked print sheets, each work item's summary first.
+    const std::vector<std::string> treeOrder = keysOf(ui::thuTuXuat(tree));
+    const std::vector<std::string> expectedTree = {
+        "bia-ngoai",    "bia-trong",  "thuyet-minh", "tmdt",           "thdt-hang-muc:a",
+        "cong-trinh:a", "vat-lieu:a", "nhan-cong:a", "may-thi-cong:a", "thdt-hang-muc:b",
+        "cong-trinh:b", "vat-lieu:b", "nhan-cong:b", "may-thi-cong:b"};
+    QCOMPARE(treeOrder, expectedTree);
+
+    // Free mode: the print order first, then the rest of the free catalog that is ticked.
+    json::Value free = ui::doiCheDo(tree, true);
+    const std::string picked[] = {"cong-trinh:b", "thdt-hang-muc:a"};
+    free = ui::tichMuc(free, picked, true);
+    QCOMPARE(keysOf(ui::thuTuXuat(free)),
+             std::vector<std::string>(std::begin(picked), std::end(picked)));
+    const std::string more[] = {"hao-phi-vt:a", "bia-ngoai"};
+    free = ui::tichXuat(free, more, true);
+    QCOMPARE(
+        keysOf(ui::thuTuXuat(free)),
+        (std::vector<std::string>{"cong-trinh:b", "thdt-hang-muc:a", "bia-ngoai", "hao-phi-vt:a"}));
+    // Once ticked for export, the set no longer follows the print ticks.
+    const std::string dropped[] = {"cong-trinh:b"};
+    free = ui::tichMuc(free, dropped, false);
+    QVERIFY(ui::xuatDaTich(free).contains("cong-trinh:b"));
+}
+
+void ExportDialogTest::ticksAndModeAreKeptInTheDocument()
+{
+    PrintWindow w;
+    w.commands->openExportDialog();
+    ui::ExportDialog* dialog = w.commands->exportDialog();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->box()->accessibleName(), QStringLiteral("Xuất Excel"));
+    QVERIFY(dialog->linkedButton()->isChecked());
+    const std::size_t ticked = ui::thuTuXuat(w.store.hienTai()).size();
+    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất %1 sheet").arg(ticked));
+
+    // On its round box, as a user aims.
+    QTest::mouseClick(dialog->plainButton(), Qt::LeftButton, {},
+                      QPoint(8, dialog->plainButton()->height() / 2));
+    QCOMPARE(ui::cachXuatCua(w.store.hienTai()), xlsx::CachXuat::SoChet);
+    QVERIFY(dialog->plainButton()->isChecked());
+
+    // A name toggles its own tick here.
+    const std::string id(w.store.hienTai().get("hangMuc")[0].get("id").stringOr());
+    const std::string key = "hao-phi-vt:" + id;
+    QVERIFY(!ui::xuatDaTich(w.store.hienTai()).contains(key));
+    QPushButton* name = nullptr;
+    for (QPushButton* button : dialog->tickList()->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Hao phí vật tư") && button->isVisible()) {
+            name = button;
+        }
+    }
+    QVERIFY(name != nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QVERIFY(ui::xuatDaTich(w.store.hienTai()).contains(key));
+    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất %1 sheet").arg(ticked + 1));
+    // Print ticks are untouched.
+    QVERIFY(!ui::daTich(w.store.hienTai(), key));
+
+    for (int group = 0; group < 2; ++group) {
+        int seen = 0;
+        for (QPushButton* button : dialog->tickList()->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Bỏ tích hết") && button->isVisible() &&
+                seen++ == group) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+        }
+    }
+    QVERIFY(ui::xuatDaTich(w.store.hienTai()).empty());
+    QVERIFY(!dialog->exportButton()->isEnabled());
+    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất 0 sheet"));
+}
+
+void ExportDialogTest::exportWritesTheWorkbookAndSaysWhat()
+{
+    PrintWindow w;
+    const std::string id(w.store.hienTai().get("hangMuc")[0].get("id").stringOr());
+    w.openKey = "cong-trinh:" + id;
+    w.commands->openExportDialog();
+    ui::ExportDialog* dialog = w.commands->exportDialog();
+    QCOMPARE(dialog->exportOpenButton()->toolTip(), QStringLiteral("Công trình"));
+    QSignalSpy finished(dialog, &ui::ExportDialog::finished);
+
+    // A cancelled save dialog ends quietly.
+    QTest::mouseClick(dialog->exportOpenButton(), Qt::LeftButton);
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!dialog->result()->isVisible());
+
+    w.host.excelPath = folders_.path() + QStringLiteral("/mot.xlsx");
+    QTest::mouseClick(dialog->exportOpenButton(), Qt::LeftButton);
+    QVERIFY(!dialog->exportButton()->isEnabled());
+    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Đang xuất…"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 60000);
+    QVERIFY(dialog->result()->isVisible());
+    QVERIFY2(dialog->result()->text().startsWith(QStringLiteral("Đã lưu 1 sheet vào ") +
+                                                 w.host.excelPath),
+             qPrintable(dialog->result()->text()));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-l"), w.host.excelPath});
+    QVERIFY(unzip.waitForFinished());
+    const QString listing = QString::fromUtf8(unzip.readAllStandardOutput());
+    QVERIFY2(listing.contains(QStringLiteral("xl/worksheets/sheet1.xml")), qPrintable(listing));
+    QVERIFY(!listing.contains(QStringLiteral("xl/worksheets/sheet2.xml")));
+
+    // Only sheets that cannot be made yet: nothing to export, said in the result line.
+    w.store.doi([](const json::Value& duAn) {
+        json::Value next = ui::tichXuat(duAn, std::vector<std::string>(), true);
+        return json::setIn(next, {"xuatExcel", "sheet"},
+                           json::Value(json::Array::of({json::Value("tmdt")})));
+    });
+    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất 1 sheet"));
+    QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 3, 60000);
+    QCOMPARE(dialog->result()->text().toStdString(), std::string(xlsx::kKhongCoSheet));
+    dialog->grab().save(QStringLiteral("/tmp/export-dialog.png"));
+}
+
+QTEST_MAIN(ExportDialogTest)
+#include "export_dialog_test.moc"

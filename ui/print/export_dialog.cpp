@@ -1,0 +1,182 @@
+#include "ui/print/export_dialog.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "ui/document_store.h"
+#include "ui/print/export_choices.h"
+#include "ui/print/export_run.h"
+#include "ui/print/print_style.h"
+#include "ui/print/tick_list.h"
+
+namespace velor::ui {
+
+namespace {
+
+constexpr int kListHeight = 340;
+
+QRadioButton* modeButton(const QString& title, const QString& description, QWidget* parent,
+                         QVBoxLayout* column)
+{
+    auto* button = new QRadioButton(title, parent);
+    column->addWidget(button);
+    auto* text = new QLabel(description, parent);
+    text->setObjectName(QStringLiteral("ghiChuIn"));
+    text->setWordWrap(true);
+    text->setContentsMargins(24, 0, 0, 4);
+    column->addWidget(text);
+    return button;
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(QWidget* window, DocumentStore& store, ExportRun& run,
+                           std::string openKey)
+    : DialogFrame(window, QStringLiteral("Xuất Excel"),
+                  QStringLiteral("Mỗi sheet trình bày như bản in, khổ A4 ngang")),
+      store_(store), run_(run), openKey_(std::move(openKey))
+{
+    setObjectName(QStringLiteral("hopXuatExcel"));
+    box()->setStyleSheet(printStyleSheet());
+    auto* modeTitle = new QLabel(QStringLiteral("Cách xuất"), box());
+    modeTitle->setObjectName(QStringLiteral("nhanDong"));
+    body()->addWidget(modeTitle);
+    auto* modes = new QVBoxLayout();
+    modes->setSpacing(2);
+    linked_ =
+        modeButton(QStringLiteral("Giữ liên kết giữa các sheet"),
+                   QStringLiteral("Khối lượng, đơn giá, thành tiền là công thức Excel; sửa số "
+                                  "ở sheet này thì sheet kia tự đổi. Sheet nguồn không được "
+                                  "tích thì ô lấy số từ đó thành số chết."),
+                   box(), modes);
+    plain_ = modeButton(QStringLiteral("Số chết"),
+                        QStringLiteral("Mọi ô chỉ có giá trị, không có công thức."), box(), modes);
+    auto* group = new QButtonGroup(this);
+    group->addButton(linked_);
+    group->addButton(plain_);
+    body()->addLayout(modes);
+
+    auto* scroll = new QScrollArea(box());
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumHeight(kListHeight);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ticks_ = new TickList(scroll);
+    scroll->setWidget(ticks_);
+    body()->addWidget(scroll, 1);
+
+    export_ = addButton(QStringLiteral("Xuất"), true);
+    exportOpen_ = addButton(QStringLiteral("Xuất sheet đang mở"));
+    QPushButton* close = addButton(QStringLiteral("Đóng"));
+    result_ = new QLabel(box());
+    result_->setObjectName(QStringLiteral("ketQuaXuat"));
+    result_->setWordWrap(true);
+    result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_->setContentsMargins(18, 0, 18, 12);
+    result_->hide();
+    box()->layout()->addWidget(result_);
+
+    const auto change = [this](const DocumentHistory::Update& update) {
+        store_.doi(update, std::string(kExportChoicesKey));
+    };
+    connect(linked_, &QRadioButton::clicked, this, [change] {
+        change([](const json::Value& duAn) { return datCachXuat(duAn, xlsx::CachXuat::LienKet); });
+    });
+    connect(plain_, &QRadioButton::clicked, this, [change] {
+        change([](const json::Value& duAn) { return datCachXuat(duAn, xlsx::CachXuat::SoChet); });
+    });
+    connect(ticks_, &TickList::tickRequested, this,
+            [change](const std::vector<std::string>& keys, bool tick) {
+                change([&](const json::Value& duAn) { return tichXuat(duAn, keys, tick); });
+            });
+    // A name stands for its tick box here.
+    connect(ticks_, &TickList::nameClicked, this, [this, change](const std::string& key) {
+        const bool ticked = xuatDaTich(store_.hienTai()).contains(key);
+        change([&](const json::Value& duAn) {
+            return tichXuat(duAn, std::vector<std::string>{key}, !ticked);
+        });
+    });
+    connect(export_, &QPushButton::clicked, this, &ExportDialog::exportTicked);
+    connect(exportOpen_, &QPushButton::clicked, this, &ExportDialog::exportOpenSheet);
+    connect(close, &QPushButton::clicked, this, &DialogFrame::closeFrame);
+    connect(&store_, &DocumentStore::changed, this, &ExportDialog::refresh);
+    connect(&run_, &ExportRun::runningChanged, this, &ExportDialog::updateButtons);
+    refresh();
+}
+
+void ExportDialog::refresh()
+{
+    const json::Value& duAn = store_.hienTai();
+    const bool plain = cachXuatCua(duAn) == xlsx::CachXuat::SoChet;
+    linked_->setChecked(!plain);
+    plain_->setChecked(plain);
+    TickState state;
+    state.catalog = output::catalogTuyY(duAn);
+    state.workItems = cotHangMuc(duAn);
+    state.showPages = false;
+    for (const std::string& key : xuatDaTich(duAn)) {
+        state.ticked.insert(key);
+    }
+    ticks_->showState(state);
+    updateButtons();
+}
+
+void ExportDialog::updateButtons()
+{
+    const bool running = run_.running();
+    const std::size_t count = thuTuXuat(store_.hienTai()).size();
+    export_->setText(running ? QStringLiteral("Đang xuất…")
+                             : QStringLiteral("Xuất ") + QString::number(count) +
+                                   QStringLiteral(" sheet"));
+    export_->setEnabled(!running && count > 0);
+    QString openName;
+    for (const output::MucCatalog& entry : output::catalogTuyY(store_.hienTai())) {
+        if (entry.khoa == openKey_) {
+            openName = QString::fromStdString(entry.ten);
+        }
+    }
+    exportOpen_->setToolTip(openName);
+    exportOpen_->setEnabled(!running && !openName.isEmpty());
+}
+
+void ExportDialog::start(std::vector<output::MucCatalog> entries)
+{
+    result_->hide();
+    QPointer<ExportDialog> self(this);
+    const json::Value& duAn = store_.hienTai();
+    run_.xuat(duAn, std::move(entries), cachXuatCua(duAn), [self](const KetQuaXuatExcel& done) {
+        if (!self) {
+            return;
+        }
+        if (done.trangThai != KetQuaXuatExcel::TrangThai::Huy) {
+            const bool failed = done.trangThai == KetQuaXuatExcel::TrangThai::Loi;
+            self->result_->setProperty("loi", failed);
+            self->result_->setStyleSheet(failed ? QStringLiteral("color: #c0392b;") : QString());
+            self->result_->setText(done.thongBao);
+            self->result_->show();
+        }
+        emit self->finished();
+    });
+}
+
+void ExportDialog::exportTicked()
+{
+    start(thuTuXuat(store_.hienTai()));
+}
+
+void ExportDialog::exportOpenSheet()
+{
+    for (const output::MucCatalog& entry : output::catalogTuyY(store_.hienTai())) {
+        if (entry.khoa == openKey_) {
+            start({entry});
+            return;
+        }
+    }
+}
+
+}  // namespace velor::ui
