@@ -19,6 +19,7 @@
 #include "ui/document_store.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_view/luoi_trang.h"
+#include "ui/signature_templates_store.h"
 
 namespace velor::ui {
 
@@ -93,6 +94,8 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     };
     handlers.motBuoc = [this](const std::function<void()>& action) { store_.motBuoc(action); };
     handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
+    handlers.mauChuKy = savedSignatureTemplates;
+    handlers.ghiMauChuKy = storeSignatureTemplates;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

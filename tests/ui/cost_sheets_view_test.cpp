@@ -23,6 +23,8 @@
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
+#include "ui/sheet_view/signature_layer.h"
+#include "ui/signature_templates_store.h"
 #include "ui/tra_ty_le_dialog.h"
 
 using namespace velor;
@@ -161,6 +163,25 @@ private slots:
             static_cast<int>(rounding->row), static_cast<int>(rounding->column) - 1));
         const QPoint inCell = table->viewport()->mapTo(window_.get(), cell.center());
         QCOMPARE(picture.pixelColor(inCell).name(), QStringLiteral("#ffffff"));
+    }
+
+    void savedSignatureTemplatesOutliveTheWindow()
+    {
+        window_->selectSheet(QStringLiteral("thdt-hang-muc"));
+        luoi()->lopChuKy()->luuMau(QStringLiteral("Ban quản lý"));
+        window_.reset();
+        const json::Value saved = ui::savedSignatureTemplates();
+        QVERIFY(saved.asArray() != nullptr);
+        QCOMPARE(saved.asArray()->size(), std::size_t{1});
+        const json::Value& entry = (*saved.asArray())[0];
+        QCOMPARE(entry.get("ten").stringOr(), std::string("Ban quản lý"));
+        QVERIFY(entry.get("khoi").asArray() != nullptr);
+        QVERIFY(!entry.get("khoi").asArray()->empty());
+
+        // Something unreadable under the key offers no saved template rather than failing.
+        ui::writeStored(QString::fromLatin1(ui::kSavedSignaturesKey), QStringLiteral("[{"));
+        QVERIFY(ui::savedSignatureTemplates().asArray() != nullptr);
+        QVERIFY(ui::savedSignatureTemplates().asArray()->empty());
     }
 
     void typedRateChangesTheSummaryAndUndoRestoresIt()
