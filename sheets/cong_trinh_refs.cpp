@@ -1,16 +1,10 @@
 #include "sheets/cong_trinh_refs.h"
 
-#include <array>
-
-#include "core/formula/cell_address.h"
 #include "sheets/reference.h"
 #include "sheets/text_join.h"
 
 namespace velor::sheets {
 namespace {
-
-constexpr std::array<std::string_view, 6> kTitleRows = {"tieuDe",  "thongTu", "congTrinh",
-                                                        "hangMuc", "cot1",    "cot2"};
 
 struct Internal {
     std::string_view row;
@@ -51,63 +45,38 @@ std::string idDongDau(std::string_view name)
     return noi({"__dau_", name, "__"});
 }
 
-DiaChiBangTinh::DiaChiBangTinh(const json::Array& rows, std::span<const CotHien> displayed)
+namespace {
+
+std::vector<std::string> columnIds(std::span<const CotHien> displayed)
 {
-    static const std::array<std::string, 6> titleIds = [] {
-        std::array<std::string, 6> ids;
-        for (std::size_t k = 0; k < kTitleRows.size(); ++k) {
-            ids[k] = idDongDau(kTitleRows[k]);
-        }
-        return ids;
-    }();
-    for (std::size_t k = 0; k < titleIds.size(); ++k) {
-        rows_.emplace(titleIds[k], static_cast<int>(k + 1));
+    std::vector<std::string> ids;
+    ids.reserve(displayed.size());
+    for (const CotHien& column : displayed) {
+        ids.emplace_back(column.cot->id);
     }
-    const int count = static_cast<int>(rows.size());
-    int number = 7;
-    for (const json::Value& row : rows) {
-        rows_.emplace(row.get("id").stringOr(), number++);
-    }
-    if (count > 0) {
-        const json::Value& last = rows[rows.size() - 1];
-        if (last.get("loai").stringOr() == "tongnhom" && !last.get("an").boolOr(false)) {
-            rows_[last.get("id").stringOr()] = count + 7;
-        }
-    }
-    totalRow_ = count + 8;
-    rows_.emplace(kIdDongTong, totalRow_);
-    for (std::size_t k = 0; k < displayed.size(); ++k) {
-        columns_.emplace(displayed[k].cot->id, static_cast<int>(k));
-    }
+    return ids;
+}
+
+}  // namespace
+
+DiaChiBangTinh::DiaChiBangTinh(const json::Array& rows, std::span<const CotHien> displayed)
+    : grid_(columnIds(displayed), rows)
+{
 }
 
 std::optional<int> DiaChiBangTinh::soDong(std::string_view rowId) const
 {
-    const auto found = rows_.find(rowId);
-    return found != rows_.end() ? std::optional(found->second) : std::nullopt;
+    return grid_.soDong(rowId);
 }
 
 std::optional<std::string> DiaChiBangTinh::chuCot(std::string_view columnId) const
 {
-    const auto found = columns_.find(columnId);
-    return found != columns_.end() ? std::optional(columnLetters(found->second)) : std::nullopt;
+    return grid_.chuCot(columnId);
 }
 
 std::string DiaChiBangTinh::hienA1(std::string_view text) const
 {
-    if (!coThamChieuTrong(text)) {
-        return std::string(text);
-    }
-    return rewrite(text, [this](std::string& out, Internal reference) {
-        const std::optional<int> row = soDong(reference.row);
-        const std::optional<std::string> column = chuCot(reference.column);
-        if (row && column) {
-            out += *column;
-            out += std::to_string(*row);
-        } else {
-            out += "#REF!";
-        }
-    });
+    return coThamChieuTrong(text) ? hienThamChieu(text, grid_) : std::string(text);
 }
 
 std::string thanhKhoaLienKet(std::string_view text)

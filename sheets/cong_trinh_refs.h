@@ -8,9 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/document/json_value.h"
+#include "core/worksheet/cell_refs.h"
+#include "core/worksheet/grid_rows.h"
 #include "sheets/cong_trinh_columns.h"
 
 namespace velor::sheets {
@@ -18,14 +19,14 @@ namespace velor::sheets {
 // The reserved id of a title row: "__dau_" + name + "__" ("tieuDe", "thongTu", "congTrinh",
 // "hangMuc", "cot1", "cot2").
 std::string idDongDau(std::string_view name);
-inline constexpr std::string_view kIdDongMoi = "__moi__";
-inline constexpr std::string_view kIdDongTong = "__thm__";
+inline constexpr std::string_view kIdDongMoi = kDongMoi;
+inline constexpr std::string_view kIdDongTong = kDongTong;
 
-// The grid's addressing: title rows 1-6, the work item rows from 7 in document order (hidden ones
-// keep their numbers), the new row, a last visible subtotal row after it, the total row.
+// The grid's addressing (title rows 1-6, the work item rows from 7 in document order, hidden ones
+// keeping their numbers, the new row, a last visible subtotal row after it, the total row) over
+// the page's displayed columns.
 class DiaChiBangTinh {
 public:
-    // The rows and the columns must outlive the addressing.
     DiaChiBangTinh(const json::Array& rows, std::span<const CotHien> displayed);
 
     std::optional<int> soDong(std::string_view rowId) const;
@@ -36,9 +37,7 @@ public:
     std::string hienA1(std::string_view text) const;
 
 private:
-    std::unordered_map<std::string_view, int> rows_;
-    std::unordered_map<std::string_view, int> columns_;
-    int totalRow_ = 0;
+    BanDoDiaChi grid_;
 };
 
 // "{<row id>!<column>}" written as "{o.<row id>.<column>}".
