@@ -18,8 +18,8 @@ namespace velor::ui {
 
 struct SheetInputs {
     json::Value duAn;
-    TraMa traMa;        // finds nothing while the norms library is loading
-    QString hangMucId;  // the selected work item; empty when there is none
+    TraMa traMa;                       // finds nothing while the norms library is loading
+    QString hangMucId;                 // the selected work item; empty when there is none
     const ThuVien* thuVien = nullptr;  // the loaded norms library; null while loading
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <optional>
@@ -120,6 +121,11 @@ private slots:
         QVERIFY(model.dongCua("t1") >= 0);
         // Hidden lines still count: the task keeps its quantity.
         QCOMPARE(screen.shown("t1", "kl"), QStringLiteral("11,4"));
+        // The option stays for the next screen of the run, until switched off again.
+        Screen next;
+        QCOMPARE(next.model().dongCua("d1"), -1);
+        next.view.datAnDienGiai(false);
+        QVERIFY(Screen().model().dongCua("d1") >= 0);
     }
 
     void selectionNeverTakesTitleRowsIntoABlock()
@@ -195,7 +201,7 @@ private slots:
         QCOMPARE(screen.grid()->tieuDiem().dong, model.dongCua("t2"));
     }
 
-    void hiddenColumnsAreRememberedOnTheMachine()
+    void columnsAreHiddenMovedAndRemembered()
     {
         {
             Screen screen;
@@ -211,6 +217,21 @@ private slots:
         QCOMPARE(again.model().cotCua("dai"), -1);
         again.view.datTrangThaiCot(ui::hienHetCot(again.view.trangThaiCot()));
         QVERIFY(again.model().cotCua("dai") >= 0);
+
+        // The unit's header dragged onto the left half of the description's: the unit comes first.
+        ui::WorksheetGrid* grid = again.grid();
+        const QRect unit = grid->hinhO({0, again.model().cotCua("donVi")});
+        const QRect name = grid->hinhO({0, again.model().cotCua("ten")});
+        const QPoint from(unit.center().x(), ui::WorksheetGrid::kCaoChuCot / 2);
+        const QPoint to(name.left() + 10, from.y());
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(to), grid->viewport()->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &drag);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+        QCOMPARE(again.model().cotCua("donVi") + 1, again.model().cotCua("ten"));
+        QCOMPARE(again.model().cotCua("ma"), 2);
+        QVERIFY(ui::docTrangThaiCot().cot.has_value());
     }
 
     void screenshot()
@@ -227,6 +248,11 @@ private slots:
         QVERIFY(screen.grid()->caoDong(row) > 2 * screen.grid()->delegate().caoMotDong());
         QTest::qWait(20);
         QVERIFY(screen.view.grab().save(QStringLiteral("/tmp/worksheet_grid.png")));
+        // The lookup opens for the code cell.
+        screen.focus("t2", "ma");
+        QTest::keyClick(screen.grid(), Qt::Key_F2);
+        QVERIFY(screen.view.popup()->isVisible());
+        QVERIFY(screen.view.popup()->grab().save(QStringLiteral("/tmp/worksheet_popup.png")));
     }
 
 private:

@@ -48,10 +48,12 @@ struct XuLyBang {
     std::function<void(OLuoiChon o, const QString& text)> dan;      // a pasted text
     std::function<void(int dong, std::optional<int> cao)> caoDong;  // hand height, none: automatic
     std::function<void(int cot, int rong)> rongCot;                 // a column resized by the user
-    // The code cell wants editing: the starting text (a typed character, or empty to start from
-    // the cell's code selected) and the cell's rectangle on the screen. Returns false when the
-    // cell is edited as plain text instead.
-    std::function<bool(OLuoiChon o, const QString& batDau, QRect cell)> moMa;
+    // A column dragged by its header before the column `truoc` (the column count: to the end).
+    std::function<void(int cot, int truoc)> doiCho;
+    // The code cell wants editing: the starting text (typed characters; none to start from the
+    // cell's code, selected) and the cell's rectangle on the screen. Returns false when the cell
+    // is edited as plain text instead.
+    std::function<bool(OLuoiChon o, const std::optional<QString>& batDau, QRect cell)> moMa;
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> phimLenh;  // a command key
     std::function<void(QPoint global, std::optional<OLuoiChon> o)> menu;     // a right click
     std::function<void(int cot, QPoint global)> menuCot;                     // on a header

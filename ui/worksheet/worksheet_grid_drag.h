@@ -13,11 +13,12 @@
 namespace velor::ui {
 
 struct WorksheetGrid::Drag {
-    enum class Kind { None, Cells, Rows, RowHeight, ColumnWidth };
+    enum class Kind { None, Cells, Rows, RowHeight, ColumnWidth, ColumnMove };
     Kind kind = Kind::None;
     QPoint start;
-    int index = -1;     // the row or column being resized
-    int startSize = 0;  // its size when the drag began
+    int index = -1;       // the row or column being resized
+    int startSize = 0;    // its size when the drag began
+    int dropBefore = -1;  // a dragged column's place, while it is dragged far enough
     // Heights shown while a row's handle is dragged, before the document has the new one.
     std::map<int, int> heldHeights;
     // The focus and anchor by row id, kept over a model reset.

@@ -69,7 +69,7 @@ void WorksheetGrid::batDauSua(std::optional<QString> batDau)
     if (model_.cot()[static_cast<std::size_t>(focus_.cot)] == "ma" && xuLy_.moMa) {
         const QRect cell = hinhO(focus_);
         const QRect global(viewport()->mapToGlobal(cell.topLeft()), cell.size());
-        if (xuLy_.moMa(focus_, batDau.value_or(QString()), global)) {
+        if (xuLy_.moMa(focus_, batDau, global)) {
             codeOpen_ = true;
             return;
         }
@@ -79,6 +79,7 @@ void WorksheetGrid::batDauSua(std::optional<QString> batDau)
         editor_->setObjectName(QStringLiteral("oDangSua"));
         editor_->setFrame(false);
         editor_->installEventFilter(this);
+        connect(editor_, &QLineEdit::textChanged, this, [this] { placeEditor(); });
         editor_->setStyleSheet(QStringLiteral(
             "QLineEdit#oDangSua { border: 2px solid #2f6fd6; padding: 0 3px; background: white;"
             " color: #1d232b; }"));
@@ -101,8 +102,13 @@ void WorksheetGrid::placeEditor()
         huySua();
         return;
     }
+    // As in a spreadsheet, a text longer than its cell widens the editor to the right, as far as
+    // the grid goes.
     const QRect cell = hinhO(edited_);
-    editor_->setGeometry(cell.x(), cell.y(), std::max(cell.width(), 120),
+    const int text = editor_->fontMetrics().horizontalAdvance(editor_->text()) + 16;
+    const int least = std::max(cell.width(), 120);
+    const int room = std::max(least, viewport()->width() - cell.x());
+    editor_->setGeometry(cell.x(), cell.y(), std::clamp(text, least, room),
                          std::max(cell.height(), delegate_.caoMotDong()));
 }
 

@@ -73,6 +73,9 @@ void WorksheetGrid::mousePressEvent(QMouseEvent* event)
             xuLy_.menuCot(column, event->globalPosition().toPoint());
         } else if (column >= 0 && left) {
             chonCaCot(column);
+            drag_->kind = Drag::Kind::ColumnMove;
+            drag_->index = column;
+            drag_->dropBefore = -1;
         }
         return;
     }
@@ -118,6 +121,19 @@ void WorksheetGrid::mouseMoveEvent(QMouseEvent* event)
         relayout();
         return;
     }
+    case Drag::Kind::ColumnMove:
+        if (std::abs(at.x() - drag_->start.x()) >= 8) {
+            const int over = columnAtX(std::max(at.x(), kRongSoDong));
+            const int count = model_.columnCount();
+            int before = over < 0 ? count : over;
+            if (over >= 0 && at.x() > visualX(over) + rongCot(over) / 2) {
+                before = over + 1;
+            }
+            drag_->dropBefore = before;
+            viewport()->setCursor(Qt::ClosedHandCursor);
+            viewport()->update();
+        }
+        return;
     case Drag::Kind::RowHeight:
         if (at.y() != drag_->start.y()) {
             drag_->heldHeights[drag_->index] =
@@ -155,6 +171,15 @@ void WorksheetGrid::mouseMoveEvent(QMouseEvent* event)
 void WorksheetGrid::mouseReleaseEvent(QMouseEvent*)
 {
     const Drag::Kind kind = std::exchange(drag_->kind, Drag::Kind::None);
+    if (kind == Drag::Kind::ColumnMove) {
+        viewport()->unsetCursor();
+        const int before = std::exchange(drag_->dropBefore, -1);
+        viewport()->update();
+        if (before >= 0 && before != drag_->index && before != drag_->index + 1 && xuLy_.doiCho) {
+            xuLy_.doiCho(drag_->index, before);
+        }
+        return;
+    }
     if (kind == Drag::Kind::ColumnWidth && xuLy_.rongCot) {
         xuLy_.rongCot(drag_->index, widths_[static_cast<std::size_t>(drag_->index)]);
     }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_grid_drag.h"
 #include "ui/worksheet/worksheet_model.h"
 
 namespace velor::ui {
@@ -203,6 +204,12 @@ void WorksheetGrid::paintEvent(QPaintEvent*)
         }
     }
     paintHeaders(painter);
+    if (drag_->dropBefore >= 0) {
+        const int count = model_.columnCount();
+        const int x = drag_->dropBefore < count ? visualX(drag_->dropBefore)
+                                                : visualX(count - 1) + rongCot(count - 1);
+        painter.fillRect(QRect(x - 1, 0, 3, height), delegate_.mau().chon);
+    }
 }
 
 }  // namespace velor::ui

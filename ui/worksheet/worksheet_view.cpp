@@ -28,10 +28,24 @@ QString fromText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The display options outlive the screen: the window makes a new one each time the worksheet is
+// chosen again, and the estimator expects the lines and the panel as he left them.
+struct DisplayOptions {
+    bool anDienGiai = false;
+    bool hienDinhMuc = true;
+};
+
+DisplayOptions& displayOptions()
+{
+    static DisplayOptions options;
+    return options;
+}
+
 }  // namespace
 
 WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
-    : SheetView(parent), store_(store), columns_(docTrangThaiCot())
+    : SheetView(parent), store_(store), columns_(docTrangThaiCot()),
+      anDienGiai_(displayOptions().anDienGiai), hienDinhMuc_(displayOptions().hienDinhMuc)
 {
     setObjectName(QStringLiteral("bangCongTrinh"));
     model_ = new WorksheetModel(this);
@@ -49,7 +63,20 @@ WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
                 voiRongCot(columns_, columnIds_[static_cast<std::size_t>(column)], width));
         }
     };
-    handlers.moMa = [this](OLuoiChon o, const QString& start, QRect cell) {
+    handlers.doiCho = [this](int column, int before) {
+        const int count = static_cast<int>(columnIds_.size());
+        if (column < 0 || column >= count) {
+            return;
+        }
+        // The dropped column takes the side of the column it lands next to.
+        const int fixed = grid_->soCotGhim();
+        const bool left = before < fixed || (before == fixed && column < fixed && fixed > 0);
+        const std::string next =
+            before < count ? columnIds_[static_cast<std::size_t>(before)] : std::string();
+        datTrangThaiCot(
+            voiThuTuCot(columns_, columnIds_[static_cast<std::size_t>(column)], next, left));
+    };
+    handlers.moMa = [this](OLuoiChon o, const std::optional<QString>& start, QRect cell) {
         return openCodeLookup(o.dong, start, cell);
     };
     handlers.phimLenh = [this](int key, Qt::KeyboardModifiers modifiers) {
@@ -220,12 +247,14 @@ void WorksheetView::datTrangThaiCot(sheets::TrangThaiCot state)
 void WorksheetView::datAnDienGiai(bool an)
 {
     anDienGiai_ = an;
+    displayOptions().anDienGiai = an;
     refresh();
 }
 
 void WorksheetView::datHienDinhMuc(bool hien)
 {
     hienDinhMuc_ = hien;
+    displayOptions().hienDinhMuc = hien;
     status_->hien(0, anDienGiai_, model_->ketQua(), hienDinhMuc_);
     refresh();
 }
@@ -273,7 +302,7 @@ void WorksheetView::selectionMoved()
     }
 }
 
-bool WorksheetView::openCodeLookup(int row, const QString& start, QRect cell)
+bool WorksheetView::openCodeLookup(int row, const std::optional<QString>& start, QRect cell)
 {
     const KieuDongLuoi kind = model_->kieu(row);
     if (kind != KieuDongLuoi::CongTac && kind != KieuDongLuoi::TamTinh &&
@@ -284,8 +313,8 @@ bool WorksheetView::openCodeLookup(int row, const QString& start, QRect cell)
     const int code = model_->cotCua("ma");
     const QString current =
         code >= 0 ? fromText(model_->o(row)[static_cast<std::size_t>(code)].chu) : QString();
-    popup_->mo(inputs_.thuVien, model_->maDaDung(), start.isEmpty() ? current : start,
-               start.isEmpty(), current, cell, window());
+    popup_->mo(inputs_.thuVien, model_->maDaDung(), start.value_or(current), !start.has_value(),
+               current, cell, window());
     return true;
 }
 

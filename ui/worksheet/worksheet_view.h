@@ -5,6 +5,7 @@
 // comes from its inputs; it keeps the view state, the selection and the open editor.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ private:
     void refresh();
     void selectionMoved();
     void applyColumns();
-    bool openCodeLookup(int row, const QString& start, QRect cell);
+    bool openCodeLookup(int row, const std::optional<QString>& start, QRect cell);
     bool commandKey(int key, Qt::KeyboardModifiers modifiers);
     void showMenu(QPoint global, bool onCell);
     void showColumnMenu(int column, QPoint global);

@@ -89,6 +89,25 @@ sheets::TrangThaiCot voiRongCot(sheets::TrangThaiCot state, std::string_view id,
     return state;
 }
 
+sheets::TrangThaiCot voiThuTuCot(sheets::TrangThaiCot state, std::string_view id,
+                                 std::string_view truoc, bool ghimTrai)
+{
+    std::vector<sheets::CotDaLuu> columns = columnsOf(state);
+    const auto moving = std::find_if(columns.begin(), columns.end(),
+                                     [id](const sheets::CotDaLuu& c) { return c.id == id; });
+    if (moving == columns.end() || id == truoc) {
+        return state;
+    }
+    sheets::CotDaLuu column = *moving;
+    column.ghimTrai = ghimTrai;
+    columns.erase(moving);
+    const auto before = std::find_if(columns.begin(), columns.end(),
+                                     [truoc](const sheets::CotDaLuu& c) { return c.id == truoc; });
+    columns.insert(before, std::move(column));
+    state.cot = std::move(columns);
+    return state;
+}
+
 sheets::TrangThaiCot anCot(sheets::TrangThaiCot state, std::string_view id)
 {
     if (!contains(state.anRieng, id)) {

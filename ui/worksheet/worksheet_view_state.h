@@ -20,6 +20,10 @@ void ghiTrangThaiCot(const sheets::TrangThaiCot& state);
 // The state with one column's width fixed (the column state starts from the displayed columns
 // when there is none yet).
 sheets::TrangThaiCot voiRongCot(sheets::TrangThaiCot state, std::string_view id, int width);
+// A column dragged to another place: before the column `truoc` (at the end when empty), on the
+// fixed side or not.
+sheets::TrangThaiCot voiThuTuCot(sheets::TrangThaiCot state, std::string_view id,
+                                 std::string_view truoc, bool ghimTrai);
 // "Ẩn cột": the column joins the individually hidden ones.
 sheets::TrangThaiCot anCot(sheets::TrangThaiCot state, std::string_view id);
 // "Hiện cột": every column shown, both hidden lists cleared.
