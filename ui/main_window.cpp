@@ -91,6 +91,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     sheetArea_->setFactory(QString::fromLatin1(kWorksheetId), [this](QWidget* area) {
         auto* worksheet = new WorksheetView(session_.store(), area);
         connect(worksheet, &WorksheetView::workItemChosen, this, &MainWindow::selectWorkItem);
+        connect(worksheet, &WorksheetView::printRequested, this, &MainWindow::openPrintDialog);
         return worksheet;
     });
     for (std::string_view id : sheets::kSheetCuaHangMuc) {
@@ -112,11 +113,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(titleBar_, &TitleBar::redoRequested, this, &MainWindow::redo);
     connect(titleBar_, &TitleBar::settingsRequested, this, &MainWindow::openSettings);
     printCommands_ = new PrintCommands(
-        PrintSetup{this, &session_.store(), services_.host, statusBar_,
-                   dungSheetMacDinh(session_.traMa()), dungSheetXuatMacDinh(session_.traMa()),
-                   [this] {
-                       return khoaSheetDangMo(session_.store().hienTai(), sheetId_, hangMucId_);
-                   }},
+        PrintSetup{
+            this, &session_.store(), services_.host, statusBar_, dungSheetMacDinh(session_.traMa()),
+            dungSheetXuatMacDinh(session_.traMa()),
+            [this] { return khoaSheetDangMo(session_.store().hienTai(), sheetId_, hangMucId_); }},
         this);
     connect(titleBar_, &TitleBar::printRequested, this, &MainWindow::openPrintDialog);
     connect(titleBar_, &TitleBar::quickPrintRequested, printCommands_, &PrintCommands::quickPrint);
@@ -196,8 +196,8 @@ void MainWindow::refresh()
     titleBar_->setUndoState(store.coTheHoanTac(), store.coTheLamLai());
     leftColumn_->showDocument(duAn, sheetId_, hangMucId_);
     const std::optional<ThuVien>& thuVien = session_.thuVien();
-    sheetArea_->show(sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_,
-                                           thuVien ? &*thuVien : nullptr});
+    sheetArea_->show(
+        sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_, thuVien ? &*thuVien : nullptr});
     statusBar_->setTotal(projectTotal());
 }
 

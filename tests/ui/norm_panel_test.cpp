@@ -84,6 +84,7 @@ private slots:
     void storedHeightFallsBackToTheDefault_data();
     void storedHeightFallsBackToTheDefault();
     void heightStaysWithinTheRoomAndDoubleClickRestores();
+    void defaultHeightFollowsTheWindowUntilTheUserSetsOne();
     void statesWithoutNorm_data();
     void statesWithoutNorm();
     void whileTheLibraryLoadsNoCodeIsCalledMissing();
@@ -255,6 +256,18 @@ void NormPanelTest::heightStaysWithinTheRoomAndDoubleClickRestores()
     QTest::mouseDClick(panel_->dragBar(), Qt::LeftButton, {}, QPoint(20, 3));
     QCOMPARE(panel_->panelHeight(), 150);
     QCOMPARE(ui::readStored(QString::fromLatin1(ui::kNormPanelHeightKey)), QStringLiteral("150"));
+}
+
+void NormPanelTest::defaultHeightFollowsTheWindowUntilTheUserSetsOne()
+{
+    makePanel(900);
+    QCOMPARE(panel_->panelHeight(), 230);
+    window_->resize(1280, 700);
+    QTRY_COMPARE(panel_->panelHeight(), 150);
+    panel_->setPanelHeight(260);
+    window_->resize(1280, 900);
+    QTRY_COMPARE(area_->height(), 900);
+    QCOMPARE(panel_->panelHeight(), 260);
 }
 
 void NormPanelTest::statesWithoutNorm_data()

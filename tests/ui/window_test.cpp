@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <set>
@@ -26,6 +28,7 @@
 #include "ui/left_column.h"
 #include "ui/local_storage.h"
 #include "ui/main_window.h"
+#include "ui/print/print_commands.h"
 #include "ui/settings.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
@@ -166,6 +169,7 @@ class WindowTest : public QObject {
 private slots:
     void initTestCase() { ui::prepareApplication(*qApp); }
     void init() { test::TestFolders::clearStorage(); }
+    void worksheetMenuOpensThePrintDialog();
     // The look is the application's: each test starts from the defaults.
     void cleanup() { ui::applyTheme(*qApp, ui::CaiDat{}); }
 
@@ -351,6 +355,37 @@ void WindowTest::startsOnTheFirstWorkItemsWorksheet()
     QCOMPARE(sheet->model()->cacDongHangMuc().size(),
              duAn.get("hangMuc")[0].get("dong").asArray()->size());
     QCOMPARE(window->session().norms(), ui::Session::Norms::Loaded);
+}
+
+void WindowTest::worksheetMenuOpensThePrintDialog()
+{
+    FakeHost host;
+    auto window = makeWindow(host, ui::resourceDataFiles());
+    QVERIFY(waitSettled(*window));
+    auto* sheet = qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
+    QVERIFY(sheet != nullptr);
+    QVERIFY(window->printCommands()->printDialog() == nullptr);
+    // The menu runs its own loop: the item is chosen from inside it, as a user would.
+    bool found = false;
+    QTimer::singleShot(0, [&found] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("In sheet này"))) {
+                found = true;
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QRect cell = sheet->grid()->hinhO({kSoDongTieuDe, 4});
+    QTest::mouseClick(sheet->grid()->viewport(), Qt::RightButton, {}, cell.center());
+    QVERIFY(found);
+    QTRY_VERIFY(window->printCommands()->printDialog() != nullptr);
 }
 
 void WindowTest::statusBarTellsTheNormsState()

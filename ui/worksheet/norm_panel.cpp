@@ -341,6 +341,11 @@ void NormPanel::showEvent(QShowEvent* event)
 bool NormPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        // Without a height of the user's own the default follows the window (lower than 800 px:
+        // the smaller one), so a window made small keeps room for the grid.
+        if (heightSettled_) {
+            height_ = normPanelHeight(windowHeight());
+        }
         applyHeight(height_);
     }
     return QWidget::eventFilter(watched, event);

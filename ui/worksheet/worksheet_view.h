@@ -61,6 +61,8 @@ signals:
     // The task of the selected row changed (empty: none).
     void selectedRowChanged(const QString& rowId);
     void workItemChosen(const QString& id);
+    // "In sheet này": the window's print dialog on this sheet.
+    void printRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -144,6 +144,7 @@ void WorksheetView::showMenu(QPoint global, bool onCell)
     const int clickedColumn = focus.cot;
     commands.chonCaCot = [this, clickedColumn] { grid_->chonCaCot(clickedColumn); };
     commands.doRongVuaChu = [this] { fitColumns(); };
+    commands.inSheet = [this] { emit printRequested(); };
 
     const std::vector<std::string> blockRows = dongChon();
     std::optional<VungGop> merge;
