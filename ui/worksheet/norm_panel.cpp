@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/document_store.h"
@@ -195,9 +196,15 @@ NormPanel::NormPanel(DocumentStore& store, QWidget* parent) : QWidget(parent), s
     bodyRow->setSpacing(0);
     table_ = new NormTable(normBody_);
     bodyRow->addWidget(table_, 1);
-    coefficients_ = new NormCoefficients(normBody_);
-    coefficients_->setFixedWidth(250);
-    bodyRow->addWidget(coefficients_);
+    // A low panel scrolls the coefficients rather than squeezing their boxes shut.
+    auto* coefficientsArea = new QScrollArea(normBody_);
+    coefficientsArea->setFrameShape(QFrame::NoFrame);
+    coefficientsArea->setWidgetResizable(true);
+    coefficientsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    coefficientsArea->setFixedWidth(264);
+    coefficients_ = new NormCoefficients(coefficientsArea);
+    coefficientsArea->setWidget(coefficients_);
+    bodyRow->addWidget(coefficientsArea);
     inside->addWidget(normBody_, 1);
     normBody_->hide();
     column->addWidget(content, 1);

@@ -42,6 +42,7 @@ NormCoefficients::NormCoefficients(QWidget* parent) : QFrame(parent)
         box->setObjectName(QStringLiteral("heSoDM:") + group);
         box->setFrame(true);
         box->setFixedWidth(90);
+        box->setMinimumHeight(box->sizeHint().height());
         box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
                                .arg(QString::fromLatin1(kNenNhap), QString::fromLatin1(kChuNhap)));
         box->setToolTip(QStringLiteral("Nhân vào đơn giá %1 của mọi công tác; bỏ trống là 1")
