@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "bench/widget_bench_main.h"
 #include "core/document/json.h"
 #include "sheets/builder.h"
 #include "sheets/titles.h"
@@ -113,10 +114,5 @@ BENCHMARK(scrollStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velor::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "bench/widget_bench_main.h"
 #include "bench_support.h"
 #include "ui/settings.h"
 #include "ui/theme.h"
@@ -124,11 +125,6 @@ BENCHMARK(keystrokeToPaintedTable)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::applyTheme(app, ui::CaiDat());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velor::bench::runWidgetBenchmarks(
+        argc, argv, [](QApplication& app) { velor::ui::applyTheme(app, ui::CaiDat()); });
 }

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "bench/bench_support.h"
+#include "bench/widget_bench_main.h"
 #include "core/worksheet/tra_ma.h"
 #include "ui/document_store.h"
 #include "ui/worksheet/worksheet_grid.h"
@@ -143,10 +144,5 @@ BENCHMARK(firstShow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velor::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 #include <set>
 #include <string_view>
 
+#include "core/document/json.h"
+
 namespace velor::output {
 namespace {
 
@@ -79,19 +81,6 @@ std::vector<MucCatalog> catalog(const json::Value& duAn, const Loai (&chung)[A],
     return entries;
 }
 
-std::vector<std::string> keysOf(const json::Value& list)
-{
-    std::vector<std::string> keys;
-    if (const json::Array* items = list.asArray()) {
-        for (const json::Value& item : *items) {
-            if (const std::string* key = item.asString()) {
-                keys.push_back(*key);
-            }
-        }
-    }
-    return keys;
-}
-
 }  // namespace
 
 std::vector<MucCatalog> catalogCay(const json::Value& duAn)
@@ -116,7 +105,7 @@ std::vector<MucCatalog> sheetDaTich(const json::Value& duAn)
     if (cheDoTuyY(duAn)) {
         const std::vector<MucCatalog> all = catalogTuyY(duAn);
         std::set<std::string> seen;
-        for (const std::string& key : keysOf(inAn.get("thuTu"))) {
+        for (const std::string& key : json::stringItems(inAn.get("thuTu"))) {
             for (const MucCatalog& entry : all) {
                 if (entry.khoa == key && seen.insert(key).second) {
                     ticked.push_back(entry);
@@ -125,7 +114,7 @@ std::vector<MucCatalog> sheetDaTich(const json::Value& duAn)
         }
         return ticked;
     }
-    const std::vector<std::string> unticked = keysOf(inAn.get("bo"));
+    const std::vector<std::string> unticked = json::stringItems(inAn.get("bo"));
     const std::set<std::string> left(unticked.begin(), unticked.end());
     for (MucCatalog& entry : catalogCay(duAn)) {
         if (!left.contains(entry.khoa)) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/document/json_value.h"
 
@@ -97,6 +98,9 @@ Value updateIn(const Value& root, Path path, Update&& update)
 Value setIn(const Value& root, Path path, Value value);
 // Removes the member or element the path names; the root comes back when there is none.
 Value eraseIn(const Value& root, Path path);
+
+// The string items of an array, in order; other items (and a value that is no array) give none.
+std::vector<std::string> stringItems(const Value& list);
 
 inline const Value& getIn(const Value& root, std::initializer_list<PathStep> path) noexcept
 {

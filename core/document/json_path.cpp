@@ -56,4 +56,17 @@ Value eraseIn(const Value& root, Path path)
     });
 }
 
+std::vector<std::string> stringItems(const Value& list)
+{
+    std::vector<std::string> items;
+    if (const Array* array = list.asArray()) {
+        for (const Value& item : *array) {
+            if (const std::string* text = item.asString()) {
+                items.push_back(*text);
+            }
+        }
+    }
+    return items;
+}
+
 }  // namespace velor::json

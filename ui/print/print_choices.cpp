@@ -15,19 +15,6 @@ namespace velor::ui {
 
 namespace {
 
-std::vector<std::string> keysOf(const json::Value& list)
-{
-    std::vector<std::string> keys;
-    if (const json::Array* items = list.asArray()) {
-        for (const json::Value& item : *items) {
-            if (const std::string* key = item.asString()) {
-                keys.push_back(*key);
-            }
-        }
-    }
-    return keys;
-}
-
 json::Value listOf(const std::vector<std::string>& keys)
 {
     std::vector<json::Value> items;
@@ -89,7 +76,7 @@ json::Value tichMuc(const json::Value& duAn, std::span<const std::string> keys, 
 {
     const bool tuyY = output::cheDoTuyY(duAn);
     const char* field = tuyY ? "thuTu" : "bo";
-    std::vector<std::string> list = keysOf(duAn.get(kPrintChoicesKey).get(field));
+    std::vector<std::string> list = json::stringItems(duAn.get(kPrintChoicesKey).get(field));
     // In free mode the list holds the ticked keys, in tree mode the unticked ones.
     const bool add = tuyY == tich;
     for (const std::string& key : keys) {
@@ -110,7 +97,8 @@ json::Value doiCheDo(const json::Value& duAn, bool tuyY)
 
 json::Value xepTheoCay(const json::Value& duAn)
 {
-    const std::vector<std::string> order = keysOf(duAn.get(kPrintChoicesKey).get("thuTu"));
+    const std::vector<std::string> order =
+        json::stringItems(duAn.get(kPrintChoicesKey).get("thuTu"));
     const std::set<std::string> ticked(order.begin(), order.end());
     std::vector<std::string> sorted;
     for (const output::MucCatalog& entry : output::catalogTuyY(duAn)) {
