@@ -18,6 +18,7 @@
 #include "sheets/thdt_hang_muc.h"
 #include "ui/document_store.h"
 #include "ui/sheet_area.h"
+#include "ui/sheet_catalog.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/signature_templates_store.h"
 
@@ -94,6 +95,16 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     };
     handlers.motBuoc = [this](const std::function<void()>& action) { store_.motBuoc(action); };
     handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
+    handlers.denCongTac = [this](const std::string& rowId, const std::string& workItemId,
+                                 bool withNorms) {
+        emit goToTask(QString::fromStdString(rowId), QString::fromStdString(workItemId), withNorms);
+    };
+    handlers.moBang = [this](const std::string& target, const std::string& workItemId) {
+        emit openSheet(QString::fromStdString(target), QString::fromStdString(workItemId));
+    };
+    handlers.tenBang = [](const std::string& target) {
+        return sheetTitle(QString::fromStdString(target));
+    };
     handlers.mauChuKy = savedSignatureTemplates;
     handlers.ghiMauChuKy = storeSignatureTemplates;
 

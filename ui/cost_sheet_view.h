@@ -34,6 +34,11 @@ public:
     // The sheet's own entries of the view's context menus.
     std::vector<MucMenu> menuEntries(const NguCanhMenu& context) const;
 
+signals:
+    // The go-to entries of the context menu: a worksheet row, or another sheet.
+    void goToTask(const QString& rowId, const QString& workItemId, bool withNorms);
+    void openSheet(const QString& sheetId, const QString& workItemId);
+
 private:
     QWidget* optionBar();
 

@@ -97,7 +97,16 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     for (std::string_view id : sheets::kSheetCuaHangMuc) {
         if (isCostSheet(id)) {
             sheetArea_->setFactory(fromText(id), [this, id](QWidget* area) {
-                return new CostSheetView(std::string(id), session_.store(), area);
+                auto* sheet = new CostSheetView(std::string(id), session_.store(), area);
+                connect(sheet, &CostSheetView::goToTask, this, &MainWindow::goToWorksheetRow);
+                connect(sheet, &CostSheetView::openSheet, this,
+                        [this](const QString& sheetId, const QString& workItemId) {
+                            if (!workItemId.isEmpty()) {
+                                hangMucId_ = workItemId;
+                            }
+                            selectSheet(sheetId);
+                        });
+                return sheet;
             });
         }
     }
@@ -180,6 +189,16 @@ void MainWindow::selectWorkItem(const QString& id)
     refresh();
 }
 
+void MainWindow::goToWorksheetRow(const QString& rowId, const QString& workItemId, bool withNorms)
+{
+    pendingRowId_ = rowId;
+    pendingWithNorms_ = withNorms;
+    if (!workItemId.isEmpty()) {
+        hangMucId_ = workItemId;
+    }
+    selectSheet(QString::fromLatin1(kWorksheetId));
+}
+
 void MainWindow::afterReplace()
 {
     hangMucId_ = firstWorkItemId(session_.store().hienTai());
@@ -199,6 +218,12 @@ void MainWindow::refresh()
     sheetArea_->show(
         sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_, thuVien ? &*thuVien : nullptr});
     statusBar_->setTotal(projectTotal());
+    if (!pendingRowId_.isEmpty()) {
+        if (auto* worksheet = qobject_cast<WorksheetView*>(sheetArea_->view())) {
+            worksheet->diToiDong(pendingRowId_, pendingWithNorms_);
+            pendingRowId_.clear();
+        }
+    }
 }
 
 void MainWindow::showNorms()

@@ -69,9 +69,12 @@ public:
 public slots:
     // The print dialog, previewing the sheet being shown ("In sheet này", Ctrl+P, "In").
     void openPrintDialog();
+    // "Đi tới công tác ở bảng Công trình" from another sheet: the worksheet of that work item,
+    // focused on the row's description cell once the grid is there (with the norm panel shown
+    // when asked).
+    void goToWorksheetRow(const QString& rowId, const QString& workItemId, bool withNorms);
 
 public:
-
     // The sum over all work items of their VL + NC + M amounts.
     Decimal projectTotal() const;
 
@@ -95,6 +98,9 @@ private:
     StatusBar* statusBar_ = nullptr;
     QString sheetId_;
     QString hangMucId_;
+    // A go-to request waiting for the worksheet grid to take it.
+    QString pendingRowId_;
+    bool pendingWithNorms_ = false;
     bool closeAllowed_ = false;
     bool closing_ = false;
     PrintCommands* printCommands_ = nullptr;

@@ -1,10 +1,13 @@
 // The cost sheets of a work item in the window: the summary shown in the generic sheet view with
 // its total, typing a rate into the unit price analysis, undoing it, and the default rate command.
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 #include <string_view>
@@ -26,6 +29,9 @@
 #include "ui/sheet_view/signature_layer.h"
 #include "ui/signature_templates_store.h"
 #include "ui/tra_ty_le_dialog.h"
+#include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_model.h"
+#include "ui/worksheet/worksheet_view.h"
 
 using namespace velor;
 using velor::test::FakeHost;
@@ -163,6 +169,48 @@ private slots:
             static_cast<int>(rounding->row), static_cast<int>(rounding->column) - 1));
         const QPoint inCell = table->viewport()->mapTo(window_.get(), cell.center());
         QCOMPARE(picture.pixelColor(inCell).name(), QStringLiteral("#ffffff"));
+    }
+
+    void goToTaskOpensTheWorksheetAtItsRow()
+    {
+        window_->selectSheet(QStringLiteral("hao-phi-vt"));
+        const ui::MoHinhTrang& model = luoi()->moHinh();
+        const sheets::Trang& page = model.trang().phu.hien;
+        std::optional<std::size_t> taskRow;
+        for (std::size_t row = 0; row < page.soDong() && !taskRow; ++row) {
+            if (page.row(row).nguon && !page.row(row).nguon->dongId.empty()) {
+                taskRow = row;
+            }
+        }
+        QVERIFY(taskRow);
+        const std::string rowId = page.row(*taskRow).nguon->dongId;
+        bool chosen = false;
+        QTimer::singleShot(0, [&chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(
+                        QStringLiteral("Đi tới công tác ở bảng Công trình"))) {
+                    chosen = true;
+                    menu->close();
+                    action->trigger();
+                    return;
+                }
+            }
+            menu->close();
+        });
+        ui::BangLuoi* table = luoi()->bang();
+        const QRect cell = table->visualRect(table->model()->index(static_cast<int>(*taskRow), 1));
+        emit table->viewport()->customContextMenuRequested(cell.center());
+        QVERIFY(chosen);
+        QCOMPARE(window_->selectedSheet(), QStringLiteral("cong-trinh"));
+        auto* worksheet = qobject_cast<ui::WorksheetView*>(window_->sheetArea()->view());
+        QVERIFY(worksheet != nullptr);
+        const ui::OLuoiChon focus = worksheet->grid()->tieuDiem();
+        QVERIFY(focus.dong >= 0);
+        QCOMPARE(worksheet->model()->dong(focus.dong).id, rowId);
+        QCOMPARE(worksheet->model()->cot()[static_cast<std::size_t>(focus.cot)],
+                 std::string("ten"));
     }
 
     void savedSignatureTemplatesOutliveTheWindow()

@@ -53,6 +53,8 @@ public:
     void datAnDienGiai(bool an);
     bool hienDinhMuc() const { return hienDinhMuc_; }
     void datHienDinhMuc(bool hien);
+    // Focuses the description cell of that row (the norm panel shown first when asked).
+    void diToiDong(const QString& rowId, bool withNorms);
 
     // The selected work item rows (the block's, else the focused one).
     std::vector<std::string> dongChon() const;

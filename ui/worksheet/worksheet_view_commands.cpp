@@ -217,4 +217,12 @@ void WorksheetView::fitColumns()
     }
 }
 
+void WorksheetView::diToiDong(const QString& rowId, bool withNorms)
+{
+    if (withNorms) {
+        datHienDinhMuc(true);
+    }
+    grid_->denO(rowId.toStdString(), "ten");
+}
+
 }  // namespace velor::ui
