@@ -1,13 +1,14 @@
 // Speed of building the four cost sheets of a work item ("hao-phi-vt", "don-gia-chi-tiet",
 // "phu-luc-vua", "thdt-hang-muc") after a one-cell edit of a large work item, once the worksheet
 // result is known: the line lists and the pages built from them (the pages share the rows of the
-// tasks the edit left alone with the pages built before). Also the first build of the pages, when
-// there are no rows to share yet. The documents come from
+// tasks the edit left alone with the pages built before). Also the first build of the four pages
+// and their line lists, when there is nothing to share yet. The documents come from
 // bench/make-large-document (folder VELOR_BENCH_DOCS, default /tmp/velor-bench), made from the
 // norms file this benchmark loads (VELOR_NORMS_FILE, default the carried
 // data/du-lieu/tt38-chot/tt38-dinh-muc.json).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "bench/bench_support.h"
 #include "core/costs/dong_don_gia.h"
 #include "core/costs/dong_hao_phi.h"
+#include "core/costs/phu_luc_vua.h"
+#include "core/costs/tong_hop_hang_muc.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -27,6 +30,13 @@ namespace {
 
 using velor::json::Value;
 using namespace velor::bench;
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 enum class Sheet { HaoPhi, DonGia, PhuLucVua, TongHop, All };
 
@@ -92,24 +102,42 @@ void BM_CostSheetsAskedAgain(benchmark::State& state)
 }
 BENCHMARK(BM_CostSheetsAskedAgain)->Unit(benchmark::kMillisecond);
 
-// The two large pages built from their known line lists with nothing to share: what opening the
-// work item costs.
+// The four pages of a work item built with nothing to share, their line lists included: what
+// opening the work item costs. Each pass edits one row, so that no memoised list is found.
 void BM_CostSheetsFirstBuild(benchmark::State& state)
 {
-    const std::optional<Value> document = openLarge(10000);
+    std::optional<Value> document = openLarge(10000);
     if (!ready(state, document)) {
         return;
     }
     const velor::TraMa traMa(library());
-    const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
-    const Value& item = itemOf(*document);
-    const auto consumption = velor::lapDongHaoPhi(rowsOf(*document), result, traMa);
-    const auto prices = velor::lapDongDonGia(rowsOf(*document), result, *document, traMa);
+    const velor::BaNhom none;
+    std::size_t step = 0;
+    std::size_t pageRows = 0;
+    const long faultsBefore = minorFaults();
     for (auto _ : state) {
-        std::size_t rows = velor::sheets::trangHaoPhiVatTu(*document, item, *consumption).soDong();
-        rows += velor::sheets::trangDonGiaChiTiet(*document, item, *prices).soDong();
-        benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        document = editOneRow(*document, ++step);
+        const velor::json::Array& rows = rowsOf(*document);
+        const auto result = velor::computeWorkItem(rows, *document, traMa);
+        state.ResumeTiming();
+        using namespace velor::sheets;
+        const Value& item = itemOf(*document);
+        const auto consumption = velor::lapDongHaoPhi(rows, result, traMa);
+        const auto prices = velor::lapDongDonGia(rows, result, *document, traMa);
+        const auto mortar = velor::lapPhuLucVua(rows, result, *document, traMa);
+        pageRows = trangHaoPhiVatTu(*document, item, *consumption).soDong();
+        pageRows += trangDonGiaChiTiet(*document, item, *prices).soDong();
+        pageRows += trangPhuLucVua(*document, item, *mortar).soDong();
+        pageRows += trangThdtHangMuc(*document, item,
+                                     velor::tongHopHangMuc(result ? result->tong : none, *document))
+                        .soDong();
+        benchmark::DoNotOptimize(pageRows);
     }
+    state.counters["pageRows"] = static_cast<double>(pageRows);
+    // Fresh memory is paid for in page faults, which the timing of a loaded machine hides.
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(minorFaults() - faultsBefore),
+                                                  benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CostSheetsFirstBuild)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@ struct Line {
     std::string TyLeChiPhi::*tyLe;  // null on lines without a rate
 };
 
-constexpr std::array<Line, 10> kLines = {{
+constexpr std::array<Line, kSoDongChiPhi> kLines = {{
     {"T", &ChiPhi::T, true, nullptr},
     {"GT", &ChiPhi::GT, true, nullptr},
     {"C", &ChiPhi::C, false, &TyLeChiPhi::c},

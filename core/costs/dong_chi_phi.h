@@ -11,8 +11,10 @@
 
 namespace velor {
 
+inline constexpr std::size_t kSoDongChiPhi = 10;
+
 // The labels of the ten lines with the rates written in (they change only with the rates).
-using NhanChiPhi = std::array<std::string, 10>;
+using NhanChiPhi = std::array<std::string, kSoDongChiPhi>;
 NhanChiPhi nhanChiPhi(const TyLeChiPhi& tyLe);
 
 // Appends the lines T, GT, C, TT, TL, G, GTGT, Gxd, LT and the total of one build-up, with ids

@@ -34,13 +34,66 @@ bool hasGroup(const DinhMuc* norm, std::size_t g)
     return false;
 }
 
+// What the list needs of a task besides its row, looked up once.
+struct TaskInput {
+    DinhMucCongTac norm;
+    const KetQuaDong* result = nullptr;
+};
+
+// Whether a task shows cost group g: its norm has lines in it or the worksheet priced it.
+bool showsGroup(const TaskInput& task, std::size_t g)
+{
+    return hasGroup(task.norm.get(), g) ||
+           (task.result != nullptr && !task.result->donGia[g].isZero());
+}
+
+// A first walk that looks the tasks up and counts the lines, so that the list is stored once at
+// its final size: a reserve guessed per row either maps memory the list never touches or falls
+// short and moves every line.
+class LineCount {
+public:
+    explicit LineCount(const NguonTinh& nguon) : nguon_(nguon) {}
+
+    void heading(const json::Object&) { ++lines; }
+
+    void task(const json::Object& row, int)
+    {
+        TaskInput& task = tasks.emplace_back();
+        task.norm = taskNorm(row, nguon_.moiTruong.traMa);
+        task.result = nguon_.ketQua ? nguon_.ketQua->kq(textOr(row, "id")) : nullptr;
+        lines += 1 + kSoDongChiPhi;
+        for (std::size_t g = 0; g < 3; ++g) {
+            if (showsGroup(task, g)) {
+                lines += 1 + (task.norm ? groupLines(*task.norm.get(), g) : 0);
+            }
+        }
+    }
+
+    std::size_t lines = 0;
+    std::vector<TaskInput> tasks;  // in the order of the tasks
+
+private:
+    static std::size_t groupLines(const DinhMuc& norm, std::size_t g)
+    {
+        std::size_t count = 0;
+        for (const HaoPhi& line : norm.haoPhi) {
+            if (groupIndex(line.nhom) == g) {
+                count += 1 + line.capPhoi.size();
+            }
+        }
+        return count;
+    }
+
+    const NguonTinh& nguon_;
+};
+
 class LineBuilder {
 public:
-    LineBuilder(const NguonTinh& nguon, std::size_t rows)
-        : nguon_(nguon), prices_(nguon.moiTruong.gia), nhan_(nhanChiPhi(nguon.tyLe))
+    LineBuilder(const NguonTinh& nguon, LineCount&& count)
+        : nguon_(nguon), prices_(nguon.moiTruong.gia), nhan_(nhanChiPhi(nguon.tyLe)),
+          tasks_(std::move(count.tasks))
     {
-        // About a dozen lines a task: the build-up, the group headers and the resources.
-        lines_.reserve(rows * 12);
+        lines_.reserve(count.lines);
     }
 
     void heading(const json::Object& row)
@@ -57,9 +110,9 @@ public:
     void task(const json::Object& row, int number)
     {
         static const KetQuaDong noResult;
-        const DinhMucCongTac norm = taskNorm(row, nguon_.moiTruong.traMa);
-        const KetQuaDong* found = nguon_.ketQua ? nguon_.ketQua->kq(textOr(row, "id")) : nullptr;
-        const KetQuaDong& result = found != nullptr ? *found : noResult;
+        const TaskInput& input = tasks_[static_cast<std::size_t>(number - 1)];
+        const DinhMucCongTac& norm = input.norm;
+        const KetQuaDong& result = input.result != nullptr ? *input.result : noResult;
         DongDonGia d;
         d.loai = LoaiDongDonGia::CongTac;
         d.id = textOr(row, "id");
@@ -71,7 +124,7 @@ public:
         const std::string taskId = d.id;
         lines_.push_back(std::move(d));
         for (std::size_t g = 0; g < 3; ++g) {
-            if (hasGroup(norm.get(), g) || !result.donGia[g].isZero()) {
+            if (showsGroup(input, g)) {
                 group(row, taskId, norm.get(), g, result.donGia[g]);
             }
         }
@@ -169,12 +222,15 @@ private:
     GiaDongTinh prices_;
     NhanChiPhi nhan_;
     std::unique_ptr<CellContext> cells_;
+    std::vector<TaskInput> tasks_;
     std::vector<DongDonGia> lines_;
 };
 
 std::vector<DongDonGia> build(const NguonTinh& nguon)
 {
-    LineBuilder lines(nguon, nguon.ketQua ? nguon.ketQua->theoDong.size() : 0);
+    LineCount count(nguon);
+    walkHeadingsAndTasks(nguon.rows, count);
+    LineBuilder lines(nguon, std::move(count));
     walkHeadingsAndTasks(nguon.rows, lines);
     return lines.finish();
 }

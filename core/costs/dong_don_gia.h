@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/document/json_value.h"
@@ -25,23 +26,25 @@ enum class LoaiDongDonGia : std::uint8_t {
     ChiPhi,   // one line of the task's cost build-up
 };
 
+// The flags sit together and the cost symbol refers to its constant text: a large work item holds
+// some hundred thousand of these lines, and every byte of one is paid for that many times.
 struct DongDonGia {
     LoaiDongDonGia loai = LoaiDongDonGia::Nhom;
+    bool khongCoMa = false;  // CongTac: a code without a norm
+    bool phanTram = false;   // VatTu: a percentage of the group
+    bool dam = false;        // ChiPhi: bold
     std::string id;
     std::string stt;  // Nhom, CongTac
     std::string ma;   // code of the heading or task, or the resource code
     std::string ten;  // ChiPhi: the label
     std::string donVi;
-    bool khongCoMa = false;            // CongTac: a code without a norm
     std::string nhom;                  // NhomVT, VatTu, CapPhoi: "VL", "NC", "M"
     Decimal heSo = Decimal(1);         // NhomVT: project x task coefficient
     Decimal tien;                      // NhomVT: the task's unit price; ChiPhi: the amount
     std::string muc;                   // VatTu: rate in effect; CapPhoi: amount per unit of mix
-    bool phanTram = false;             // VatTu: a percentage of the group
     std::optional<Decimal> gia;        // VatTu, CapPhoi
     std::optional<Decimal> thanhTien;  // VatTu, CapPhoi
-    std::string kyHieu;                // ChiPhi: "T", "GT", ...; empty for the total
-    bool dam = false;                  // ChiPhi: bold
+    std::string_view kyHieu;           // ChiPhi: "T", "GT", ... (static text); empty for the total
     std::string tyLe;                  // ChiPhi: the canonical rate of a rated line, else empty
     std::string maVua;                 // CapPhoi: the mix's code
     friend bool operator==(const DongDonGia&, const DongDonGia&) = default;

@@ -1,5 +1,8 @@
 #include "core/worksheet/consumption_list.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/number/number_text.h"
 #include "core/worksheet/heading_task_walk.h"
 #include "core/worksheet/norm_cost.h"
@@ -17,10 +20,47 @@ std::string firstOf(std::string_view a, std::string_view b)
     return std::string(a.empty() ? b : a);
 }
 
+// The lines a task's norm adds under the task: one header per group it uses, its consumption
+// lines and their mix components.
+std::size_t normLines(const DinhMuc& norm)
+{
+    std::array<bool, 3> used{};
+    std::size_t lines = norm.haoPhi.size();
+    for (const HaoPhi& line : norm.haoPhi) {
+        used[groupIndex(line.nhom)] = true;
+        lines += line.capPhoi.size();
+    }
+    return lines + static_cast<std::size_t>(std::count(used.begin(), used.end(), true));
+}
+
+// A first walk that looks the norms up and counts the lines, so that the list is stored once at
+// its final size: grown by doubling, a list of some ten thousand tasks is moved through every
+// size on the way and each move maps fresh memory.
+class LineCount {
+public:
+    explicit LineCount(const TraMa& traMa) : traMa_(traMa) {}
+
+    void heading(const json::Object&) { ++lines; }
+
+    void task(const json::Object& row, int)
+    {
+        norms.push_back(taskNorm(row, traMa_));
+        lines += 1 + (norms.back() ? normLines(*norms.back().get()) : 0);
+    }
+
+    std::size_t lines = 0;
+    std::vector<DinhMucCongTac> norms;  // in the order of the tasks
+
+private:
+    const TraMa& traMa_;
+};
+
 class ListBuilder {
 public:
-    ListBuilder(const KetQuaHangMuc& results, const TraMa& traMa) : results_(results), traMa_(traMa)
+    ListBuilder(const KetQuaHangMuc& results, LineCount&& count)
+        : results_(results), norms_(std::move(count.norms))
     {
+        items_.reserve(count.lines);
     }
 
     void heading(const json::Object& row)
@@ -36,7 +76,7 @@ public:
 
     void task(const json::Object& row, int number)
     {
-        const DinhMucCongTac norm = taskNorm(row, traMa_);
+        const DinhMucCongTac& norm = norms_[static_cast<std::size_t>(number - 1)];
         const KetQuaDong* result = results_.kq(textOr(row, "id"));
         MucHaoPhi item;
         item.loai = LoaiMucHaoPhi::CongTac;
@@ -115,7 +155,7 @@ private:
     }
 
     const KetQuaHangMuc& results_;
-    const TraMa& traMa_;
+    std::vector<DinhMucCongTac> norms_;
     std::vector<MucHaoPhi> items_;
 };
 
@@ -124,7 +164,9 @@ private:
 std::vector<MucHaoPhi> consumptionList(const json::Array& rows, const KetQuaHangMuc& results,
                                        const TraMa& traMa)
 {
-    ListBuilder list(results, traMa);
+    LineCount count(traMa);
+    walkHeadingsAndTasks(rows, count);
+    ListBuilder list(results, std::move(count));
     walkHeadingsAndTasks(rows, list);
     return list.finish();
 }

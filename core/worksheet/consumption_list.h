@@ -22,8 +22,12 @@ enum class LoaiMucHaoPhi : std::uint8_t {
     CapPhoi,  // one component of the mix line above
 };
 
+// The flags sit together: a large work item holds tens of thousands of these lines.
 struct MucHaoPhi {
     LoaiMucHaoPhi loai = LoaiMucHaoPhi::Nhom;
+    bool khongCoMa = false;  // CongTac
+    bool phanTram = false;   // VatTu
+    bool coCapPhoi = false;  // VatTu of a mix
     std::string id;
     std::string stt;  // Nhom: the typed number; CongTac: typed, else running number
     std::string ma;   // code of the heading or task, or the resource key
@@ -31,12 +35,9 @@ struct MucHaoPhi {
     std::string donVi;
     std::string nhom;                 // NhomVT, VatTu, CapPhoi: "VL", "NC", "M"
     std::optional<Decimal> kl;        // CongTac
-    bool khongCoMa = false;           // CongTac
     std::string muc;                  // VatTu: consumption in effect; CapPhoi: component quantity
-    bool phanTram = false;            // VatTu
     Decimal heSo = Decimal(1);        // VatTu
     std::optional<Decimal> klHaoPhi;  // VatTu, CapPhoi: consumed quantity, 6 places
-    bool coCapPhoi = false;           // VatTu of a mix
     std::string maVua;                // CapPhoi: the mix key
     friend bool operator==(const MucHaoPhi&, const MucHaoPhi&) = default;
 };

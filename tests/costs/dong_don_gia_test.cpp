@@ -30,7 +30,7 @@ std::string describe(const DongDonGia& d)
         return "capphoi " + d.id + " " + d.maVua + "/" + d.ma + " muc=" + d.muc +
                " gia=" + text(d.gia) + " tien=" + text(d.thanhTien);
     case LoaiDongDonGia::ChiPhi:
-        return "chiphi " + d.id + " [" + d.kyHieu + "] " + d.tien.toString() +
+        return "chiphi " + d.id + " [" + std::string(d.kyHieu) + "] " + d.tien.toString() +
                (d.dam ? " dam" : "") + (d.tyLe.empty() ? "" : " " + d.tyLe + "%");
     }
     return {};

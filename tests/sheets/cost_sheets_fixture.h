@@ -189,7 +189,14 @@ private:
 
     const O& cell(const At& at) const { return pages_[at.page]->row(at.row).at(at.column); }
 
-    static std::string paren(const Decimal& value) { return "(" + storedText(value) + ")"; }
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "(" + text + ")".
+    static std::string paren(const Decimal& value)
+    {
+        std::string out = "(";
+        out += storedText(value);
+        out += ')';
+        return out;
+    }
 
     Decimal range(std::string_view first, std::string_view last) const
     {
