@@ -160,8 +160,11 @@ TEST(SignatureTemplates, BuiltInOnesAreSpreadWithLevelTitles)
     EXPECT_EQ(one.khoi[0].get("rong").numberOr(-1), 0.5);
     // Into an empty layout the blocks keep their places.
     int made = 0;
-    const json::Value inserted =
-        chenMauKy(json::Value(), two.khoi, [&made] { return "n" + std::to_string(made++); });
+    const json::Value inserted = chenMauKy(json::Value(), two.khoi, [&made] {
+        std::string id = "n";
+        id += std::to_string(made++);
+        return id;
+    });
     EXPECT_EQ(block(inserted, 1).get("y").numberOr(-1), 26);
     EXPECT_EQ(block(inserted, 1).get("id").stringOr(), "n1");
     EXPECT_EQ(maKhoiMoi([] { return 35u; }), "zzzzzzzz");

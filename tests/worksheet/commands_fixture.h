@@ -20,7 +20,12 @@ inline std::string shape(const json::Value& doc, std::string_view hangMucId = "h
         const std::string tag = kind == "nhomnhanh"  ? "nn"
                                 : kind == "tongnhom" ? "tn"
                                                      : std::string(kind.substr(0, 1));
-        out += (out.empty() ? "" : " ") + std::string(row.get("id").stringOr()) + ":" + tag;
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += row.get("id").stringOr();
+        out += ':';
+        out += tag;
     }
     return out;
 }
