@@ -93,23 +93,16 @@ public:
         if (!norm) {
             return;
         }
-        for (std::size_t g = 0; g < 3; ++g) {
-            bool started = false;
-            for (const HaoPhi& line : norm->haoPhi) {
-                if (groupIndex(line.nhom) != g) {
-                    continue;
-                }
-                if (!started) {
-                    MucHaoPhi group;
-                    group.loai = LoaiMucHaoPhi::NhomVT;
-                    group.id = taskId + ":" + std::string(kGroupNames[g]);
-                    group.nhom = kGroupNames[g];
-                    items_.push_back(std::move(group));
-                    started = true;
-                }
-                consumption(row, taskId, line, quantity);
-            }
-        }
+        theoNhom(
+            *norm.get(),
+            [&](std::size_t g) {
+                MucHaoPhi group;
+                group.loai = LoaiMucHaoPhi::NhomVT;
+                group.id = taskId + ":" + std::string(kGroupNames[g]);
+                group.nhom = kGroupNames[g];
+                items_.push_back(std::move(group));
+            },
+            [&](const HaoPhi& line) { consumption(row, taskId, line, quantity); });
     }
 
     std::vector<MucHaoPhi> finish() { return std::move(items_); }

@@ -4,6 +4,7 @@
 
 #include "core/document/json_value.h"
 #include "core/norms/dinh_muc.h"
+#include "core/worksheet/row_fields.h"
 #include "core/worksheet/tra_ma.h"
 
 namespace velor {
@@ -36,5 +37,26 @@ DinhMucCongTac taskNorm(const json::Object& row, const TraMa& lookup);
 
 // Whether the task has a code at all (a non-blank `ma`).
 bool coMa(const json::Object& row);
+
+// The norm's consumption lines the way every listing shows them: group by group (VL, NC, M),
+// `batDauNhom(g)` before the first line of each group that has lines, then `dong(line)` for each
+// of its lines in file order.
+template <class BatDauNhom, class Dong>
+void theoNhom(const DinhMuc& norm, BatDauNhom&& batDauNhom, Dong&& dong)
+{
+    for (std::size_t g = 0; g < 3; ++g) {
+        bool started = false;
+        for (const HaoPhi& line : norm.haoPhi) {
+            if (groupIndex(line.nhom) != g) {
+                continue;
+            }
+            if (!started) {
+                batDauNhom(g);
+                started = true;
+            }
+            dong(line);
+        }
+    }
+}
 
 }  // namespace velor

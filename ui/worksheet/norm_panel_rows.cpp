@@ -209,19 +209,9 @@ NoiDungDM noiDungDinhMuc(const json::Value& duAn, const TraMa& traMa, std::strin
     const KetQuaDong* figures = result->kq(content.dongId);
     const BaNhom unitCost = figures != nullptr ? figures->donGia : BaNhom{};
     RowsBuilder builder(duAn, row);
-    for (std::size_t g = 0; g < 3; ++g) {
-        bool started = false;
-        for (const HaoPhi& line : norm->haoPhi) {
-            if (groupIndex(line.nhom) != g) {
-                continue;
-            }
-            if (!started) {
-                builder.group(g, unitCost[g]);
-                started = true;
-            }
-            builder.line(line);
-        }
-    }
+    theoNhom(
+        *norm.get(), [&](std::size_t g) { builder.group(g, unitCost[g]); },
+        [&](const HaoPhi& line) { builder.line(line); });
     builder.total(unitCost.vl + unitCost.nc + unitCost.m);
     content.dong = builder.finish();
     return content;
