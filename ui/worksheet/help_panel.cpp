@@ -9,15 +9,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "sheets/style.h"
 #include "ui/sheet_view/cell_painter.h"
+#include "ui/worksheet/worksheet_delegate.h"
 
 namespace velor::ui {
 
 namespace {
-
-// The grid paints typed-over figures and provisional codes in this brown.
-constexpr const char* kTypedColour = "#8a4b0f";
 
 struct Key {
     const char* key;
@@ -48,7 +45,7 @@ constexpr const char* kTyping[] = {
 };
 
 struct Swatch {
-    const char* colour;
+    QColor colour;
     const char* text;
 };
 
@@ -128,14 +125,14 @@ HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent, Qt::Popup)
     column->addLayout(keys);
 
     column->addWidget(sectionTitle(QStringLiteral("Màu chữ"), content));
-    const std::string formula(sheets::kMauXanhDuong);
-    const std::string error(sheets::kMauDo);
+    // The very colours the grid paints with.
+    const MauLuoi grid;
     const Swatch swatches[] = {
-        {formula.c_str(), "Công thức diễn giải đúng, số lấy từ bảng khác"},
-        {kTypedColour, "Số gõ tay đè lên số tính (được ưu tiên; xóa đi thì ô tự tính lại), mã tạm "
-                       "tính"},
-        {error.c_str(), "Lỗi: mã không có trong định mức, công thức sai"},
-        {kMauDau, "Số bị đổi do sửa ở bảng khác"},
+        {grid.congThuc, "Công thức diễn giải đúng, số lấy từ bảng khác"},
+        {grid.goTay, "Số gõ tay đè lên số tính (được ưu tiên; xóa đi thì ô tự tính lại), mã tạm "
+                     "tính"},
+        {grid.loi, "Lỗi: mã không có trong định mức, công thức sai"},
+        {QColor(QString::fromLatin1(kMauDau)), "Số bị đổi do sửa ở bảng khác"},
     };
     auto* colours = new QGridLayout();
     colours->setHorizontalSpacing(10);
@@ -145,8 +142,8 @@ HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent, Qt::Popup)
     for (const Swatch& swatch : swatches) {
         auto* sample = new QLabel(QStringLiteral("Aa 1,5"), content);
         sample->setObjectName(QStringLiteral("mauChu"));
-        sample->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
-                                  .arg(QString::fromLatin1(swatch.colour)));
+        sample->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;").arg(swatch.colour.name()));
         colours->addWidget(sample, row, 0, Qt::AlignLeft | Qt::AlignTop);
         colours->addWidget(wrapped(QString::fromUtf8(swatch.text), content), row, 1);
         ++row;

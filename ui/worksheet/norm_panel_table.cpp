@@ -8,6 +8,7 @@
 #include "core/number/number_text.h"
 #include "ui/sheet_view/cell_painter.h"
 #include "ui/worksheet/norm_panel_input.h"
+#include "ui/worksheet/worksheet_delegate.h"
 
 namespace velor::ui {
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int kConsumptionPlaces = 6;
 constexpr int kPricePlaces = 4;
 constexpr int kRowHeight = 26;
-constexpr const char* kOverrideColour = "#8a4b0f";
 const QColor kGroupBackground(0xee, 0xf3, 0xfa);
 const QColor kComponentText(0x5d, 0x69, 0x78);
 
@@ -155,8 +155,9 @@ void NormTable::addRow(const DongDM& row)
                                   kConsumptionPlaces, QStringLiteral("haoPhi:") + khoa);
         if (row.daSua) {
             box->setToolTip(consumptionHint(row));
-            box->setStyleSheet(box->styleSheet() + QStringLiteral("color: %1; font-weight: bold;")
-                                                       .arg(QString::fromLatin1(kOverrideColour)));
+            box->setStyleSheet(
+                box->styleSheet() +
+                QStringLiteral("color: %1; font-weight: bold;").arg(MauLuoi().goTay.name()));
         }
         connect(box, &NormInput::committed, this, [this, box, khoa](const QString& text) {
             if (!text.isEmpty() && !numberValue(text.toStdString())) {
