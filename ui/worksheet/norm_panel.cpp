@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/document_store.h"
+#include "ui/elided_label.h"
 #include "ui/local_storage.h"
 #include "ui/worksheet/norm_panel_coefficients.h"
 #include "ui/worksheet/norm_panel_edits.h"
@@ -95,36 +96,6 @@ private:
     bool dragging_ = false;
     int startY_ = 0;
     int startHeight_ = 0;
-};
-
-// A one-line label that shortens its text with "…" instead of widening the panel.
-class ElidedLabel : public QLabel {
-public:
-    explicit ElidedLabel(QWidget* parent) : QLabel(parent)
-    {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setTextFormat(Qt::PlainText);
-    }
-
-    void setFullText(const QString& text)
-    {
-        full_ = text;
-        setToolTip(text);
-        elide();
-    }
-    const QString& fullText() const { return full_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        elide();
-    }
-
-private:
-    void elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, std::max(0, width()))); }
-
-    QString full_;
 };
 
 }  // namespace

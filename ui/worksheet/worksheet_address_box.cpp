@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/elided_label.h"
 #include "ui/worksheet/worksheet_cells.h"
 #include "ui/worksheet/worksheet_edits.h"
 #include "ui/worksheet/worksheet_grid.h"
@@ -31,11 +32,12 @@ WorksheetAddressBox::WorksheetAddressBox(QWidget* parent) : QWidget(parent)
     address_->setFixedWidth(96);
     address_->setAlignment(Qt::AlignCenter);
     address_->setFocusPolicy(Qt::NoFocus);
-    name_ = new QLabel(this);
+    name_ = new ElidedLabel(this);
     name_->setObjectName(QStringLiteral("tenCotO"));
-    name_->setMinimumWidth(80);
+    // Room for the longer column names before they give way to "…".
+    name_->setMinimumWidth(
+        name_->fontMetrics().horizontalAdvance(QStringLiteral("Danh mục công tác")) + 8);
     name_->setMaximumWidth(260);
-    name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     name_->setStyleSheet(QStringLiteral("color: #5f6b7a;"));
     content_ = new QLineEdit(this);
     content_->setObjectName(QStringLiteral("noiDungO"));
@@ -54,7 +56,7 @@ void WorksheetAddressBox::hien(const WorksheetModel& model, const WorksheetGrid&
     if (focus.dong < 0 || focus.dong >= model.soDong() || focus.cot < 0 ||
         focus.cot >= model.columnCount()) {
         address_->clear();
-        name_->clear();
+        name_->setFullText({});
         content_->clear();
         content_->setPlaceholderText({});
         return;
@@ -67,7 +69,7 @@ void WorksheetAddressBox::hien(const WorksheetModel& model, const WorksheetGrid&
     }
     address_->setText(address);
     const std::string& column = model.cot()[static_cast<std::size_t>(focus.cot)];
-    name_->setText(fromText(tenDayDuCot(column)));
+    name_->setFullText(fromText(tenDayDuCot(column)));
     const DongLuoi& row = model.dong(focus.dong);
     QString typed;
     if (row.loai == LoaiDongLuoi::HangMuc) {

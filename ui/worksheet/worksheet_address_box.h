@@ -6,10 +6,11 @@
 
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 
 namespace velor::ui {
+
+class ElidedLabel;
 
 class WorksheetGrid;
 class WorksheetModel;
@@ -33,7 +34,7 @@ protected:
 
 private:
     QLineEdit* address_ = nullptr;
-    QLabel* name_ = nullptr;
+    ElidedLabel* name_ = nullptr;
     QLineEdit* content_ = nullptr;
 };
 
