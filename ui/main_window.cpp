@@ -123,16 +123,19 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(titleBar_, &TitleBar::settingsRequested, this, &MainWindow::openSettings);
     printCommands_ = new PrintCommands(
         PrintSetup{
-            this, &session_.store(), services_.host, statusBar_, dungSheetMacDinh(session_.traMa()),
-            dungSheetXuatMacDinh(session_.traMa()),
+            this, &session_.store(), services_.host, statusBar_, dungSheetMacDinh(printLookup_),
+            dungSheetXuatMacDinh(printLookup_),
             [this] { return khoaSheetDangMo(session_.store().hienTai(), sheetId_, hangMucId_); }},
         this);
     connect(titleBar_, &TitleBar::printRequested, this, &MainWindow::openPrintDialog);
     connect(titleBar_, &TitleBar::quickPrintRequested, printCommands_, &PrintCommands::quickPrint);
     connect(titleBar_, &TitleBar::exportRequested, printCommands_,
             &PrintCommands::openExportDialog);
-    connect(&session_, &Session::normsChanged, printCommands_,
-            [this] { printCommands_->cache().quenHet(); });
+    printLookup_->dat(session_.traMa());
+    connect(&session_, &Session::normsChanged, printCommands_, [this] {
+        printLookup_->dat(session_.traMa());
+        printCommands_->cache().quenHet();
+    });
     connect(titleBar_, &TitleBar::priceTableEdited, this, &MainWindow::changePriceTable);
     connect(titleBar_, &TitleBar::minimiseRequested, this, &QWidget::showMinimized);
     connect(titleBar_, &TitleBar::maximiseToggled, this,

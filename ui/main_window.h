@@ -13,6 +13,7 @@
 #include "core/number/decimal.h"
 #include "host/dich_vu_host.h"
 #include "ui/data_files.h"
+#include "ui/print/shared_lookup.h"
 #include "ui/session.h"
 #include "ui/settings.h"
 
@@ -104,6 +105,9 @@ private:
     bool closeAllowed_ = false;
     bool closing_ = false;
     PrintCommands* printCommands_ = nullptr;
+    // The lookup the print workers use, kept apart from the session so that a worker still running
+    // when the window closes reads a live library.
+    TraMaChungPtr printLookup_ = std::make_shared<TraMaChung>();
 };
 
 // The first work item's id, or empty.

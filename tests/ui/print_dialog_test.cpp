@@ -74,7 +74,7 @@ void typeInto(QLineEdit* box, const QString& text)
 
 // The worksheet of the first work item also stands in for the outer cover, so that a cover with
 // pages is in the set.
-ui::DungSheet withCover(const TraMa& traMa)
+ui::DungSheet withCover(const ui::TraMaChungPtr& traMa)
 {
     ui::DungSheet real = ui::dungSheetMacDinh(traMa);
     return [real](const json::Value& duAn, const output::MucCatalog& entry) {

@@ -108,9 +108,10 @@ public:
 // The window, its status bar and the printing commands over the sample project.
 struct PrintWindow {
     // `dung` makes the sheets from the window's norms lookup; by default the program's own.
-    explicit PrintWindow(const std::function<ui::DungSheet(const TraMa&)>& dung = {})
+    explicit PrintWindow(const std::function<ui::DungSheet(const ui::TraMaChungPtr&)>& dung = {})
         : traMa(sampleLibrary()), store(sampleDocument())
     {
+        lookup->dat(traMa);
         ui::applyTheme(*qApp, ui::CaiDat{});
         // Pictures show dialogs whole, not halfway through fading in.
         ui::setEffectsEnabled(false);
@@ -121,12 +122,13 @@ struct PrintWindow {
         statusBar->setGeometry(0, 830, 1400, 30);
         host.printers = {{QStringLiteral("Văn phòng"), true}};
         commands = std::make_unique<ui::PrintCommands>(ui::PrintSetup{
-            &window, &store, &host, statusBar, dung ? dung(traMa) : ui::dungSheetMacDinh(traMa),
-            ui::dungSheetXuatMacDinh(traMa), [this] { return openKey; }});
+            &window, &store, &host, statusBar, dung ? dung(lookup) : ui::dungSheetMacDinh(lookup),
+            ui::dungSheetXuatMacDinh(lookup), [this] { return openKey; }});
         window.show();
     }
 
     TraMa traMa;
+    ui::TraMaChungPtr lookup = std::make_shared<ui::TraMaChung>();
     ui::DocumentStore store;
     PrintHost host;
     QWidget window;

@@ -170,6 +170,7 @@ private slots:
     void initTestCase() { ui::prepareApplication(*qApp); }
     void init() { test::TestFolders::clearStorage(); }
     void worksheetMenuOpensThePrintDialog();
+    void ctrlPInTheGridOpensThePrintDialog();
     // The look is the application's: each test starts from the defaults.
     void cleanup() { ui::applyTheme(*qApp, ui::CaiDat{}); }
 
@@ -385,6 +386,20 @@ void WindowTest::worksheetMenuOpensThePrintDialog()
     const QRect cell = sheet->grid()->hinhO({kSoDongTieuDe, 4});
     QTest::mouseClick(sheet->grid()->viewport(), Qt::RightButton, {}, cell.center());
     QVERIFY(found);
+    QTRY_VERIFY(window->printCommands()->printDialog() != nullptr);
+}
+
+void WindowTest::ctrlPInTheGridOpensThePrintDialog()
+{
+    FakeHost host;
+    auto window = makeWindow(host, ui::resourceDataFiles());
+    QVERIFY(waitSettled(*window));
+    QVERIFY(showAndActivate(*window));
+    auto* sheet = qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
+    QVERIFY(sheet != nullptr);
+    sheet->grid()->setFocus();
+    QTRY_VERIFY(sheet->grid()->hasFocus());
+    QTest::keyClick(sheet->grid(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(window->printCommands()->printDialog() != nullptr);
 }
 

@@ -27,17 +27,18 @@ struct Workbook {
 
 }  // namespace
 
-DungSheetXuat dungSheetXuatMacDinh(const TraMa& traMa)
+DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa)
 {
-    return [&traMa](const json::Value& duAn,
-                    const output::MucCatalog& entry) -> std::optional<xlsx::SheetXuat> {
+    return [traMa = std::move(traMa)](
+               const json::Value& duAn,
+               const output::MucCatalog& entry) -> std::optional<xlsx::SheetXuat> {
         const auto& kinds = sheets::kSheetCuaHangMuc;
         if (entry.hmId.empty() ||
             std::find(kinds.begin(), kinds.end(), entry.loai) == kinds.end()) {
             return std::nullopt;
         }
-        const std::optional<sheets::SheetDaDung> sheet =
-            sheets::inSheet(duAn, entry.khoa, traMa, sheets::TrangThaiCot{}, output::doChuChung());
+        const std::optional<sheets::SheetDaDung> sheet = sheets::inSheet(
+            duAn, entry.khoa, traMa->lay(), sheets::TrangThaiCot{}, output::doChuChung());
         if (!sheet) {
             return std::nullopt;
         }

@@ -15,6 +15,7 @@
 #include "core/worksheet/tra_ma.h"
 #include "output/render_catalog.h"
 #include "output/xlsx_export.h"
+#include "ui/print/shared_lookup.h"
 
 namespace velor::host {
 class DichVuHost;
@@ -27,7 +28,7 @@ using DungSheetXuat = std::function<std::optional<xlsx::SheetXuat>(
     const json::Value& duAn, const output::MucCatalog& entry)>;
 
 // The sheets of the work items, laid out with the printing fonts.
-DungSheetXuat dungSheetXuatMacDinh(const TraMa& traMa);
+DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa);
 
 struct KetQuaXuatExcel {
     enum class TrangThai { Xong, Huy, Loi };

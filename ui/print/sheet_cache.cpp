@@ -8,15 +8,15 @@
 
 namespace velor::ui {
 
-DungSheet dungSheetMacDinh(const TraMa& traMa)
+DungSheet dungSheetMacDinh(TraMaChungPtr traMa)
 {
-    return [&traMa](const json::Value& duAn, const output::MucCatalog& entry) {
+    return [traMa = std::move(traMa)](const json::Value& duAn, const output::MucCatalog& entry) {
         const auto& kinds = sheets::kSheetCuaHangMuc;
         if (entry.hmId.empty() ||
             std::find(kinds.begin(), kinds.end(), entry.loai) == kinds.end()) {
             return output::SheetInPtr();
         }
-        return output::chuanBiSheetHangMuc(duAn, entry.khoa, entry.ten, traMa,
+        return output::chuanBiSheetHangMuc(duAn, entry.khoa, entry.ten, traMa->lay(),
                                            output::doChuChung());
     };
 }

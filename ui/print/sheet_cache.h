@@ -21,6 +21,7 @@
 #include "output/render_catalog.h"
 #include "output/render_sheet.h"
 #include "sheets/margins.h"
+#include "ui/print/shared_lookup.h"
 
 namespace velor::ui {
 
@@ -30,7 +31,7 @@ using DungSheet =
     std::function<output::SheetInPtr(const json::Value& duAn, const output::MucCatalog& entry)>;
 
 // The sheets of the work items, through the sheet library, measured with the printing fonts.
-DungSheet dungSheetMacDinh(const TraMa& traMa);
+DungSheet dungSheetMacDinh(TraMaChungPtr traMa);
 
 class SheetCache {
 public:
