@@ -22,32 +22,22 @@ using test_support::text;
 
 // Concrete with "other materials" after one priced line; a norm whose "other materials" comes once
 // before and once after two priced lines; plastering with a mortar mix; a labour-only task.
-inline constexpr std::string_view kNorms = R"json({
-  "dinhDang": "tra-cuu-dinh-muc/1",
-  "bo": "TT38/2026",
-  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
-  "vatTu": {
-    "XM": ["VL", "Xi măng PCB30", "kg"],
-    "CAT": ["VL", "Cát vàng", "m³"],
-    "VLK": ["VL", "Vật liệu khác", "%"],
-    "VUA": ["VL", "Vữa xi măng mác 75", "m³"],
-    "NC1": ["NC", "Nhân công 3,5/7", "công"],
-    "MTR": ["M", "Máy trộn vữa 80 lít", "ca"],
-    "MK": ["M", "Máy khác", "%"]
-  },
-  "ma": [
+inline const std::string& normsText()
+{
+    static const std::string text = test_support::carriedNorms(R"json(
     ["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"], ["VLK", "10", 1]], 1],
     ["AF.22222", "Hai vật liệu", "1 m³", "PL2", "CHƯƠNG V", "", 201, [["VLK", "5", 1], ["XM", "2"], ["CAT", "3"], ["VLK", "10", 1], ["NC1", "1"]], 1],
     ["AK.21120", "Trát tường", "1 m²", "PL2", "CHƯƠNG X", "", 300, [["VUA", "0.02"], ["NC1", "0.2"], ["MTR", "0.01"], ["MK", "2", 1]], 1]
-  ],
-  "capPhoi": {
+)json",
+                                                               R"json(
     "VUA": [["XM", "0.25"], ["CAT", "1.1"]]
-  }
-})json";
+)json");
+    return text;
+}
 
 inline const ThuVien& library()
 {
-    static const ThuVien loaded = *taiThuVien(kNorms).thuVien;
+    static const ThuVien loaded = test_support::carriedLibrary(normsText());
     return loaded;
 }
 

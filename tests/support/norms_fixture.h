@@ -8,9 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/document/json.h"
+#include "core/norms/thu_vien.h"
 #include "core/number/decimal.h"
+#include "core/worksheet/tra_ma.h"
 
 namespace velor::test_support {
 
@@ -45,6 +48,40 @@ inline const json::Array& rowsOf(const json::Value& doc)
 inline std::string text(const std::optional<Decimal>& value)
 {
     return value ? value->toString() : "none";
+}
+
+// A small norms file in the program's format over the resources the tests share: cement, sand,
+// "other materials", a mortar, labour, a mixer and "other machines". `codes` are the rows of "ma";
+// `mixes` the members of "capPhoi".
+inline std::string carriedNorms(std::string_view codes, std::string_view mixes)
+{
+    std::string text = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1",
+  "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {
+    "XM": ["VL", "Xi măng PCB30", "kg"],
+    "CAT": ["VL", "Cát vàng", "m³"],
+    "VLK": ["VL", "Vật liệu khác", "%"],
+    "VUA": ["VL", "Vữa xi măng mác 75", "m³"],
+    "NC1": ["NC", "Nhân công 3,5/7", "công"],
+    "MTR": ["M", "Máy trộn vữa 80 lít", "ca"],
+    "MK": ["M", "Máy khác", "%"]
+  },
+  "ma": [)json";
+    text += codes;
+    text += "],\n  \"capPhoi\": {";
+    text += mixes;
+    text += "}\n}";
+    return text;
+}
+
+// The library of a carried norms file; `text` must live as long as the test program (a static).
+inline ThuVien carriedLibrary(const std::string& text)
+{
+    KetQuaTaiDinhMuc loaded = taiThuVien(text);
+    EXPECT_TRUE(loaded.thuVien.has_value()) << text;
+    return std::move(*loaded.thuVien);
 }
 
 }  // namespace velor::test_support
