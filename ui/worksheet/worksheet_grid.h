@@ -175,6 +175,7 @@ private:
     QLineEdit* editor_ = nullptr;
     OLuoiChon edited_{-1, -1};
     bool codeOpen_ = false;
+    bool forwardingToEditor_ = false;
     std::unique_ptr<Drag> drag_;
     QTimer tooltip_;
     QPoint tooltipAt_;

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "ui/sheet_view/clipboard_text.h"
 #include "ui/worksheet/worksheet_grid.h"
@@ -198,8 +199,15 @@ void WorksheetGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (editor_ != nullptr && editor_->isVisible()) {
-        // Keys typed faster than the editor took the focus still belong to it.
-        QApplication::sendEvent(editor_, event);
+        // Keys typed faster than the editor took the focus still belong to it. A key the editor
+        // leaves (a bare Shift or Ctrl) comes back here through its parents: it has been to the
+        // editor already and goes on up, never back to the editor.
+        if (!editor_->hasFocus() && !forwardingToEditor_) {
+            const QScopedValueRollback forwarding(forwardingToEditor_, true);
+            QApplication::sendEvent(editor_, event);
+            return;
+        }
+        event->ignore();
         return;
     }
     if (focus_.dong < 0) {

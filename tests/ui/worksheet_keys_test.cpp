@@ -1,0 +1,75 @@
+// The worksheet grid driven through the window as a keyboard drives it: modifier keys while a
+// cell is being edited, capitals and punctuation typed into a cell.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/document/json.h"
+#include "test_folders.h"
+#include "ui/app_setup.h"
+#include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_model.h"
+#include "window_input.h"
+#include "worksheet_screen.h"
+
+using namespace velor;
+using test::press;
+using test::Screen;
+using test::text;
+using test::typeInto;
+using test::windowOf;
+
+class WorksheetKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+    void init() { test::TestFolders::clearStorage(); }
+
+    // A bare modifier the editor does not use used to bounce between the editor and the grid
+    // until the stack ran out.
+    void modifierKeysWhileEditingKeepTheTypedText()
+    {
+        struct Case {
+            const char* row;
+            const char* column;
+            QString typed;
+            QString stored;
+            QString taskQuantity;  // t1's quantity afterwards: its lines' sum
+        };
+        const Case cases[] = {
+            {"d1", "ten", QStringLiteral("Móng M1: 2x1,2x0,8"),
+             QStringLiteral("Móng M1: 2x1,2x0,8"), QStringLiteral("4,32")},
+            {"t1", "ten", QStringLiteral("Đào móng (1,2+0,8)*2"),
+             QStringLiteral("Đào móng (1,2+0,8)*2"), QStringLiteral("11,4")},
+        };
+        for (const Case& one : cases) {
+            Screen screen;
+            QWindow* window = windowOf(screen.grid());
+            QVERIFY(window != nullptr);
+            screen.focus(one.row, one.column);
+            typeInto(window, one.typed.left(1));
+            QVERIFY(screen.grid()->editor() != nullptr && screen.grid()->editor()->isVisible());
+            press(window, Qt::Key_Shift, Qt::ShiftModifier);
+            press(window, Qt::Key_Control, Qt::ControlModifier);
+            typeInto(window, one.typed.mid(1));
+            QCOMPARE(screen.grid()->editor()->text(), one.typed);
+            press(window, Qt::Key_Return);
+            const int row = screen.model().dongCua(one.row);
+            QVERIFY(row >= 0);
+            bool found = false;
+            for (const json::Value& stored : screen.rows()) {
+                if (stored.get("id").stringOr() == one.row) {
+                    QCOMPARE(text(stored.get("ten").stringOr()), one.stored);
+                    found = true;
+                }
+            }
+            QVERIFY(found);
+            QCOMPARE(screen.shown("t1", "kl"), one.taskQuantity);
+        }
+    }
+};
+
+QTEST_MAIN(WorksheetKeysTest)
+#include "worksheet_keys_test.moc"
