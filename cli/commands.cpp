@@ -12,6 +12,9 @@ int dinhMuc(Invocation& call);
 int thuyetMinh(Invocation& call);
 int tinh(Invocation& call);
 int tongHop(Invocation& call);
+int thietBi(Invocation& call);
+int hangMucChung(Invocation& call);
+int truotGia(Invocation& call);
 int trang(Invocation& call);
 int xuatExcel(Invocation& call);
 int xuatPdf(Invocation& call);
@@ -35,6 +38,12 @@ std::span<const Command> commands()
          "Tính mọi hạng mục của FILE (mặc định: dự toán mẫu), in kết quả JSON", tinh},
         {"tong-hop", "[FILE] [--du-lieu THƯ_MỤC]",
          "In bảng tổng hợp dự toán từng hạng mục dưới dạng JSON", tongHop},
+        {"thiet-bi", "[FILE]", "In bảng tổng hợp chi phí thiết bị dưới dạng JSON", thietBi},
+        {"hang-muc-chung", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In chi phí hạng mục chung của từng hạng mục dưới dạng JSON", hangMucChung},
+        {"truot-gia", "[FILE] [--co-so SỐ] [--du-lieu THƯ_MỤC]",
+         "In bảng tính dự phòng trượt giá dưới dạng JSON (--co-so: tổng chi phí làm cơ sở)",
+         truotGia},
         {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7]",
          "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
          trang},

@@ -122,6 +122,12 @@ json::Value firstRunDocument(std::string_view sampleJson)
     if (!items.empty()) {
         document = json::setIn(document, {"hangMuc"}, json::Array(std::move(items)));
     }
+    // The equipment and price escalation records are written in the document's own form.
+    for (const std::string_view record : {"thietBi", "truotGia"}) {
+        if (const json::Value& value = sample.get(record); value.isObject()) {
+            document = json::setIn(document, {record}, value);
+        }
+    }
     return document;
 }
 

@@ -26,7 +26,9 @@
 //           }
 //         ]
 //       }
-//     ]
+//     ],
+//     "thietBi": {...},                               equipment and price escalation records,
+//     "truotGia": {...}                               taken over as they are
 //   }
 //
 // A task keeps its quantity as a typed quantity (`klNhap`, "," decimals) unless it has measurement

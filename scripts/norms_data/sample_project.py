@@ -1,4 +1,5 @@
-"""The built-in sample project: a two-storey classroom block of a primary school.
+"""The built-in sample project: a two-storey classroom block of a primary school, with sample
+equipment and price escalation data.
 
 Measurement texts are written as a user types them (comma decimals, "x" for multiplication,
 a label before ":" and the result after "="), and each line's `kl` is the value of its formula.
@@ -132,8 +133,48 @@ def task(book, code, lines, typed):
     return {"ma": code, "ten": row[1], "donVi": row[2], "khoiLuong": number(quantity), "dienGiai": measures}
 
 
+# Equipment of the classroom block (sample prices): item 1 bought, item 2 made to the design;
+# lines (item, code, name, unit, quantity, pre-tax unit price, VAT rate or None for the default).
+EQUIPMENT = [
+    (1, "TB.01", "Bàn ghế học sinh tiểu học 2 chỗ ngồi, khung thép, mặt gỗ", "bộ", "108", "1.850.000", None),
+    (1, "TB.02", "Bàn ghế giáo viên", "bộ", "6", "2.400.000", None),
+    (1, "TB.03", "Bảng chống lóa 1,2x3,6 m", "cái", "6", "3.200.000", None),
+    (1, "TB.04", "Quạt trần sải cánh 1,4 m", "cái", "24", "1.150.000", None),
+    (1, "TB.05", "Máy chiếu đa năng kèm màn chiếu", "bộ", "6", "14.500.000", None),
+    (1, "TB.06", "Bình chữa cháy bột ABC 4 kg", "bình", "12", "450.000", "8"),
+    (2, "GC.01", "Tủ đựng hồ sơ lớp học bằng gỗ, gia công theo thiết kế", "cái", "6", "4.200.000", None),
+]
+
+# Typed values of the items without lines: item -> (pre-tax value, VAT rate or None).
+EQUIPMENT_ITEMS = {"6": ("12.500.000", None), "8": ("4.800.000", None)}
+
+# Price escalation: four base years of sample construction price indices, a two-year schedule
+# with the first year's share typed and the second left to take the rest.
+ESCALATION = {
+    "coSoTu": "2022", "coSoDen": "2025",
+    "chiSo": {"2022": "100", "2023": "103,62", "2024": "106,95", "2025": "110,21"},
+    "tienDoTu": "2026", "tienDoDen": "2027",
+    "phanBo": {"2026": "60"},
+}
+
+
+def equipment():
+    lines = []
+    for k, (item, code, name, unit, quantity, price, rate) in enumerate(EQUIPMENT, 1):
+        line = {"id": "tb%d" % k, "khoan": item, "ma": code, "ten": name, "donVi": unit,
+                "soLuong": quantity, "donGia": price}
+        if rate is not None:
+            line["thue"] = rate
+        lines.append(line)
+    items = {}
+    for number, (value, rate) in EQUIPMENT_ITEMS.items():
+        items[number] = {"truoc": value} if rate is None else {"truoc": value, "thue": rate}
+    return {"dong": lines, "khoan": items}
+
+
 def build(book):
     return {"ten": NAME, "hangMuc": [
         {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
                                for group, tasks in groups]}
-        for item, groups in ITEMS]}
+        for item, groups in ITEMS],
+        "thietBi": equipment(), "truotGia": ESCALATION}

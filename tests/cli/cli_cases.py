@@ -124,5 +124,73 @@ class DocumentCommands(unittest.TestCase):
         self.assertEqual(doc["laGiDo"], {"giu": [1, 2]})
 
 
+class CostCommands(unittest.TestCase):
+    def run_file(self, document, *args):
+        path = write_temp(json.dumps(dict({"dinhDang": "du-toan/1", "quyUocSo": 1}, **document),
+                                     ensure_ascii=False))
+        try:
+            return run(args[0], path, *args[1:])
+        finally:
+            os.unlink(path)
+
+    def test_equipment(self):
+        code, out, err = self.run_file({"thietBi": {
+            "dong": [{"id": "a", "khoan": 1, "ten": "Máy bơm", "soLuong": "3", "donGia": "1.000.001"}],
+            "khoan": {"6": {"truoc": "2.000.000", "thue": "8"}}}}, "thiet-bi")
+        self.assertEqual(code, 0, err)
+        summary = json.loads(out)
+        self.assertEqual(len(summary["khoan"]), 9)
+        first = summary["khoan"][0]
+        self.assertEqual(first["dong"][0]["stt"], "1.1")
+        self.assertEqual(first["dong"][0]["tien"], {"truoc": "3000003", "thue": "300000", "sau": "3300003"})
+        self.assertEqual(summary["khoan"][5]["thueSuat"], "8")
+        self.assertEqual(summary["khoan"][5]["tien"], {"truoc": "2000000", "thue": "160000", "sau": "2160000"})
+        self.assertEqual(summary["tong"], {"truoc": "5000003", "thue": "460000", "sau": "5460003"})
+        self.assertEqual(summary["bangChu"], "Năm triệu bốn trăm sáu mươi nghìn không trăm linh ba đồng./.")
+
+    def test_escalation_on_a_given_base(self):
+        record = {"coSoTu": "2022", "coSoDen": "2025",
+                  "chiSo": {"2022": "100", "2023": "105", "2024": "110,25", "2025": "115,7625"},
+                  "tienDoTu": "2026", "tienDoDen": "2027", "phanBo": {"2026": "60%"}}
+        code, out, err = self.run_file({"truotGia": record}, "truot-gia", "--co-so", "1.000.000.000")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        self.assertEqual(result["tongChiPhi"], "1000000000")
+        self.assertNotIn("coSo", result)
+        self.assertEqual([y["truotGia"] for y in result["tienDo"]], ["30000000", "41000000"])
+        self.assertEqual(result["duPhong"], "71000000")
+        self.assertEqual(result["canhBao"], [])
+        code, out, err = self.run_file({"truotGia": dict(record, coSoTu="2024")}, "truot-gia")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        self.assertEqual(result["coSo"], {"gxdChinh": "0", "gxdLanTrai": "0", "gtb": "0"})
+        self.assertEqual(result["canhBao"], ["Chỉ số giá bình quân mới tính từ 1 năm liên hoàn, "
+                                             "TT36 yêu cầu tối thiểu 3 năm gần nhất"])
+
+    def test_sample_carries_equipment_general_items_and_escalation(self):
+        code, out, err = run("thiet-bi")
+        self.assertEqual(code, 0, err)
+        self.assertNotEqual(json.loads(out)["tong"]["sau"], "0")
+        code, out, err = run("hang-muc-chung")
+        self.assertEqual(code, 0, err)
+        lines = json.loads(out)["dong"]
+        self.assertEqual([l["stt"] for l in lines], ["1", "1.1", "1.2", "1.3", "2", "2.1", "2.2", "2.3"])
+        self.assertEqual([l["kyHieu"] for l in lines if l["nhom"]], ["Cnt", "Ckkl"])
+        code, out, err = run("truot-gia")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        self.assertEqual(len(result["tienDo"]), 2)
+        self.assertNotEqual(result["duPhong"], "0")
+
+    def test_usage(self):
+        for args in (["thiet-bi", "a", "b"], ["hang-muc-chung", "--la"], ["truot-gia", "--co-so"],
+                     ["truot-gia", "--co-so", "abc"]):
+            with self.subTest(args=args):
+                code, out, err = run(*args)
+                self.assertEqual(code, 1)
+                self.assertEqual(out, "")
+                self.assertNotEqual(err.strip(), "")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
