@@ -16,8 +16,14 @@ def run(*args):
     return done.returncode, done.stdout, done.stderr
 
 
+# Every file a case writes lives in this run's own folder, removed when the run ends.
+SCRATCH = tempfile.TemporaryDirectory(prefix="velor-cli-")
+
+
 def write_temp(text):
-    handle = tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8")
+    handle = tempfile.NamedTemporaryFile(
+        "w", suffix=".json", delete=False, encoding="utf-8", dir=SCRATCH.name
+    )
     handle.write(text)
     handle.close()
     return handle.name

@@ -112,10 +112,12 @@ TEST(PdfCongTrinh, PrintsOnlyTheRangeWithTheSetsNumbers)
 TEST(ChayIn, RefusesAnEmptySetAndEndsSilentlyWhenTheDialogIsCancelled)
 {
     const std::vector<SheetInPtr> none;
-    const KetQuaIn empty = chayIn(savingTo(none, QStringLiteral("/tmp/x.pdf")), TuyChonIn{},
+    const std::string nothing = test::scratchFolder("empty") + "/x.pdf";
+    const KetQuaIn empty = chayIn(savingTo(none, QString::fromStdString(nothing)), TuyChonIn{},
                                   ViTriSo::Khong, LeGiay{}, "");
     EXPECT_EQ(empty.trangThai, KetQuaIn::TrangThai::Loi);
     EXPECT_EQ(empty.loi, kChuaCoTrang);
+    EXPECT_FALSE(std::filesystem::exists(nothing));
 
     QString suggested;
     bool handedOver = false;

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -104,10 +107,13 @@ int pdfPages(const std::string& path)
 
 std::string scratchFolder(const std::string& name)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("velor-render-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
+    // A fresh folder of its own each time, so two runs on one machine never share files.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("velor-render-" + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a folder from " + pattern);
+    }
+    return pattern;
 }
 
 }  // namespace velor::test

@@ -17,6 +17,7 @@
 #include "core/document/json.h"
 #include "sheets/signature_templates.h"
 #include "tests/sheet_view/sheet_fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/dialog_frame.h"
 #include "ui/effects.h"
 #include "ui/sheet_view/format_toolbar.h"
@@ -112,7 +113,7 @@ private slots:
         QVERIFY(std::abs(leftLine.x() - (left + 12 * width / 2770)) < 0.01);
         QVERIFY(std::abs(leftLine.width() - 5 * width / 2770) < 0.01);
         const QImage picture = viewportPicture(h);
-        QVERIFY(picture.save(QDir::temp().filePath("luoi_trang_khung.png")));
+        velor::test::savePicture(picture, QStringLiteral("luoi_trang_khung.png"));
         const QPoint onLine = leftLine.center().toPoint() + QPoint(0, 40);
         QCOMPARE(QColor(picture.pixel(onLine)).name(), QString(ui::kMauKhung));
         // Widening a column moves the right line with it, live.
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(panel->nutKhung("khong")->text(), QString("Không viền"));
         QCOMPARE(panel->chanTrang()->text(), QString("Bấm để dự án mới dùng khung này."));
         QVERIFY(!panel->nutMacDinh()->isHidden());
-        QVERIFY(panel->grab().save(QDir::temp().filePath("luoi_trang_chon_khung.png")));
+        velor::test::savePicture(panel->grab(), QStringLiteral("luoi_trang_chon_khung.png"));
         panel->nutKhung("k25")->click();
         QCOMPARE(chosen, std::string("k25"));
         auto* again = new ui::ChonKhungVien(&window, "k23", "k23");
@@ -171,7 +172,7 @@ private slots:
         h.view->bang()->scrollTo(h.view->moHinh().index(static_cast<int>(*signatureRow) + 2, 0));
         const ui::PhuLuoi scrolled = h.view->phuHien();
         const QImage picture = viewportPicture(h);
-        QVERIFY(picture.save(QDir::temp().filePath("luoi_trang_chu_ky.png")));
+        velor::test::savePicture(picture, QStringLiteral("luoi_trang_chu_ky.png"));
         const sheets::HinhKhoiKy& shown = scrolled.khoi[1];
         const QRectF title(shown.x, shown.y + shown.dong[1].tren, shown.rong, 26);
         QVERIFY(darkPixelIn(picture, title.toRect()));
@@ -395,7 +396,7 @@ private slots:
         }
         QVERIFY(input != nullptr && error != nullptr && confirm != nullptr);
         QVERIFY(dialog->findChild<QLabel*>("phuDeHop")->text() == "Áp cho 2 dòng, tính bằng px.");
-        QVERIFY(h.view->grab().save(QDir::temp().filePath("luoi_trang_cao_dong.png")));
+        velor::test::savePicture(h.view->grab(), QStringLiteral("luoi_trang_cao_dong.png"));
         input->clear();
         QTest::keyClicks(input, "700");
         QVERIFY(!error->isHidden());

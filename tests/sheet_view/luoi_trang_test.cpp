@@ -18,6 +18,7 @@
 #include "sheets/overlays.h"
 #include "sheets/titles.h"
 #include "tests/sheet_view/sheet_fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/sheet_view/clipboard_text.h"
 #include "ui/sheet_view/format_toolbar.h"
 #include "ui/sheet_view/grid_table.h"
@@ -329,7 +330,7 @@ private slots:
                  std::string(R"({"B7":{"ngang":"phai","nen":"#ffff00","chu":"#ff0000"}})"));
         const QPixmap picture = h.view->grab();
         QCOMPARE(picture.size(), h.view->size());
-        QVERIFY(picture.save(QDir::temp().filePath("luoi_trang.png")));
+        velor::test::savePicture(picture, QStringLiteral("luoi_trang.png"));
     }
 
     void tableHeaderStaysPinnedWhileTheBodyScrolls()
@@ -345,7 +346,7 @@ private slots:
         QVERIFY(h.view->dongGhim()->isVisible());
         QVERIFY(h.view->moHinh().trangBatDau(0) == 1);
         h.view->bang()->verticalScrollBar()->setValue(2000);
-        QVERIFY(h.view->grab().save(QDir::temp().filePath("luoi_trang_cuon.png")));
+        velor::test::savePicture(h.view->grab(), QStringLiteral("luoi_trang_cuon.png"));
         Harness plain(fixture());
         QCOMPARE(plain.view->dongGhim()->soDong(), 2);  // title and the header row
     }

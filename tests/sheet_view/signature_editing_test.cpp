@@ -14,6 +14,7 @@
 
 #include "core/document/json.h"
 #include "tests/sheet_view/sheet_fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/dialog_frame.h"
 #include "ui/effects.h"
 #include "ui/sheet_view/grid_table.h"
@@ -114,7 +115,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(area, &move);
-        QVERIFY(h.view->grab().save(QDir::temp().filePath("luoi_trang_keo_khoi.png")));
+        velor::test::savePicture(h.view->grab(), QStringLiteral("luoi_trang_keo_khoi.png"));
         QCOMPARE(shape(h, "a").x, h.view->phuHien().trai + 0.5 * width);  // live, snapped
         QTest::mouseRelease(area, Qt::LeftButton, {}, to);
         QCOMPARE(h.view->lopChuKy()->khoiChon(), std::string("a"));
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->y(), static_cast<int>(shape(h, "a").y) - 44);
         QVERIFY(bar->nut(QStringLiteral("Bớt người ký"))->isHidden());  // no further signers
-        QVERIFY(h.view->grab().save(QDir::temp().filePath("luoi_trang_thanh_khoi.png")));
+        velor::test::savePicture(h.view->grab(), QStringLiteral("luoi_trang_thanh_khoi.png"));
         bar->nut(QStringLiteral("Thẳng hàng"))->click();
         QCOMPARE(stored(h, 1).get("y").numberOr(-1), 0.0);  // b's title level with a's
         QCOMPARE(stored(h, 0).get("y").numberOr(-1), 26.0);

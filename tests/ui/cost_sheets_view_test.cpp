@@ -17,6 +17,7 @@
 #include "sheets/cost_rate_edit.h"
 #include "sheets/thdt_hang_muc.h"
 #include "test_folders.h"
+#include "tests/support/pictures.h"
 #include "ui/app_setup.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/local_storage.h"
@@ -156,9 +157,8 @@ private slots:
         QCOMPARE(*rounded, total->roundPlaces(-3));
 
         QTest::qWait(50);
-        const QString folder = grabFolder();
         const QImage picture = window_->grab().toImage();
-        QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("thdt-hang-muc.png"))));
+        velor::test::savePicture(picture, QStringLiteral("thdt-hang-muc.png"));
         // The empty method cell of "Làm tròn" is painted white like paper, not in the window's
         // colours.
         const auto rounding =
@@ -244,8 +244,7 @@ private slots:
             luoi()->moHinh(), [](const sheets::O& cell) { return cell.sua() == "tyLe:c"; });
         QVERIFY(rateCell);
         QTest::qWait(20);
-        QVERIFY(window_->grab().save(
-            QDir(grabFolder()).filePath(QStringLiteral("don-gia-chi-tiet.png"))));
+        velor::test::savePicture(window_->grab(), QStringLiteral("don-gia-chi-tiet.png"));
         luoi()->xacNhanO(rateCell->row, rateCell->column, QStringLiteral(" 9 "));
         // A second keystroke into the same rate joins the first undo step.
         luoi()->xacNhanO(rateCell->row, rateCell->column, QStringLiteral("9,5"));
@@ -303,8 +302,7 @@ private slots:
         QVERIFY(button->mapTo(luoi(), QPoint()).y() < luoi()->bang()->mapTo(luoi(), QPoint()).y());
         QVERIFY(button->width() >= button->sizeHint().width());
         QTest::qWait(20);
-        QVERIFY(window_->grab().save(
-            QDir(grabFolder()).filePath(QStringLiteral("thdt-hang-muc-tuy-chon.png"))));
+        velor::test::savePicture(window_->grab(), QStringLiteral("thdt-hang-muc-tuy-chon.png"));
 
         QTest::mouseClick(button, Qt::LeftButton);
         ui::TraTyLeDialog* dialog = window_->findChild<ui::TraTyLeDialog*>();
@@ -336,16 +334,6 @@ private:
             }
         }
         return nullptr;
-    }
-
-    // Pictures go where VELOR_GRAB_DIR says, else into the test's own folder.
-    QString grabFolder() const
-    {
-        const QString folder = qEnvironmentVariableIsSet("VELOR_GRAB_DIR")
-                                   ? qEnvironmentVariable("VELOR_GRAB_DIR")
-                                   : QDir(folders_.path()).filePath(QStringLiteral("anh"));
-        QDir().mkpath(folder);
-        return folder;
     }
 
     ui::CostSheetView* view() const

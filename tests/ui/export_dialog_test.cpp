@@ -10,6 +10,7 @@
 
 #include "output/xlsx_export.h"
 #include "print_fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/print/export_choices.h"
 #include "ui/print/export_dialog.h"
 #include "ui/print/print_choices.h"
@@ -173,7 +174,7 @@ void ExportDialogTest::exportWritesTheWorkbookAndSaysWhat()
     QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 3, 60000);
     QCOMPARE(dialog->result()->text().toStdString(), std::string(xlsx::kKhongCoSheet));
-    dialog->grab().save(QStringLiteral("/tmp/export-dialog.png"));
+    velor::test::savePicture(dialog->grab(), QStringLiteral("export-dialog.png"));
 }
 
 QTEST_MAIN(ExportDialogTest)

@@ -13,6 +13,7 @@
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
 #include "tests/norms/fixture.h"
+#include "tests/support/pictures.h"
 #include "tests/ui/test_folders.h"
 #include "ui/document_store.h"
 #include "ui/local_storage.h"
@@ -500,16 +501,16 @@ void NormPanelTest::pictureOfThePanel()
     panel_->setPanelHeight(430);
     select("t1");
     typeInto(panel_->table()->consumptionBox(QStringLiteral("N001")), QStringLiteral("1,8"));
-    QVERIFY(panel_->grab().save(QStringLiteral("/tmp/panel/norm_panel.png")));
+    velor::test::savePicture(panel_->grab(), QStringLiteral("norm_panel.png"));
     select("t3");
-    QVERIFY(panel_->grab().save(QStringLiteral("/tmp/panel/norm_panel_provisional.png")));
+    velor::test::savePicture(panel_->grab(), QStringLiteral("norm_panel_provisional.png"));
 
     ui::CaiDat dark;
     dark.chuDe = QStringLiteral("toi");
     dark.hieuUng = false;
     ui::applyTheme(*qApp, dark);
     select("t1");
-    QVERIFY(panel_->grab().save(QStringLiteral("/tmp/panel/norm_panel_dark.png")));
+    velor::test::savePicture(panel_->grab(), QStringLiteral("norm_panel_dark.png"));
     ui::CaiDat light;
     light.hieuUng = false;
     ui::applyTheme(*qApp, light);

@@ -15,6 +15,7 @@
 #include "output/render_texts.h"
 #include "print_fixture.h"
 #include "sheets/margins.h"
+#include "tests/support/pictures.h"
 #include "ui/dialog_frame.h"
 #include "ui/local_storage.h"
 #include "ui/main_window.h"
@@ -372,7 +373,7 @@ void PrintDialogTest::freeModeKeepsTheTickingOrder()
         dialog->tickList()->widgetFor(order[0])->toolTip().endsWith(QStringLiteral("Thứ tự in 1")));
     QCOMPARE(dialog->setPages().front().sheet->khoa, order[0]);
 
-    dialog->grab().save(QStringLiteral("/tmp/print-free-mode.png"));
+    velor::test::savePicture(dialog->grab(), QStringLiteral("print-free-mode.png"));
     QTest::mouseClick(buttonNamed(dialog->tickList(), QStringLiteral("Xếp theo cây thư mục")),
                       Qt::LeftButton);
     waitPrepared(dialog);
@@ -426,7 +427,7 @@ void PrintDialogTest::previewPagesWithKeysAndOpensAtTheOpenSheet()
     preview->fitFrame();
     QVERIFY(preview->fitting());
 
-    dialog->grab().save(QStringLiteral("/tmp/print-dialog.png"));
+    velor::test::savePicture(dialog->grab(), QStringLiteral("print-dialog.png"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(w.commands->printDialog() == nullptr);
 }
@@ -511,7 +512,7 @@ void PrintDialogTest::windowCommandsOpenTheDialogs()
     QVERIFY(host.lastOrder->haiMat);
     QTRY_VERIFY(!commands->run().running());
     QVERIFY(commands->progress()->text().startsWith(QStringLiteral("Đã gửi ")));
-    window.grab().save(QStringLiteral("/tmp/print-quick.png"));
+    velor::test::savePicture(window.grab(), QStringLiteral("print-quick.png"));
 
     // "In bảng": a table its view prepared, to the same printer, every page of it.
     const std::vector<output::MucCatalog> ticked =

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "print_fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/dialog_frame.h"
 #include "ui/print/export_choices.h"
 #include "ui/print/export_dialog.h"
@@ -57,7 +58,7 @@ void PrintSampleTest::sampleToPdfAndWorkbook()
     w.commands->openPrintDialog();
     ui::PrintDialog* dialog = w.commands->printDialog();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->preparing() && dialog->printButton()->isEnabled(), 60000);
-    dialog->grab().save(QStringLiteral("/tmp/print-sample-dialog.png"));
+    velor::test::savePicture(dialog->grab(), QStringLiteral("print-sample-dialog.png"));
     const std::size_t pages = dialog->setPages().size();
     QVERIFY(pages > 0);
     // The machine's ordinary default printer comes first; saving as PDF is picked by hand.
@@ -88,7 +89,7 @@ void PrintSampleTest::sampleToPdfAndWorkbook()
     }
     QVERIFY(reveal);
     QCOMPARE(w.commands->progress()->text(), said);
-    result->grab().save(QStringLiteral("/tmp/print-result.png"));
+    velor::test::savePicture(result->grab(), QStringLiteral("print-result.png"));
     result->closeFrame();
 
     const QString info = run(QStringLiteral("pdfinfo"), {w.host.pdfPath});
@@ -117,7 +118,7 @@ void PrintSampleTest::sampleToPdfAndWorkbook()
         listing.count(QRegularExpression(QStringLiteral("xl/worksheets/sheet\\d+\\.xml")));
     QVERIFY(sheets >= 2);
     QVERIFY(exporting->result()->text().contains(QStringLiteral("Đã lưu %1 sheet").arg(sheets)));
-    exporting->grab().save(QStringLiteral("/tmp/export-sample.png"));
+    velor::test::savePicture(exporting->grab(), QStringLiteral("export-sample.png"));
 }
 
 QTEST_MAIN(PrintSampleTest)

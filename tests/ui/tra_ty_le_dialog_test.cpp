@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include "core/document/json.h"
+#include "tests/support/pictures.h"
 #include "ui/document_store.h"
 #include "ui/settings.h"
 #include "ui/theme.h"
@@ -370,11 +370,6 @@ void TraTyLeDialogTest::cancellingChangesNothing()
 
 void TraTyLeDialogTest::pictureOfTheDialog()
 {
-    QTemporaryDir temporary;
-    const QString folder = qEnvironmentVariableIsSet("VELOR_GRAB_DIR")
-                               ? qEnvironmentVariable("VELOR_GRAB_DIR")
-                               : temporary.path();
-    QDir().mkpath(folder);
     for (const char* theme : {"sang", "toi"}) {
         ui::CaiDat caiDat;
         caiDat.chuDe = QString::fromLatin1(theme);
@@ -385,10 +380,10 @@ void TraTyLeDialogTest::pictureOfTheDialog()
         child<QCheckBox>(dialog, "vungNui")->setChecked(true);
         QTest::qWait(50);
         const QString name = QStringLiteral("tra-ty-le-%1").arg(QString::fromLatin1(theme));
-        QVERIFY(window_->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        velor::test::savePicture(window_->grab(), name + QStringLiteral(".png"));
         type(dialog, "quyMoDuAnTy", QStringLiteral("abc"));
         QTest::qWait(50);
-        QVERIFY(window_->grab().save(QDir(folder).filePath(name + QStringLiteral("-loi.png"))));
+        velor::test::savePicture(window_->grab(), name + QStringLiteral("-loi.png"));
         dialog->closeFrame();
         QTRY_VERIFY(dialog.isNull());
     }

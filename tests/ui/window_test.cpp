@@ -22,6 +22,7 @@
 #include "core/document/document.h"
 #include "fake_host.h"
 #include "test_folders.h"
+#include "tests/support/pictures.h"
 #include "ui/app_setup.h"
 #include "ui/confirm_dialog.h"
 #include "ui/group_header.h"
@@ -773,10 +774,6 @@ void WindowTest::closingWarnsWhenTheProjectIsNotSafe()
 
 void WindowTest::windowInBothThemes()
 {
-    const QString folder = qEnvironmentVariableIsSet("VELOR_GRAB_DIR")
-                               ? qEnvironmentVariable("VELOR_GRAB_DIR")
-                               : QDir(folders_.path()).filePath(QStringLiteral("anh"));
-    QDir().mkpath(folder);
     for (const char* theme : {"sang", "toi"}) {
         ui::CaiDat caiDat;
         caiDat.chuDe = QString::fromLatin1(theme);
@@ -788,7 +785,7 @@ void WindowTest::windowInBothThemes()
         QVERIFY(waitSettled(*window));
         QTest::qWait(50);
         const QImage picture = window->grab().toImage();
-        QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("cua-so-%1.png").arg(theme))));
+        velor::test::savePicture(picture, QStringLiteral("cua-so-%1.png").arg(theme));
         const ui::ThemeColours colours = ui::coloursFor(caiDat, false);
         // The header carries the theme's colour; the sheet grid stays white like paper.
         QCOMPARE(picture.pixelColor(400, 3).name(), colours.header.name());
@@ -805,18 +802,15 @@ void WindowTest::windowInBothThemes()
 
         window->resize(ui::MainWindow::kMinimumSize);
         QTest::qWait(30);
-        QVERIFY(window->grab().save(
-            QDir(folder).filePath(QStringLiteral("nho-nhat-%1.png").arg(theme))));
+        velor::test::savePicture(window->grab(), QStringLiteral("nho-nhat-%1.png").arg(theme));
         window->resize(ui::MainWindow::kInitialSize);
         window->openSettings();
         QTest::qWait(30);
-        QVERIFY(window->grab().save(
-            QDir(folder).filePath(QStringLiteral("cai-dat-%1.png").arg(theme))));
+        velor::test::savePicture(window->grab(), QStringLiteral("cai-dat-%1.png").arg(theme));
         window->selectSheet(QStringLiteral("bia-ngoai"));
         openDialog(*window)->closeFrame();
         QTest::qWait(30);
-        QVERIFY(
-            window->grab().save(QDir(folder).filePath(QStringLiteral("cho-%1.png").arg(theme))));
+        velor::test::savePicture(window->grab(), QStringLiteral("cho-%1.png").arg(theme));
         window->close();
         QTRY_VERIFY(!window->isVisible());
 
@@ -826,8 +820,7 @@ void WindowTest::windowInBothThemes()
         QVERIFY(showAndActivate(*priced));
         QVERIFY(waitSettled(*priced));
         QTest::qWait(50);
-        QVERIFY(
-            priced->grab().save(QDir(folder).filePath(QStringLiteral("co-gia-%1.png").arg(theme))));
+        velor::test::savePicture(priced->grab(), QStringLiteral("co-gia-%1.png").arg(theme));
         test::TestFolders::clearStorage();
     }
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/worksheet/merge_cells.h"
+#include "tests/support/pictures.h"
 #include "ui/confirm_dialog.h"
 #include "ui/worksheet/dimension_formula_dialog.h"
 #include "ui/worksheet/row_note_dialog.h"
@@ -52,7 +53,7 @@ void WorksheetCommandsTest::deletingATaskWithLinesAsks()
     QCOMPARE(confirm->text(), QStringLiteral("Xóa"));
     QCOMPARE(ids(screen_.store->hienTai()), "h1 t1 d1 d2 t2 s1 h2 t3 t4 s2");  // nothing yet
     QTest::qWait(50);
-    QVERIFY(screen_.window->grab().save(QStringLiteral("/tmp/shots/xoa-hoi.png")));
+    velor::test::savePicture(screen_.window->grab(), QStringLiteral("xoa-hoi.png"));
     QPointer<ui::ConfirmDialog> answered = dialog;
     QTest::mouseClick(confirm, Qt::LeftButton);
     QTRY_VERIFY(answered.isNull());

@@ -20,6 +20,7 @@
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
 #include "tests/norms/fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/effects.h"
 #include "ui/settings.h"
 #include "ui/theme.h"
@@ -349,14 +350,14 @@ void WorksheetDialogsTest::pictures()
         window_.get(), parsed(R"({"id": "t1", "ten": "Bê tông móng M1", "ghiChu": "Đổ liền"})"));
     note->open();
     QCoreApplication::processEvents();
-    QVERIFY(note->box()->grab().save(QStringLiteral("/tmp/panel/note.png")));
+    velor::test::savePicture(note->box()->grab(), QStringLiteral("note.png"));
     note->closeFrame();
 
     auto* formula = new ui::DimensionFormulaDialog(window_.get(), rows_, 1);
     formula->open();
     QTest::keyClicks(formula->editor(), QStringLiteral("2*(D+"));
     QCoreApplication::processEvents();
-    QVERIFY(formula->box()->grab().save(QStringLiteral("/tmp/panel/formula.png")));
+    velor::test::savePicture(formula->box()->grab(), QStringLiteral("formula.png"));
     formula->closeFrame();
 
     ui::ExplanationDialog* notes =
@@ -364,14 +365,14 @@ void WorksheetDialogsTest::pictures()
     QTRY_VERIFY(child<QLabel>(notes, "dangTai") == nullptr);
     QTest::mouseClick(child<QToolButton>(notes, "moPhuLuc"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY(notes->box()->grab().save(QStringLiteral("/tmp/panel/explanation.png")));
+    velor::test::savePicture(notes->box()->grab(), QStringLiteral("explanation.png"));
     notes->closeFrame();
 
     auto* button = new QPushButton(QStringLiteral("Hướng dẫn"), window_.get());
     button->move(40, 40);
     button->show();
     ui::HelpPanel* help = ui::moHuongDan(button);
-    QVERIFY(help->grab().save(QStringLiteral("/tmp/panel/help.png")));
+    velor::test::savePicture(help->grab(), QStringLiteral("help.png"));
     help->close();
 }
 

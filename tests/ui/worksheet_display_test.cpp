@@ -13,6 +13,7 @@
 
 #include "core/document/json.h"
 #include "test_folders.h"
+#include "tests/support/pictures.h"
 #include "ui/app_setup.h"
 #include "ui/local_storage.h"
 #include "ui/worksheet/tra_ma_popup.h"
@@ -247,12 +248,13 @@ private slots:
         const int row = screen.model().dongCua("t1");
         QVERIFY(screen.grid()->caoDong(row) > 2 * screen.grid()->delegate().caoMotDong());
         QTest::qWait(20);
-        QVERIFY(screen.view.grab().save(QStringLiteral("/tmp/worksheet_grid.png")));
+        velor::test::savePicture(screen.view.grab(), QStringLiteral("worksheet_grid.png"));
         // The lookup opens for the code cell.
         screen.focus("t2", "ma");
         QTest::keyClick(screen.grid(), Qt::Key_F2);
         QVERIFY(screen.view.popup()->isVisible());
-        QVERIFY(screen.view.popup()->grab().save(QStringLiteral("/tmp/worksheet_popup.png")));
+        velor::test::savePicture(screen.view.popup()->grab(),
+                                 QStringLiteral("worksheet_popup.png"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include "tests/support/pictures.h"
 #include "ui/worksheet/level_buttons.h"
 
 #include "worksheet_commands_fixture.h"
@@ -175,7 +176,7 @@ void WorksheetMenuTest::levelButtons()
     QCOMPARE(buttons.nutCap(1)->toolTip(),
              QStringLiteral("Không đổi cấp được: Dòng công tác có mã hiệu"));
     QVERIFY(!buttons.nutDanhSo(0)->isEnabled());
-    QVERIFY(buttons.grab().save(QStringLiteral("/tmp/shots/cap-dong-khoa.png")));
+    velor::test::savePicture(buttons.grab(), QStringLiteral("cap-dong-khoa.png"));
     buttons.hien(rows, {"h2"}, "h2");
     QVERIFY(buttons.nutCap(1)->isChecked());
     QVERIFY(buttons.nutDanhSo(0)->isChecked());
@@ -196,14 +197,14 @@ void WorksheetMenuTest::levelButtons()
     QCOMPARE(after[6].get("dauMuc").stringOr(), std::string_view("t2"));
     QVERIFY(buttons.nutCap(1)->isChecked());
     QVERIFY(!buttons.nutCap(0)->isChecked());
-    QVERIFY(buttons.grab().save(QStringLiteral("/tmp/shots/cap-dong.png")));
+    velor::test::savePicture(buttons.grab(), QStringLiteral("cap-dong.png"));
     // A change of theme while the buttons are shown restyles them without looping.
     ui::CaiDat dark;
     dark.chuDe = QStringLiteral("toi");
     dark.hieuUng = false;
     ui::applyTheme(*qApp, dark);
     buttons.hien(after, {"t1"}, "t1");
-    QVERIFY(buttons.grab().save(QStringLiteral("/tmp/shots/cap-dong-toi.png")));
+    velor::test::savePicture(buttons.grab(), QStringLiteral("cap-dong-toi.png"));
     Screen::plainTheme();
 }
 
@@ -226,13 +227,13 @@ void WorksheetMenuTest::screenshots()
                               lenh, *screen_.commands);
         menu.popup(QPoint(10, 10));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QVERIFY(menu.grab().save(QStringLiteral("/tmp/shots/menu-cong-tac-") + suffix));
+        velor::test::savePicture(menu.grab(), QStringLiteral("menu-cong-tac-") + suffix);
         menu.close();
         QMenu header;
         ui::dungMenuCotCongTrinh(header, QStringLiteral("L"), {}, lenh);
         header.popup(QPoint(10, 10));
         QVERIFY(QTest::qWaitForWindowExposed(&header));
-        QVERIFY(header.grab().save(QStringLiteral("/tmp/shots/menu-cot-") + suffix));
+        velor::test::savePicture(header.grab(), QStringLiteral("menu-cot-") + suffix);
     }
     ui::CaiDat plain;
     plain.hieuUng = false;

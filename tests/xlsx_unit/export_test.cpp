@@ -263,7 +263,8 @@ TEST(XuatExcel, PackagePartsAndContainer)
 
 TEST(XuatExcel, ResultText)
 {
-    EXPECT_EQ(thongBaoKetQua(2, "/tmp/a.xlsx", {}), "Đã lưu 2 sheet vào /tmp/a.xlsx");
+    EXPECT_EQ(thongBaoKetQua(2, "/home/an/Dự toán/a.xlsx", {}),
+              "Đã lưu 2 sheet vào /home/an/Dự toán/a.xlsx");
     EXPECT_EQ(thongBaoKetQua(1, "x.xlsx", {3, 0, 1}),
               "Đã lưu 1 sheet vào x.xlsx\n3 ô giữ công thức.\n1 ô là số chết vì số đang dùng khác "
               "số tính theo công thức (gõ tay, hoặc chưa bấm Áp dụng).");

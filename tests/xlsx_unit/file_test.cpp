@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include <stdlib.h>
+
 #include "output/xlsx_file.h"
 
 namespace velor::xlsx {
@@ -16,12 +18,14 @@ class GhiExcel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ =
-            fs::temp_directory_path() /
-            ("velor-xlsx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        // A fresh folder of its own each time, so two runs on one machine never share files.
+        std::string pattern =
+            (fs::temp_directory_path() /
+             (std::string("velor-xlsx-") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-XXXXXX"))
+                .string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+        folder_ = pattern;
     }
     void TearDown() override { fs::remove_all(folder_); }
 
