@@ -501,7 +501,8 @@ void NormPanelTest::pictureOfThePanel()
     panel_->setPanelHeight(430);
     select("t1");
     typeInto(panel_->table()->consumptionBox(QStringLiteral("N001")), QStringLiteral("1,8"));
-    velor::test::savePicture(panel_->grab(), QStringLiteral("norm_panel.png"));
+    const QImage lightPicture = panel_->grab().toImage();
+    velor::test::savePicture(lightPicture, QStringLiteral("norm_panel.png"));
     select("t3");
     velor::test::savePicture(panel_->grab(), QStringLiteral("norm_panel_provisional.png"));
 
@@ -510,7 +511,12 @@ void NormPanelTest::pictureOfThePanel()
     dark.hieuUng = false;
     ui::applyTheme(*qApp, dark);
     select("t1");
-    velor::test::savePicture(panel_->grab(), QStringLiteral("norm_panel_dark.png"));
+    const QImage darkPicture = panel_->grab().toImage();
+    velor::test::savePicture(darkPicture, QStringLiteral("norm_panel_dark.png"));
+    // The panel's own background, below the coefficients, follows the theme.
+    const QPoint besideTable(lightPicture.width() - 20, lightPicture.height() - 20);
+    QVERIFY(darkPicture.pixelColor(besideTable).lightness() + 100 <
+            lightPicture.pixelColor(besideTable).lightness());
     ui::CaiDat light;
     light.hieuUng = false;
     ui::applyTheme(*qApp, light);
