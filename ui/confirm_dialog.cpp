@@ -36,8 +36,10 @@ void ConfirmDialog::confirm()
         return;
     }
     answered_ = true;
-    emit confirmed();
+    // Closed first, so that what the answer does with the focus (the row to go to after a
+    // deletion) is not undone by the frame giving it back.
     closeFrame();
+    emit confirmed();
 }
 
 void ConfirmDialog::keyPressEvent(QKeyEvent* event)

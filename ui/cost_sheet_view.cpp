@@ -111,6 +111,7 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     luoi_ = new LuoiTrang(std::move(handlers), this);
+    setFocusProxy(luoi_);
     layout->addWidget(luoi_, 1);
     if (sheetId_ == sheets::kSheetThdtHangMuc) {
         luoi_->datTuyChon(optionBar());

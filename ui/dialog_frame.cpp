@@ -111,6 +111,9 @@ QPushButton* DialogFrame::addButton(const QString& text, bool main)
 
 void DialogFrame::open()
 {
+    if (QWidget* before = QApplication::focusWidget(); before != nullptr && !isAncestorOf(before)) {
+        returnFocus_ = before;
+    }
     setGeometry(parentWidget()->rect());
     placeBox();
     show();
@@ -135,7 +138,17 @@ void DialogFrame::closeFrame()
         return;
     }
     closing_ = true;
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget()) ||
+                          QApplication::focusWidget() == this ||
+                          QApplication::focusWidget() == nullptr;
     hide();
+    // Hiding hands the focus to whatever comes next in the window's chain (an input box of a
+    // panel, a toolbar button), where the next keys would change data unseen: it goes back to
+    // where the user was before the dialog opened.
+    if (hadFocus && returnFocus_ != nullptr && returnFocus_->isVisible() &&
+        returnFocus_->isEnabled()) {
+        returnFocus_->setFocus(Qt::OtherFocusReason);
+    }
     emit closed();
     deleteLater();
 }

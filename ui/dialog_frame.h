@@ -4,6 +4,7 @@
 // optional subtitle, a close button, a body and an optional row of buttons. Escape closes it, and
 // so does a press on the backdrop outside the box. The frame deletes itself once closed.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +32,8 @@ public:
 
     // Shows the frame over the whole window and puts the focus in it.
     void open();
-    // Closes and deletes the frame; emits closed() once.
+    // Closes and deletes the frame, giving the focus back to the widget that had it before the
+    // frame opened; emits closed() once, after that.
     void closeFrame();
 
 signals:
@@ -47,6 +49,7 @@ private:
     void placeBox();
     void keepFocusInside(QWidget* now);
 
+    QPointer<QWidget> returnFocus_;
     QFrame* box_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     QWidget* footer_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +68,11 @@ void SheetArea::show(const QString& sheetId, const SheetInputs& inputs)
 
 void SheetArea::setPage(QWidget* page, Page kind)
 {
+    // A sheet replaced under the user's keys (another work item, a new document) hands them on
+    // to its successor rather than to whatever widget comes next in the window.
+    QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = current_ != nullptr && focused != nullptr &&
+                          (focused == current_ || current_->isAncestorOf(focused));
     if (current_ != nullptr) {
         layout_->removeWidget(current_);
         current_->hide();
@@ -79,6 +85,9 @@ void SheetArea::setPage(QWidget* page, Page kind)
         layout_->setAlignment(page, Qt::AlignTop);
     }
     page->show();
+    if (hadFocus) {
+        page->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void SheetArea::rebuild()

@@ -92,6 +92,7 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     });
     model_->datDau(handlers_.coDau);
     table_ = new BangLuoi(this);
+    setFocusProxy(table_);
     table_->setModel(model_);
     painter_ = new VeO(*model_, table_);
     table_->setItemDelegate(painter_);

@@ -111,6 +111,7 @@ WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
     column->addLayout(toolbar);
     toolbar_ = toolbar;
     grid_ = new WorksheetGrid(*model_, std::move(handlers), this);
+    setFocusProxy(grid_);
     column->addWidget(grid_, 1);
     status_ = new WorksheetStatusLine(this);
     column->addWidget(status_);

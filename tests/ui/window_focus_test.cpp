@@ -1,0 +1,198 @@
+// Where the focus goes when a dialog of the window closes, with every key sent through the window
+// as a keyboard sends it: after a deletion it is on the row now at the first deleted position,
+// after "Tạo mới" and after the explanation notes it is back in the grid, so that the next keys
+// neither change a panel's input box nor press a toolbar button.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/document/json.h"
+#include "fake_host.h"
+#include "test_folders.h"
+#include "ui/app_setup.h"
+#include "ui/confirm_dialog.h"
+#include "ui/local_storage.h"
+#include "ui/main_window.h"
+#include "ui/sheet_area.h"
+#include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_model.h"
+#include "ui/worksheet/worksheet_view.h"
+#include "window_input.h"
+
+using namespace velor;
+using test::FakeHost;
+using test::press;
+
+namespace {
+
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"XM": ["VL", "Xi măng PCB30", "kg"], "NC1": ["NC", "Nhân công 3,5/7", "công"]},
+  "ma": [
+    ["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"]], 1],
+    ["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]
+  ]
+})json";
+
+// A heading, a task measured by two lines (deleting it asks), a second task, the subtotal.
+constexpr const char* kDocument = R"json({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A",
+  "gia":{"XM":"1.500","NC1":"250.000"},"hangMuc":[{"id":"hm1","ten":"Móng","dong":[
+    {"id":"h1","loai":"nhom","ten":"Móng","danhSo":"lama"},
+    {"id":"t1","loai":"congtac","ma":"AB.11111","ten":"Đào móng","donVi":"m3"},
+    {"id":"d1","loai":"diengiai","ten":"Móng M1: 2*3*1,5"},
+    {"id":"d2","loai":"diengiai","ten":"Móng M2: 2"},
+    {"id":"t2","loai":"congtac","ma":"AF.11111","ten":"Bê tông lót móng","donVi":"m3","klNhap":"2"},
+    {"id":"s1","loai":"tongnhom","ten":"TỔNG ĐẦU MỤC","dauMuc":"h1"}]}]})json";
+
+struct Window {
+    FakeHost host;
+    std::unique_ptr<ui::MainWindow> window;
+
+    Window()
+    {
+        ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), QString::fromUtf8(kDocument));
+        ui::WindowServices services;
+        services.host = &host;
+        services.data = [](const QString& path) -> std::optional<QByteArray> {
+            if (path == QLatin1String(ui::kNormsFile)) {
+                return QByteArray(kNorms);
+            }
+            return std::nullopt;
+        };
+        services.autosaveDelayMs = 5;
+        window = std::make_unique<ui::MainWindow>(std::move(services));
+        window->start();
+        window->show();
+        window->activateWindow();
+    }
+
+    bool ready() const
+    {
+        return QTest::qWaitForWindowActive(window.get()) && QTest::qWaitFor([this] {
+                   return window->session().settled() &&
+                          window->session().norms() == ui::Session::Norms::Loaded &&
+                          view() != nullptr;
+               });
+    }
+
+    QWindow* handle() const { return window->windowHandle(); }
+    ui::WorksheetView* view() const
+    {
+        return qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
+    }
+    ui::WorksheetGrid* grid() const { return view()->grid(); }
+    const json::Array& rows() const
+    {
+        return *json::getIn(window->session().store().hienTai(), {"hangMuc", 0, "dong"}).asArray();
+    }
+    std::string focusedRow() const { return view()->model()->dong(grid()->tieuDiem().dong).id; }
+    ui::ConfirmDialog* confirm() const
+    {
+        for (auto* dialog : window->findChildren<ui::ConfirmDialog*>()) {
+            if (dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+    ui::DialogFrame* dialog() const
+    {
+        for (auto* frame : window->findChildren<ui::DialogFrame*>()) {
+            if (frame->isVisible()) {
+                return frame;
+            }
+        }
+        return nullptr;
+    }
+};
+
+QString focusName()
+{
+    QWidget* now = QApplication::focusWidget();
+    return now == nullptr ? QStringLiteral("<none>")
+                          : QString::fromLatin1(now->metaObject()->className()) + QLatin1Char(' ') +
+                                now->objectName();
+}
+
+}  // namespace
+
+class WindowFocusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+    void init() { test::TestFolders::clearStorage(); }
+
+    void afterADeletionTheFocusIsOnTheNextRow()
+    {
+        Window w;
+        QVERIFY(w.ready());
+        w.grid()->denO("t1", "ten");
+        press(w.handle(), Qt::Key_F8);
+        QVERIFY(w.confirm() != nullptr);
+        press(w.handle(), Qt::Key_Return);
+        QTRY_VERIFY(w.confirm() == nullptr);
+        QCOMPARE(w.rows().size(), std::size_t{3});
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        QCOMPARE(w.focusedRow(), std::string("t2"));
+        // The next keys go to that row's cell, not to the norm panel.
+        const json::Value before = w.window->session().store().hienTai();
+        test::typeInto(w.handle(), QStringLiteral("9"));
+        press(w.handle(), Qt::Key_Escape);
+        QVERIFY(w.window->session().store().hienTai().sameAs(before));
+        press(w.handle(), Qt::Key_Up);
+        QCOMPARE(w.focusedRow(), std::string("h1"));
+
+        // Cancelling returns to the cell the deletion started from.
+        w.grid()->denO("t2", "ten");
+        w.window->session().store().doi([](const json::Value& doc) {
+            return json::setIn(doc, {"hangMuc", 0, "dong", 1, "ten"}, "Bê tông lót móng 2");
+        });
+        press(w.handle(), Qt::Key_F8);
+        QVERIFY(w.confirm() != nullptr);
+        press(w.handle(), Qt::Key_Escape);
+        QTRY_VERIFY(w.confirm() == nullptr);
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        QCOMPARE(w.focusedRow(), std::string("t2"));
+    }
+
+    void afterANewDocumentTheFocusIsInTheGrid()
+    {
+        Window w;
+        QVERIFY(w.ready());
+        w.grid()->denO("t2", "ten");
+        QTest::mouseClick(w.window->findChild<QToolButton*>(QStringLiteral("moi")), Qt::LeftButton);
+        QVERIFY(w.confirm() != nullptr);
+        press(w.handle(), Qt::Key_Return);
+        QTRY_VERIFY(w.confirm() == nullptr);
+        QCOMPARE(QString::fromUtf8(w.window->session().store().hienTai().get("ten").stringOr()),
+                 QStringLiteral("Công trình mới"));
+        QTRY_VERIFY(w.view() != nullptr);
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        // Space starts typing in a cell instead of pressing a toolbar button.
+        const std::size_t count = w.rows().size();
+        press(w.handle(), Qt::Key_Space);
+        QCOMPARE(w.rows().size(), count);
+    }
+
+    void afterTheExplanationNotesTheArrowsMoveInTheGrid()
+    {
+        Window w;
+        QVERIFY(w.ready());
+        w.grid()->denO("t1", "ten");
+        press(w.handle(), Qt::Key_F1);
+        QVERIFY(w.dialog() != nullptr);
+        press(w.handle(), Qt::Key_Escape);
+        QTRY_VERIFY(w.dialog() == nullptr);
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        press(w.handle(), Qt::Key_Down);
+        QCOMPARE(w.focusedRow(), std::string("d1"));
+    }
+};
+
+QTEST_MAIN(WindowFocusTest)
+#include "window_focus_test.moc"
