@@ -69,6 +69,41 @@ private slots:
             QCOMPARE(screen.shown("t1", "kl"), one.taskQuantity);
         }
     }
+
+    // A level change adds or removes subtotal rows above the focused row; the focus stays on the
+    // row it was on, so that the next Alt key acts on that row again.
+    void theFocusFollowsTheRowWhenItsLevelChanges()
+    {
+        // A task without code before the subtotal: the one kind of task that can become a heading.
+        const json::Array rows = test::rowsOf(test::document())
+                                     .insert(5, *json::parse(R"({"id":"t3","loai":"congtac",
+                                                                "ten":"Trát tường"})")
+                                                     .value);
+        Screen screen(json::setIn(test::document(), {"hangMuc", 0, "dong"}, rows));
+        QWindow* window = windowOf(screen.grid());
+        const auto loai = [&](std::string_view id) {
+            for (const json::Value& row : screen.rows()) {
+                if (row.get("id").stringOr() == id) {
+                    return text(row.get("loai").stringOr());
+                }
+            }
+            return QString();
+        };
+        const auto focused = [&] { return screen.model().dong(screen.grid()->tieuDiem().dong).id; };
+        screen.focus("t3", "ten");
+        press(window, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(loai("t3"), QStringLiteral("nhom"));
+        QCOMPARE(focused(), std::string("t3"));
+        press(window, Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(loai("t3"), QStringLiteral("congtac"));
+        QCOMPARE(focused(), std::string("t3"));
+        screen.focus("h1", "ten");
+        press(window, Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(focused(), std::string("h1"));
+        press(window, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(focused(), std::string("h1"));
+        QCOMPARE(loai("h1"), QStringLiteral("nhom"));
+    }
 };
 
 QTEST_MAIN(WorksheetKeysTest)

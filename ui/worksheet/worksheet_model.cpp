@@ -160,6 +160,11 @@ void WorksheetModel::hien(const DauVaoLuoi& inputs)
             }
         }
     }
+    // Announced while the old rows are still in place, so that the views remember which row
+    // their focus is on by its id, not by a number that now names a neighbour.
+    if (!sameRows) {
+        beginResetModel();
+    }
     entries_ = std::move(next);
     const std::vector<DongLuoi> oldShown = std::exchange(dong_, std::move(shown));
     rowOf_.clear();
@@ -178,7 +183,6 @@ void WorksheetModel::hien(const DauVaoLuoi& inputs)
         }
     }
     if (!sameRows) {
-        beginResetModel();
         endResetModel();
         return;
     }
