@@ -14,7 +14,7 @@
 #include "sheets/cong_trinh_page.h"
 #include "sheets/margins.h"
 #include "sheets/overlays.h"
-#include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
 
 namespace velor::cli {
 namespace {
@@ -79,13 +79,12 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
     if (!positionGiven) {
         bo.soTrang = output::viTriSoTheoTen(output::viTriSoCua(bo.duAn));
     }
-    // The sheets this tool can draw: those of the work items, by key, with their catalog names.
+    // The sheets this tool can draw: those built so far, by key, with their catalog names.
     const std::vector<output::MucCatalog> known = output::catalogTuyY(bo.duAn);
     std::map<std::string, std::string> drawable;
     for (const output::MucCatalog& entry : known) {
-        if (!entry.hmId.empty() &&
-            std::find(sheets::kSheetCuaHangMuc.begin(), sheets::kSheetCuaHangMuc.end(),
-                      entry.loai) != sheets::kSheetCuaHangMuc.end()) {
+        const sheets::SheetDangKy* kind = sheets::timSheet(entry.loai);
+        if (kind != nullptr && kind->dung != nullptr) {
             drawable.emplace(entry.khoa, entry.ten);
         }
     }

@@ -7,9 +7,9 @@
 #include "sheets/cong_trinh_columns.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
 #include "sheets/text_measure.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -56,10 +56,9 @@ int trang(Invocation& call)
     if (key.empty()) {
         key = sheets::khoaSheet(sheets::kSheetCongTrinh, firstWorkItemId(document));
     }
-    const std::string_view sheetId = std::string_view(key).substr(0, key.find(':'));
-    if (key.find(':') == std::string::npos ||
-        std::find(sheets::kSheetCuaHangMuc.begin(), sheets::kSheetCuaHangMuc.end(), sheetId) ==
-            sheets::kSheetCuaHangMuc.end()) {
+    const sheets::SheetDangKy* entry = sheets::timSheet(sheets::idCuaKhoa(key));
+    if (entry == nullptr || entry->dung == nullptr ||
+        entry->theoHangMuc != (key.find(':') != std::string::npos)) {
         return fail(call, "Chưa dựng được sheet " + key);
     }
     const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());

@@ -1,5 +1,6 @@
 #include "cli/command.h"
 #include "cli/library.h"
+#include "core/document/work_item.h"
 #include "core/worksheet/tra_ma.h"
 #include "output/xlsx_export.h"
 #include "output/xlsx_file.h"
@@ -7,6 +8,7 @@
 #include "sheets/cong_trinh_page.h"
 #include "sheets/overlays.h"
 #include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
 #include "sheets/text_measure.h"
 
 #include <algorithm>
@@ -45,37 +47,37 @@ struct SheetHoi {
     std::string hangMuc;
 };
 
-// The sheets asked for, in export order: every sheet of every work item, or those named: a sheet
-// id ("cong-trinh") names that sheet of every work item, "<sheet id>:<id>" the one.
+// The sheets asked for, in export order: every built sheet, project-wide ones first, then those of
+// each work item; or those named: a sheet id ("cong-trinh") names that sheet of every work item,
+// "<sheet id>:<id>" the one.
 std::vector<SheetHoi> sheetsOf(const json::Value& document, const std::vector<std::string>& keys)
 {
     std::vector<SheetHoi> wanted;
+    const auto asked = [&keys](std::string_view sheetId, const std::string& key) {
+        return keys.empty() || std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
+                   return k == sheetId || k == key;
+               });
+    };
+    for (const sheets::SheetDangKy* kind : sheets::sheetDungDuoc(false)) {
+        if (asked(kind->id, kind->id)) {
+            wanted.push_back({kind->id, kind->id, {}});
+        }
+    }
     const json::Array* items = document.get("hangMuc").asArray();
     if (items == nullptr) {
         return wanted;
     }
+    const std::vector<const sheets::SheetDangKy*> itemKinds = sheets::sheetDungDuoc(true);
     for (const json::Value& item : *items) {
         const std::string id(item.get("id").stringOr());
-        for (const std::string_view sheetId : sheets::kSheetCuaHangMuc) {
-            const std::string key = sheets::khoaSheet(sheetId, id);
-            if (keys.empty() || std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
-                    return k == sheetId || k == key;
-                })) {
-                wanted.push_back({key, sheetId, id});
+        for (const sheets::SheetDangKy* kind : itemKinds) {
+            const std::string key = sheets::khoaSheet(kind->id, id);
+            if (asked(kind->id, key)) {
+                wanted.push_back({key, kind->id, id});
             }
         }
     }
     return wanted;
-}
-
-const json::Value& workItem(const json::Value& document, std::string_view id)
-{
-    for (const json::Value& item : *document.get("hangMuc").asArray()) {
-        if (item.get("id").stringOr() == id) {
-            return item;
-        }
-    }
-    return document.get("hangMuc")[0];
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ int xuatExcel(Invocation& call)
         }
         prepared.push_back(xlsx::sheetXuat(
             *sheet, document, wanted.khoa, wanted.hangMuc,
-            xlsx::tenSheetHangMuc(wanted.loai, document, workItem(document, wanted.hangMuc))));
+            xlsx::tenSheetHangMuc(wanted.loai, document, timHangMuc(document, wanted.hangMuc))));
     }
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);

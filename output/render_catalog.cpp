@@ -1,59 +1,13 @@
 #include "output/render_catalog.h"
 
+#include <algorithm>
 #include <set>
-#include <string_view>
 
 #include "core/document/json.h"
+#include "sheets/sheet_registry.h"
 
 namespace velor::output {
 namespace {
-
-struct Loai {
-    std::string_view id;
-    std::string_view ten;
-};
-
-constexpr Loai kChungCay[] = {{"bia-ngoai", "Bìa ngoài"},
-                              {"bia-trong", "Bìa trong"},
-                              {"thuyet-minh", "Thuyết minh"},
-                              {"tmdt", "Tổng mức đầu tư"}};
-
-constexpr Loai kHangMucCay[] = {{"thdt-hang-muc", "Tổng hợp dự toán hạng mục"},
-                                {"cong-trinh", "Công trình"},
-                                {"vat-lieu", "Vật liệu"},
-                                {"nhan-cong", "Nhân công"},
-                                {"may-thi-cong", "Máy thi công"}};
-
-constexpr Loai kChungTuyY[] = {
-    {"bia-ngoai", "Bìa ngoài"},
-    {"bia-trong", "Bìa trong"},
-    {"thuyet-minh", "Thuyết minh"},
-    {"tmdt", "Tổng mức đầu tư"},
-    {"th-vl-nc-m", "Tổng hợp vật liệu, nhân công, máy"},
-    {"hang-muc-chung", "Tổng hợp chi phí hạng mục chung"},
-    {"chi-phi-tb", "Tổng hợp chi phí thiết bị"},
-    {"dp-truot-gia", "Dự phòng trượt giá"},
-    {"goi-thau-xd", "Gói thầu thi công xây dựng"},
-    {"goi-thau-tb", "Gói thầu mua sắm vật tư, thiết bị"},
-    {"th-gia-du-thau", "Tổng hợp giá dự thầu"},
-    {"luong-nc", "Lương nhân công"},
-    {"tinh-gia-ca-may", "Tính giá ca máy"},
-    {"nhien-lieu", "Tổng hợp nhiên liệu"},
-    {"cuoc-oto", "Cước ô tô"},
-    {"cuoc-bo", "Cước bộ"},
-    {"boc-xep", "Bốc xếp"},
-    {"vl-len-cao", "Vật liệu vận chuyển lên cao"},
-};
-
-constexpr Loai kHangMucTuyY[] = {{"cong-trinh", "Công trình"},
-                                 {"hao-phi-vt", "Hao phí vật tư"},
-                                 {"don-gia-chi-tiet", "Đơn giá chi tiết"},
-                                 {"phu-luc-vua", "Tổng hợp phụ lục vữa"},
-                                 {"vat-lieu", "Vật liệu"},
-                                 {"nhan-cong", "Nhân công"},
-                                 {"may-thi-cong", "Máy thi công"},
-                                 {"thdt-hang-muc", "Tổng hợp dự toán hạng mục"},
-                                 {"du-thau", "Bảng giá dự thầu"}};
 
 std::string textOf(const json::Value& value)
 {
@@ -61,20 +15,38 @@ std::string textOf(const json::Value& value)
     return text != nullptr ? *text : std::string();
 }
 
-template <std::size_t A, std::size_t B>
-std::vector<MucCatalog> catalog(const json::Value& duAn, const Loai (&chung)[A],
-                                const Loai (&hangMuc)[B])
+enum class Mode { Cay, TuyY };
+
+// The registry's entries of that mode, project-wide or of a work item, in the mode's order.
+std::vector<const sheets::SheetDangKy*> kinds(Mode mode, bool ofWorkItem)
+{
+    std::vector<const sheets::SheetDangKy*> out;
+    for (const sheets::SheetDangKy& entry : sheets::tatCaSheet()) {
+        const bool listed = mode == Mode::Cay ? entry.cay == sheets::InCay::Co
+                                              : entry.thuTuTuyY != sheets::kKhongIn;
+        if (listed && entry.theoHangMuc == ofWorkItem) {
+            out.push_back(&entry);
+        }
+    }
+    if (mode == Mode::TuyY) {
+        std::stable_sort(out.begin(), out.end(),
+                         [](const auto* a, const auto* b) { return a->thuTuTuyY < b->thuTuTuyY; });
+    }
+    return out;
+}
+
+std::vector<MucCatalog> catalog(const json::Value& duAn, Mode mode)
 {
     std::vector<MucCatalog> entries;
-    for (const Loai& loai : chung) {
-        entries.push_back({std::string(loai.id), std::string(loai.ten), std::string(loai.id), {}});
+    for (const sheets::SheetDangKy* kind : kinds(mode, false)) {
+        entries.push_back({kind->id, kind->tenIn, kind->id, {}});
     }
     if (const json::Array* items = duAn.get("hangMuc").asArray()) {
+        const std::vector<const sheets::SheetDangKy*> itemKinds = kinds(mode, true);
         for (const json::Value& item : *items) {
             const std::string id = textOf(item.get("id"));
-            for (const Loai& loai : hangMuc) {
-                entries.push_back({std::string(loai.id) + ":" + id, std::string(loai.ten),
-                                   std::string(loai.id), id});
+            for (const sheets::SheetDangKy* kind : itemKinds) {
+                entries.push_back({std::string(kind->id) + ":" + id, kind->tenIn, kind->id, id});
             }
         }
     }
@@ -85,12 +57,12 @@ std::vector<MucCatalog> catalog(const json::Value& duAn, const Loai (&chung)[A],
 
 std::vector<MucCatalog> catalogCay(const json::Value& duAn)
 {
-    return catalog(duAn, kChungCay, kHangMucCay);
+    return catalog(duAn, Mode::Cay);
 }
 
 std::vector<MucCatalog> catalogTuyY(const json::Value& duAn)
 {
-    return catalog(duAn, kChungTuyY, kHangMucTuyY);
+    return catalog(duAn, Mode::TuyY);
 }
 
 bool cheDoTuyY(const json::Value& duAn)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The print catalogs (the tree of sheets and the free list) and the sheets ticked for printing,
-// in print order, from the document's print choices (`inAn`).
+// The print catalogs (the tree of sheets and the free list), read from the sheet registry, and
+// the sheets ticked for printing, in print order, from the document's print choices (`inAn`).
 
 #include <string>
 #include <vector>

@@ -1,11 +1,12 @@
 #include "output/xlsx_names.h"
 
-#include <array>
 #include <set>
 #include <utility>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+
+#include "sheets/sheet_registry.h"
 
 namespace velor::xlsx {
 namespace {
@@ -89,41 +90,8 @@ icu::UnicodeString finalName(std::string_view name, std::int32_t limit)
 
 std::string tenTheoId(std::string_view sheetId)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 27> names{{
-        {"bia-ngoai", "Bìa ngoài"},
-        {"bia-trong", "Bìa trong"},
-        {"thuyet-minh", "Thuyết minh"},
-        {"tmdt", "TMĐT"},
-        {"th-vl-nc-m", "Tổng hợp VL,NC,M"},
-        {"hang-muc-chung", "Hạng mục chung"},
-        {"chi-phi-tb", "Chi phí thiết bị"},
-        {"dp-truot-gia", "DP trượt giá"},
-        {"goi-thau-xd", "DT gói thầu XD"},
-        {"goi-thau-tb", "DT gói thầu TB"},
-        {"th-gia-du-thau", "TH giá dự thầu"},
-        {"vat-lieu", "Vật liệu"},
-        {"may-thi-cong", "Máy thi công"},
-        {"du-thau", "Dự thầu"},
-        {"luong-nc", "Lương nhân công"},
-        {"tinh-gia-ca-may", "Tính giá ca máy"},
-        {"nhien-lieu", "Tổng hợp nhiên liệu"},
-        {"cuoc-oto", "Cước ô tô"},
-        {"cuoc-bo", "Cước bộ"},
-        {"boc-xep", "Bốc xếp"},
-        {"vl-len-cao", "VL vận chuyển lên cao"},
-        {"cong-trinh", "Công trình"},
-        {"hao-phi-vt", "Hao phí VT"},
-        {"don-gia-chi-tiet", "Đơn giá chi tiết"},
-        {"phu-luc-vua", "Phụ lục vữa"},
-        {"nhan-cong", "Nhân công"},
-        {"thdt-hang-muc", "THDT hạng mục"},
-    }};
-    for (const auto& [id, name] : names) {
-        if (id == sheetId) {
-            return std::string(name);
-        }
-    }
-    return std::string(sheetId);
+    const sheets::SheetDangKy* entry = sheets::timSheet(sheetId);
+    return entry != nullptr ? std::string(entry->tenTab) : std::string(sheetId);
 }
 
 std::string lamSachTen(std::string_view name, int limit)

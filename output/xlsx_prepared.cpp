@@ -39,7 +39,7 @@ std::string tenSheetHangMuc(std::string_view sheetId, const json::Value& duAn,
 {
     std::string name = tenTheoId(sheetId);
     const json::Array* items = duAn.get("hangMuc").asArray();
-    if (items != nullptr && items->size() > 1) {
+    if (!hangMuc.isNull() && items != nullptr && items->size() > 1) {
         name += " - ";
         name += hangMuc.get("ten").stringOr();
     }

@@ -17,7 +17,8 @@ namespace velor::xlsx {
 SheetXuat sheetXuat(const sheets::SheetDaDung& sheet, const json::Value& duAn,
                     std::string_view sheetKey, std::string_view workItemId, std::string name);
 
-// "<sheet name> - <work item name>" when the project has more than one work item.
+// "<sheet name> - <work item name>" when the project has more than one work item; a project-wide
+// sheet (null `hangMuc`) keeps its name.
 std::string tenSheetHangMuc(std::string_view sheetId, const json::Value& duAn,
                             const json::Value& hangMuc);
 

@@ -1,12 +1,9 @@
 #include "sheets/prepared_sheet.h"
 
-#include "core/worksheet/compute_work_item.h"
+#include "core/document/work_item.h"
 #include "sheets/cong_trinh_page.h"
-#include "sheets/don_gia_chi_tiet.h"
-#include "sheets/hao_phi_vt.h"
 #include "sheets/margins.h"
-#include "sheets/phu_luc_vua.h"
-#include "sheets/thdt_hang_muc.h"
+#include "sheets/sheet_registry.h"
 
 namespace velor::sheets {
 namespace {
@@ -95,47 +92,6 @@ bool isSet(const O& cell)
            !cell.ct.empty() || cell.so || cell.phu;
 }
 
-const json::Value* workItemOf(const json::Value& duAn, std::string_view workItemId)
-{
-    const json::Array* items = duAn.get("hangMuc").asArray();
-    if (items == nullptr) {
-        return nullptr;
-    }
-    for (const json::Value& item : *items) {
-        if (item.get("id").stringOr() == workItemId) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
-std::shared_ptr<const KetQuaHangMuc> resultOf(const json::Value& duAn, const json::Value& item,
-                                              const TraMa& traMa)
-{
-    static const json::Array noRows;
-    const json::Array* rows = item.get("dong").asArray();
-    return computeWorkItem(rows != nullptr ? *rows : noRows, duAn, traMa);
-}
-
-std::optional<Trang> costPage(std::string_view sheetId, const json::Value& duAn,
-                              const json::Value& item, const TraMa& traMa)
-{
-    const auto result = resultOf(duAn, item, traMa);
-    if (sheetId == kSheetHaoPhiVT) {
-        return dungTrangHaoPhiVatTu(duAn, item, result, traMa);
-    }
-    if (sheetId == kSheetDonGiaChiTiet) {
-        return dungTrangDonGiaChiTiet(duAn, item, result, traMa);
-    }
-    if (sheetId == kSheetPhuLucVua) {
-        return dungTrangPhuLucVua(duAn, item, result, traMa);
-    }
-    if (sheetId == kSheetThdtHangMuc) {
-        return dungTrangThdtHangMuc(duAn, item, result);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 SheetDaDung chuanBiTrang(const json::Value& duAn, Trang built, const LopPhu& overlays,
@@ -158,39 +114,35 @@ std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view
                                        const TraMa& traMa, const TrangThaiCot& view,
                                        const TextMeasure& measure)
 {
-    const json::Value* item = workItemOf(duAn, workItemId);
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    const auto result = resultOf(duAn, *item, traMa);
-    TrangCongTrinh page = dungTrangCongTrinh(duAn, *item, *result, view);
-    const LopPhu overlays = lopPhuCongTrinh(duAn, workItemId, page);
-    return chuanBiTrang(duAn, std::move(page.trang), overlays, measure,
-                        {.in = true, .congTrinh = true});
+    return inSheet(duAn, khoaSheet(kSheetCongTrinh, workItemId), traMa, view, measure);
 }
 
 std::optional<SheetDaDung> inSheet(const json::Value& duAn, std::string_view sheetKey,
                                    const TraMa& traMa, const TrangThaiCot& view,
                                    const TextMeasure& measure)
 {
+    const SheetDangKy* sheet = timSheet(idCuaKhoa(sheetKey));
+    if (sheet == nullptr || sheet->dung == nullptr) {
+        return std::nullopt;
+    }
     const std::size_t colon = sheetKey.find(':');
-    if (colon == std::string_view::npos) {
+    const json::Value* item = nullptr;
+    if (sheet->theoHangMuc) {
+        if (colon == std::string_view::npos) {
+            return std::nullopt;
+        }
+        item = &timHangMuc(duAn, sheetKey.substr(colon + 1));
+        if (item->isNull()) {
+            return std::nullopt;
+        }
+    } else if (colon != std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view sheetId = sheetKey.substr(0, colon);
-    const std::string_view workItemId = sheetKey.substr(colon + 1);
-    if (sheetId == kSheetCongTrinh) {
-        return inCongTrinh(duAn, workItemId, traMa, view, measure);
+    const DauVaoSheet in{duAn, item, traMa, view};
+    if (sheet->chuanBi != nullptr) {
+        return sheet->chuanBi(in, measure);
     }
-    const json::Value* item = workItemOf(duAn, workItemId);
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<Trang> page = costPage(sheetId, duAn, *item, traMa);
-    if (!page) {
-        return std::nullopt;
-    }
-    return chuanBiTrang(duAn, sheetKey, std::move(*page), measure);
+    return chuanBiTrang(duAn, sheetKey, sheet->dung(in), measure);
 }
 
 json::Value sheetSangJson(const SheetDaDung& sheet)

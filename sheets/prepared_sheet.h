@@ -4,7 +4,6 @@
 // over it and its layout. One function per way of building; every sheet goes through phuTrang and
 // boTriTrang the same way.
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -22,10 +21,6 @@ struct SheetDaDung {
     BoTriTrang boTri;
 };
 
-// The sheets every work item has, in the order they are exported.
-inline constexpr std::array<std::string_view, 5> kSheetCuaHangMuc = {
-    "thdt-hang-muc", "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua"};
-
 // A built page with the given hand edits laid over it, laid out for printing.
 SheetDaDung chuanBiTrang(const json::Value& duAn, Trang built, const LopPhu& overlays,
                          const TextMeasure& measure, const TuyChonBoTri& options);
@@ -40,8 +35,9 @@ std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view
                                        const TraMa& traMa, const TrangThaiCot& view,
                                        const TextMeasure& measure);
 
-// Any sheet of a work item by its key ("<sheet id>:<work item id>", the ids of kSheetCuaHangMuc),
-// as printed; nothing when the sheet id or the work item is unknown.
+// Any sheet by its key ("<sheet id>" or "<sheet id>:<work item id>"), built by its entry of the
+// sheet registry (sheets/sheet_registry.h), as printed; nothing when the sheet id is unknown or not
+// built yet, or the work item is missing.
 std::optional<SheetDaDung> inSheet(const json::Value& duAn, std::string_view sheetKey,
                                    const TraMa& traMa, const TrangThaiCot& view,
                                    const TextMeasure& measure);

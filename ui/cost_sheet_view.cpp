@@ -2,19 +2,18 @@
 
 #include "ui/tra_ty_le_dialog.h"
 
-#include <array>
 #include <stdexcept>
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/worksheet/compute_work_item.h"
-#include "sheets/cost_rate_edit.h"
+#include "sheets/cong_trinh_page.h"
 #include "sheets/don_gia_chi_tiet.h"
-#include "sheets/hao_phi_vt.h"
-#include "sheets/phu_luc_vua.h"
+#include "sheets/overlays.h"
+#include "sheets/sheet_registry.h"
 #include "sheets/thdt_hang_muc.h"
 #include "ui/document_store.h"
 #include "ui/sheet_area.h"
@@ -26,73 +25,60 @@ namespace velor::ui {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kCostSheets = {
-    sheets::kSheetHaoPhiVT, sheets::kSheetDonGiaChiTiet, sheets::kSheetPhuLucVua,
-    sheets::kSheetThdtHangMuc};
-
 QString fromText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-sheets::Trang buildPage(std::string_view sheetId, const json::Value& duAn, const json::Value& item,
-                        const TraMa& traMa)
-{
-    static const json::Array noRows;
-    const json::Array* rows = item.get("dong").asArray();
-    const auto result = computeWorkItem(rows != nullptr ? *rows : noRows, duAn, traMa);
-    if (sheetId == sheets::kSheetHaoPhiVT) {
-        return sheets::dungTrangHaoPhiVatTu(duAn, item, result, traMa);
-    }
-    if (sheetId == sheets::kSheetDonGiaChiTiet) {
-        return sheets::dungTrangDonGiaChiTiet(duAn, item, result, traMa);
-    }
-    if (sheetId == sheets::kSheetPhuLucVua) {
-        return sheets::dungTrangPhuLucVua(duAn, item, result, traMa);
-    }
-    if (sheetId == sheets::kSheetThdtHangMuc) {
-        return sheets::dungTrangThdtHangMuc(duAn, item, result);
-    }
-    throw std::logic_error("no cost sheet " + std::string(sheetId));
 }
 
 constexpr const char* kTraTyLe = "Tra hệ số % theo TT36";
 constexpr const char* kGoiYTraTyLe =
     "Tỷ lệ chi phí gián tiếp, thu nhập chịu thuế, nhà tạm của dự toán";
 
-// Only the two sheets that show the rates offer dropping them.
-bool offersDefaultRates(std::string_view sheetId)
+// The sheets that show the cost rates also open the rate lookup from their menu.
+bool opensRateLookup(std::string_view sheetId)
 {
     return sheetId == sheets::kSheetDonGiaChiTiet || sheetId == sheets::kSheetThdtHangMuc;
+}
+
+const sheets::SheetDangKy& entryOf(std::string_view sheetId)
+{
+    const sheets::SheetDangKy* entry = sheets::timSheet(sheetId);
+    if (entry == nullptr || entry->dung == nullptr) {
+        throw std::logic_error("no built sheet " + std::string(sheetId));
+    }
+    return *entry;
 }
 
 }  // namespace
 
 bool isCostSheet(std::string_view sheetId)
 {
-    for (std::string_view id : kCostSheets) {
-        if (id == sheetId) {
-            return true;
-        }
-    }
-    return false;
+    const sheets::SheetDangKy* entry = sheets::timSheet(sheetId);
+    return entry != nullptr && entry->dung != nullptr && sheetId != sheets::kSheetCongTrinh;
 }
 
 CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget* parent)
-    : SheetView(parent), sheetId_(std::move(sheetId)), store_(store)
+    : SheetView(parent), sheetId_(std::move(sheetId)), entry_(entryOf(sheetId_)), store_(store)
 {
     XuLyLuoi handlers;
     handlers.onDoiDuAn = [this](std::function<json::Value(const json::Value&)> update,
                                 std::string key) { store_.doi(update, std::move(key)); };
-    handlers.onSuaO = [this](const std::string& editKey, const std::string& typed) {
-        // The rate is worked out from the document current when the change lands, so that a
-        // change merged into the same undo step starts from the latest rates.
-        store_.doi(
-            [editKey, typed](const json::Value& duAn) {
-                return sheets::suaOTyLe(duAn, editKey, typed).value_or(duAn);
-            },
-            editKey);
-    };
+    if (const sheets::SuaOSheet edit = entry_.sua) {
+        handlers.onSuaO = [this, edit](const std::string& editKey, const std::string& typed) {
+            // The value is worked out from the document current when the change lands, so that a
+            // change merged into the same undo step starts from the latest one.
+            store_.doi(
+                [edit, editKey, typed](const json::Value& duAn) {
+                    return edit(duAn, editKey, typed).value_or(duAn);
+                },
+                editKey);
+        };
+    }
+    if (const sheets::BamOSheet click = entry_.bam) {
+        handlers.onBamO = [this, click](const std::string& clickKey, QRect cell) {
+            showChoices(click(store_.hienTai(), clickKey), clickKey, cell);
+        };
+    }
     handlers.motBuoc = [this](const std::function<void()>& action) { store_.motBuoc(action); };
     handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
     handlers.denCongTac = [this](const std::string& rowId, const std::string& workItemId,
@@ -124,24 +110,42 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
 
 std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&) const
 {
-    if (!offersDefaultRates(sheetId_)) {
-        return {};
+    std::vector<MucMenu> entries;
+    if (entry_.lenhMenu != nullptr) {
+        for (sheets::LenhSheet& command : entry_.lenhMenu(store_.hienTai())) {
+            MucMenu entry;
+            entry.nhan = fromText(command.nhan);
+            entry.goiY = fromText(command.goiY);
+            entry.tat = !command.bat;
+            entry.chay = [&store = store_, update = std::move(command.ap),
+                          key = std::move(command.khoaDoi)] { store.doi(update, key); };
+            entries.push_back(std::move(entry));
+        }
     }
-    const sheets::LenhVeMacDinh command = sheets::lenhVeMacDinh(store_.hienTai());
-    MucMenu entry;
-    entry.nhan = fromText(sheets::kLenhVeMacDinh);
-    entry.goiY = fromText(command.goiY);
-    entry.tat = !command.bat;
-    entry.chay = [&store = store_] {
-        store.doi(
-            [](const json::Value& duAn) { return sheets::chayVeMacDinh(duAn).value_or(duAn); },
-            std::string(sheets::kTheVeMacDinh));
-    };
-    MucMenu lookup;
-    lookup.nhan = QString::fromUtf8(kTraTyLe);
-    lookup.goiY = QString::fromUtf8(kGoiYTraTyLe);
-    lookup.chay = [this] { moTraTyLeTT36(window(), store_, traMa_); };
-    return {std::move(entry), std::move(lookup)};
+    if (opensRateLookup(sheetId_)) {
+        MucMenu lookup;
+        lookup.nhan = QString::fromUtf8(kTraTyLe);
+        lookup.goiY = QString::fromUtf8(kGoiYTraTyLe);
+        lookup.chay = [this] { moTraTyLeTT36(window(), store_, traMa_); };
+        entries.push_back(std::move(lookup));
+    }
+    return entries;
+}
+
+// A chooser cell's choices under the cell; the chosen one changes the document current then.
+void CostSheetView::showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
+                                QRect cell)
+{
+    if (choices.empty()) {
+        return;
+    }
+    QMenu menu(this);
+    for (sheets::LuaChonO& choice : choices) {
+        QAction* action = menu.addAction(fromText(choice.nhan));
+        connect(action, &QAction::triggered, this,
+                [this, update = std::move(choice.ap), clickKey] { store_.doi(update, clickKey); });
+    }
+    menu.exec(cell.bottomLeft());
 }
 
 // The summary's bar above the grid: the rate lookup, which the build-up of this sheet comes from.
@@ -163,8 +167,8 @@ QWidget* CostSheetView::optionBar()
 void CostSheetView::showInputs(const SheetInputs& inputs)
 {
     const json::Value& item = workItemOf(inputs.duAn, inputs.hangMucId);
-    // These sheets belong to a work item; without one there is nothing to build.
-    if (item.isNull()) {
+    // A work item's sheet without one has nothing to build.
+    if (entry_.theoHangMuc && item.isNull()) {
         luoi_->hide();
         noItem_->show();
         return;
@@ -172,8 +176,11 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     noItem_->hide();
     luoi_->show();
     traMa_ = inputs.traMa;
-    std::string key = sheetId_ + ":" + inputs.hangMucId.toStdString();
-    luoi_->hien(buildPage(sheetId_, inputs.duAn, item, inputs.traMa), std::move(key), inputs.duAn);
+    const sheets::DauVaoSheet in{inputs.duAn, entry_.theoHangMuc ? &item : nullptr, inputs.traMa,
+                                 sheets::TrangThaiCot{}};
+    std::string key =
+        entry_.theoHangMuc ? sheets::khoaSheet(sheetId_, inputs.hangMucId.toStdString()) : sheetId_;
+    luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), inputs.duAn);
 }
 
 }  // namespace velor::ui

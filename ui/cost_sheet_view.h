@@ -1,14 +1,15 @@
 #pragma once
 
-// The cost sheets of a work item ("hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua",
-// "thdt-hang-muc") in the generic sheet view, built afresh from the document on every change.
-// Typing into a rate cell and "Về tỷ lệ mặc định" change the document through the store; the
-// summary's option bar opens the rate lookup.
+// A built sheet of the sheet registry (every one but the worksheet, which has a grid of its own) in
+// the generic sheet view, built afresh from the document on every change. Typing into an input
+// cell, a chooser cell's choices and the sheet's menu entries go through its registry handlers to
+// the store; the summary's option bar opens the rate lookup.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sheets/sheet_registry.h"
 #include "ui/sheet_view.h"
 #include "ui/sheet_view/luoi_trang.h"
 
@@ -41,8 +42,11 @@ signals:
 
 private:
     QWidget* optionBar();
+    void showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
+                     QRect cell);
 
     std::string sheetId_;
+    const sheets::SheetDangKy& entry_;
     DocumentStore& store_;
     TraMa traMa_;  // the lookup of the last inputs, for the rate dialog's project cost
     LuoiTrang* luoi_ = nullptr;
@@ -50,7 +54,7 @@ private:
     QPushButton* traTyLe_ = nullptr;
 };
 
-// Whether that sheet id is one of the cost sheets shown by CostSheetView.
+// Whether that sheet id is shown by CostSheetView: a built sheet other than the worksheet.
 bool isCostSheet(std::string_view sheetId);
 
 }  // namespace velor::ui

@@ -12,7 +12,7 @@
 #include "core/worksheet/compute_work_item.h"
 #include "host/app_identity.h"
 #include "host/replace_file.h"
-#include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
 #include "ui/confirm_dialog.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/effects.h"
@@ -94,7 +94,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         connect(worksheet, &WorksheetView::printRequested, this, &MainWindow::openPrintDialog);
         return worksheet;
     });
-    for (std::string_view id : sheets::kSheetCuaHangMuc) {
+    // Every other built sheet of the registry shows in the generic sheet view.
+    for (const sheets::SheetDangKy& entry : sheets::tatCaSheet()) {
+        const std::string_view id = entry.id;
         if (isCostSheet(id)) {
             sheetArea_->setFactory(fromText(id), [this, id](QWidget* area) {
                 auto* sheet = new CostSheetView(std::string(id), session_.store(), area);

@@ -1,26 +1,20 @@
 #pragma once
 
-// The sheets the program shows, grouped by subject as the left column lists them.
+// The sheets the program shows, grouped by subject as the left column lists them: the window's
+// reading of the sheet registry.
 
 #include <span>
 
 #include <QString>
 
+#include "sheets/sheet_registry.h"
+
 namespace velor::ui {
 
-struct SheetEntry {
-    const char* id;
-    const char* tieuDe;
-    bool coSan = true;         // available
-    bool theoHangMuc = false;  // needs a selected work item
-};
+using SheetEntry = sheets::SheetDangKy;
+using SheetGroup = sheets::NhomSheet;
 
-struct SheetGroup {
-    const char* ten;
-    std::span<const SheetEntry> sheets;
-};
-
-inline constexpr const char* kProjectGroup = "Tổng hợp công trình";
+inline constexpr const char* kProjectGroup = sheets::kNhomDuAn;
 inline constexpr const char* kWorksheetId = "cong-trinh";
 
 // In the order shown; the first group holds the project-wide sheets.

@@ -40,18 +40,8 @@ AddedWorkItem addWorkItem(const json::Value& document, std::string_view name)
 json::Value renameWorkItem(const json::Value& document, std::string_view workItemId,
                            std::string_view name)
 {
-    const json::Array* items = document.get("hangMuc").asArray();
-    if (items == nullptr) {
-        return document;
-    }
-    std::size_t index = 0;
-    for (const json::Value& item : *items) {
-        if (item.isObject() && item.get("id").stringOr() == workItemId) {
-            return json::setIn(document, {"hangMuc", index, "ten"}, name);
-        }
-        ++index;
-    }
-    return document;
+    const std::optional<std::size_t> index = viTriHangMuc(document, workItemId);
+    return index ? json::setIn(document, {"hangMuc", *index, "ten"}, name) : document;
 }
 
 }  // namespace velor

@@ -13,22 +13,6 @@ namespace {
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-std::size_t workItemIndex(const json::Value& duAn, std::string_view hangMucId)
-{
-    const json::Array* items = duAn.get("hangMuc").asArray();
-    if (items == nullptr) {
-        return npos;
-    }
-    std::size_t index = 0;
-    for (const json::Value& item : *items) {
-        if (item.get("id").stringOr() == hangMucId) {
-            return index;
-        }
-        ++index;
-    }
-    return npos;
-}
-
 bool hasText(const json::Value& value)
 {
     return !trimBlanks(value.stringOr()).empty();
@@ -41,12 +25,6 @@ json::Value emptyRow(std::string id, std::string_view kind)
 
 }  // namespace
 
-const json::Value& timHangMuc(const json::Value& duAn, std::string_view hangMucId)
-{
-    const std::size_t index = workItemIndex(duAn, hangMucId);
-    return index == npos ? json::kNull : duAn.get("hangMuc")[index];
-}
-
 json::Array dongHangMuc(const json::Value& duAn, std::string_view hangMucId)
 {
     const json::Array* rows = timHangMuc(duAn, hangMucId).get("dong").asArray();
@@ -56,8 +34,8 @@ json::Array dongHangMuc(const json::Value& duAn, std::string_view hangMucId)
 json::Value doiDongHangMuc(const json::Value& duAn, std::string_view hangMucId,
                            const std::function<json::Array(const json::Array&)>& change)
 {
-    const std::size_t index = workItemIndex(duAn, hangMucId);
-    if (index == npos) {
+    const std::optional<std::size_t> index = viTriHangMuc(duAn, hangMucId);
+    if (!index) {
         return duAn;
     }
     const json::Array rows = dongHangMuc(duAn, hangMucId);
@@ -65,7 +43,7 @@ json::Value doiDongHangMuc(const json::Value& duAn, std::string_view hangMucId,
     if (changed.sameAs(rows)) {
         return duAn;
     }
-    return json::setIn(duAn, {"hangMuc", index, "dong"}, restoreSubtotals(changed));
+    return json::setIn(duAn, {"hangMuc", *index, "dong"}, restoreSubtotals(changed));
 }
 
 std::size_t viTriCuaDong(const json::Array& rows, std::string_view id)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/document/json.h"
+#include "core/document/work_item.h"
 
 namespace velor {
 
@@ -21,8 +22,7 @@ namespace velor {
 json::Value doiDongHangMuc(const json::Value& duAn, std::string_view hangMucId,
                            const std::function<json::Array(const json::Array&)>& change);
 
-// The work item with that id (a null value when there is none), and its rows.
-const json::Value& timHangMuc(const json::Value& duAn, std::string_view hangMucId);
+// The rows of the work item with that id (none when there is no such item).
 json::Array dongHangMuc(const json::Value& duAn, std::string_view hangMucId);
 
 // Position of the row with that id, or npos.

@@ -10,6 +10,7 @@
 #include "output/render_run.h"
 #include "output/render_worksheet.h"
 #include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
 #include "sheets/thdt_hang_muc.h"
 #include "tests/render/render_support.h"
 
@@ -74,7 +75,8 @@ TEST(ChuanBiSheetHangMuc, BuildsEveryWorkItemSheetAndNothingForAnUnknownKey)
 {
     const json::Value& duAn = test::sample().duAn;
     const std::string item = firstWorkItem(duAn);
-    for (const std::string_view sheetId : sheets::kSheetCuaHangMuc) {
+    for (const sheets::SheetDangKy* kind : sheets::sheetDungDuoc(true)) {
+        const std::string_view sheetId = kind->id;
         const std::string key = std::string(sheetId) + ":" + item;
         const SheetInPtr sheet = chuanBiSheetHangMuc(duAn, key, "x", traMa(), doChuChung());
         ASSERT_NE(sheet, nullptr) << key;

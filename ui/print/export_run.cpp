@@ -1,7 +1,5 @@
 #include "ui/print/export_run.h"
 
-#include <algorithm>
-
 #include <QTimer>
 
 #include "host/dich_vu_host.h"
@@ -32,11 +30,6 @@ DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa)
     return [traMa = std::move(traMa)](
                const json::Value& duAn,
                const output::MucCatalog& entry) -> std::optional<xlsx::SheetXuat> {
-        const auto& kinds = sheets::kSheetCuaHangMuc;
-        if (entry.hmId.empty() ||
-            std::find(kinds.begin(), kinds.end(), entry.loai) == kinds.end()) {
-            return std::nullopt;
-        }
         const std::optional<sheets::SheetDaDung> sheet = sheets::inSheet(
             duAn, entry.khoa, traMa->lay(), sheets::TrangThaiCot{}, output::doChuChung());
         if (!sheet) {

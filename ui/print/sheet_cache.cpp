@@ -1,7 +1,5 @@
 #include "ui/print/sheet_cache.h"
 
-#include <algorithm>
-
 #include "output/render_measure.h"
 #include "output/render_worksheet.h"
 #include "sheets/prepared_sheet.h"
@@ -11,11 +9,6 @@ namespace velor::ui {
 DungSheet dungSheetMacDinh(TraMaChungPtr traMa)
 {
     return [traMa = std::move(traMa)](const json::Value& duAn, const output::MucCatalog& entry) {
-        const auto& kinds = sheets::kSheetCuaHangMuc;
-        if (entry.hmId.empty() ||
-            std::find(kinds.begin(), kinds.end(), entry.loai) == kinds.end()) {
-            return output::SheetInPtr();
-        }
         return output::chuanBiSheetHangMuc(duAn, entry.khoa, entry.ten, traMa->lay(),
                                            output::doChuChung());
     };

@@ -1,5 +1,6 @@
 #include "ui/worksheet/norm_panel_edits.h"
 
+#include "core/document/work_item.h"
 #include "core/formula/measure.h"
 
 namespace velor::ui {
@@ -37,24 +38,15 @@ json::Object withRowMapEntry(const json::Object& row, std::string_view map, std:
 std::optional<DongTimThay> timDong(const json::Value& duAn, std::string_view hangMucId,
                                    std::string_view dongId)
 {
-    const json::Array* items = duAn.get("hangMuc").asArray();
-    if (items == nullptr || dongId.empty()) {
+    const std::optional<std::size_t> item = viTriHangMuc(duAn, hangMucId);
+    const json::Array* rows = item ? duAn.get("hangMuc")[*item].get("dong").asArray() : nullptr;
+    if (rows == nullptr || dongId.empty()) {
         return std::nullopt;
     }
-    for (std::size_t item = 0; item < items->size(); ++item) {
-        if ((*items)[item].get("id").stringOr() != hangMucId) {
-            continue;
+    for (std::size_t at = 0; at < rows->size(); ++at) {
+        if ((*rows)[at].get("id").stringOr() == dongId) {
+            return DongTimThay{*item, *rows, at};
         }
-        const json::Array* rows = (*items)[item].get("dong").asArray();
-        if (rows == nullptr) {
-            return std::nullopt;
-        }
-        for (std::size_t at = 0; at < rows->size(); ++at) {
-            if ((*rows)[at].get("id").stringOr() == dongId) {
-                return DongTimThay{item, *rows, at};
-            }
-        }
-        return std::nullopt;
     }
     return std::nullopt;
 }

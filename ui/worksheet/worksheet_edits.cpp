@@ -1,6 +1,8 @@
 #include "ui/worksheet/worksheet_edits.h"
 
+#include "core/document/work_item.h"
 #include "core/worksheet/ghi.h"
+#include "core/worksheet/row_commands.h"
 #include "sheets/overlay_write.h"
 #include "ui/document_store.h"
 #include "ui/sheet_view/clipboard_text.h"
@@ -19,19 +21,6 @@ QString fromText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The position of the work item in the document's list, or none.
-std::optional<std::size_t> itemIndex(const json::Value& duAn, std::string_view id)
-{
-    if (const json::Array* items = duAn.get("hangMuc").asArray()) {
-        for (std::size_t k = 0; k < items->size(); ++k) {
-            if ((*items)[k].get("id").stringOr() == id) {
-                return k;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 WorksheetEdits::WorksheetEdits(DocumentStore& store, const WorksheetModel& model)
@@ -41,13 +30,23 @@ WorksheetEdits::WorksheetEdits(DocumentStore& store, const WorksheetModel& model
 
 std::string WorksheetEdits::ghiO(OLuoiChon o, const QString& text)
 {
-    const DongLuoi& row = model_.dong(o.dong);
+    const std::string& rowId = model_.dong(o.dong).id;
     const std::string& column = model_.cot()[static_cast<std::size_t>(o.cot)];
-    const KetQuaGhi result = ghi(store_.hienTai(), model_.dauVao().hangMucId, row.id, column,
-                                 textOf(text), model_.diaChi());
-    const json::Value next = result.duAn;
-    store_.doi([next](const json::Value&) { return next; }, result.khoaGop);
-    return result.dongId;
+    const std::string& itemId = model_.dauVao().hangMucId;
+    const std::string typed = textOf(text);
+    const BanDoDiaChi& addresses = model_.diaChi();
+    // The merge key names the cell, whatever document the edit lands on.
+    const std::optional<std::string> key =
+        ghi(store_.hienTai(), itemId, rowId, column, typed, addresses).khoaGop;
+    std::string written;
+    store_.doi(
+        [&](const json::Value& duAn) {
+            KetQuaGhi result = ghi(duAn, itemId, rowId, column, typed, addresses);
+            written = std::move(result.dongId);
+            return result.duAn;
+        },
+        key);
+    return written;
 }
 
 void WorksheetEdits::dan(OLuoiChon o, const QString& text)
@@ -57,10 +56,12 @@ void WorksheetEdits::dan(OLuoiChon o, const QString& text)
         return;
     }
     const DauVaoLuoi& inputs = model_.dauVao();
-    const json::Value next = velor::dan(store_.hienTai(), inputs.hangMucId, model_.dong(o.dong).id,
-                                        model_.cot()[static_cast<std::size_t>(o.cot)], block,
-                                        inputs.cot, inputs.anDienGiai, model_.diaChi());
-    store_.doi([next](const json::Value&) { return next; });
+    const std::string& rowId = model_.dong(o.dong).id;
+    const std::string& column = model_.cot()[static_cast<std::size_t>(o.cot)];
+    store_.doi([&](const json::Value& duAn) {
+        return velor::dan(duAn, inputs.hangMucId, rowId, column, block, inputs.cot,
+                          inputs.anDienGiai, model_.diaChi());
+    });
 }
 
 void WorksheetEdits::xoa(const KhoiChon& khoi)
@@ -87,40 +88,40 @@ void WorksheetEdits::xoa(const KhoiChon& khoi)
     if (rows.empty() || columns.empty()) {
         return;
     }
-    const json::Value next =
-        xoaKhoi(store_.hienTai(), model_.dauVao().hangMucId, rows, columns, model_.diaChi());
-    store_.doi([next](const json::Value&) { return next; });
+    store_.doi([&](const json::Value& duAn) {
+        return xoaKhoi(duAn, model_.dauVao().hangMucId, rows, columns, model_.diaChi());
+    });
 }
 
 void WorksheetEdits::caoDong(int dong, std::optional<int> cao)
 {
     const DongLuoi& row = model_.dong(dong);
-    const json::Value& duAn = store_.hienTai();
     const std::string& itemId = model_.dauVao().hangMucId;
-    json::Value next;
     if (row.loai == LoaiDongLuoi::HangMuc) {
-        const std::optional<std::size_t> item = itemIndex(duAn, itemId);
-        if (!item) {
-            return;
-        }
-        const json::Value& current = json::getIn(duAn, {"hangMuc", *item, "dong", row.viTri});
-        const json::Object* fields = current.asObject();
-        if (fields == nullptr) {
-            return;
-        }
-        const json::Object changed =
-            cao ? fields->set("caoDong", std::max(8, *cao)) : fields->erase("caoDong");
-        next = json::setIn(duAn, {"hangMuc", *item, "dong", row.viTri}, changed);
+        // The row is found again by its id in the document the change lands on.
+        store_.doi([&](const json::Value& duAn) {
+            const std::optional<std::size_t> item = viTriHangMuc(duAn, itemId);
+            const json::Array* rows =
+                item ? duAn.get("hangMuc")[*item].get("dong").asArray() : nullptr;
+            const std::size_t at = rows != nullptr ? viTriCuaDong(*rows, row.id) : 0;
+            const json::Object* fields =
+                rows != nullptr && at < rows->size() ? (*rows)[at].asObject() : nullptr;
+            if (fields == nullptr) {
+                return duAn;
+            }
+            const json::Object changed =
+                cao ? fields->set("caoDong", std::max(8, *cao)) : fields->erase("caoDong");
+            return json::setIn(duAn, {"hangMuc", *item, "dong", at}, changed);
+        });
     } else if (row.loai != LoaiDongLuoi::Moi) {
         std::optional<json::Value> value;
         if (cao) {
             value = json::Value(std::max(8, *cao));
         }
-        next = sheets::ghiMucTrang(duAn, "caoDongTrang", "cong-trinh:" + itemId, row.id, value);
-    } else {
-        return;
+        store_.doi([&](const json::Value& duAn) {
+            return sheets::ghiMucTrang(duAn, "caoDongTrang", "cong-trinh:" + itemId, row.id, value);
+        });
     }
-    store_.doi([next](const json::Value&) { return next; });
 }
 
 std::string WorksheetEdits::chenMa(int dong, const QStringList& codes, const TraMa& traMa)
@@ -129,11 +130,15 @@ std::string WorksheetEdits::chenMa(int dong, const QStringList& codes, const Tra
     for (const QString& code : codes) {
         list.push_back(textOf(code));
     }
-    const KetQuaGhi result = velor::chenMa(store_.hienTai(), model_.dauVao().hangMucId,
-                                           model_.dong(dong).id, list, traMa);
-    const json::Value next = result.duAn;
-    store_.doi([next](const json::Value&) { return next; });
-    return result.dongId;
+    const std::string& itemId = model_.dauVao().hangMucId;
+    const std::string& rowId = model_.dong(dong).id;
+    std::string written;
+    store_.doi([&](const json::Value& duAn) {
+        KetQuaGhi result = velor::chenMa(duAn, itemId, rowId, list, traMa);
+        written = std::move(result.dongId);
+        return result.duAn;
+    });
+    return written;
 }
 
 bool WorksheetEdits::suaDuoc(OLuoiChon o) const

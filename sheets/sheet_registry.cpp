@@ -1,0 +1,229 @@
+#include "sheets/sheet_registry.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/worksheet/compute_work_item.h"
+#include "sheets/cong_trinh_page.h"
+#include "sheets/cost_rate_edit.h"
+#include "sheets/don_gia_chi_tiet.h"
+#include "sheets/hao_phi_vt.h"
+#include "sheets/overlays.h"
+#include "sheets/phu_luc_vua.h"
+#include "sheets/thdt_hang_muc.h"
+
+namespace velor::sheets {
+namespace {
+
+// --- Builders and handlers of the sheets built so far -----------------------------------------
+
+Trang congTrinh(const DauVaoSheet& in)
+{
+    return dungTrangCongTrinh(in.duAn, *in.hangMuc, *in.ketQua(), in.view).trang;
+}
+
+// The worksheet lays its own merges and hand heights over the page and fits its grid's widths.
+SheetDaDung chuanBiCongTrinh(const DauVaoSheet& in, const TextMeasure& measure)
+{
+    TrangCongTrinh page = dungTrangCongTrinh(in.duAn, *in.hangMuc, *in.ketQua(), in.view);
+    const LopPhu overlays = lopPhuCongTrinh(in.duAn, in.hangMucId(), page);
+    return chuanBiTrang(in.duAn, std::move(page.trang), overlays, measure,
+                        {.in = true, .congTrinh = true});
+}
+
+Trang haoPhiVatTu(const DauVaoSheet& in)
+{
+    return dungTrangHaoPhiVatTu(in.duAn, *in.hangMuc, in.ketQua(), in.traMa);
+}
+
+Trang donGiaChiTiet(const DauVaoSheet& in)
+{
+    return dungTrangDonGiaChiTiet(in.duAn, *in.hangMuc, in.ketQua(), in.traMa);
+}
+
+Trang phuLucVua(const DauVaoSheet& in)
+{
+    return dungTrangPhuLucVua(in.duAn, *in.hangMuc, in.ketQua(), in.traMa);
+}
+
+Trang thdtHangMuc(const DauVaoSheet& in)
+{
+    return dungTrangThdtHangMuc(in.duAn, *in.hangMuc, in.ketQua());
+}
+
+// The sheets that show the cost rates offer dropping the project's own.
+std::vector<LenhSheet> lenhTyLe(const json::Value& duAn)
+{
+    const LenhVeMacDinh command = lenhVeMacDinh(duAn);
+    LenhSheet entry;
+    entry.nhan = std::string(kLenhVeMacDinh);
+    entry.goiY = std::string(command.goiY);
+    entry.bat = command.bat;
+    entry.khoaDoi = std::string(kTheVeMacDinh);
+    entry.ap = [](const json::Value& current) { return chayVeMacDinh(current).value_or(current); };
+    return {std::move(entry)};
+}
+
+// --- The list -----------------------------------------------------------------------------------
+
+constexpr bool kItem = true;
+constexpr bool kProject = false;
+constexpr const char* kNhomHangMuc = "Tổng hợp hạng mục";
+constexpr const char* kNhomDauThau = "Đấu thầu";
+constexpr const char* kNhomDuToan = "Dự toán";
+constexpr const char* kNhomVatLieu = "Vật liệu và cước";
+constexpr const char* kNhomNhanCong = "Nhân công và máy";
+
+SheetDangKy sheet(const char* id, const char* title, const char* tab, const char* group, bool item,
+                  InCay tree, int free)
+{
+    return SheetDangKy{id, title, title, tab, group, item, tree, free};
+}
+
+// In the window's catalog order, the groups contiguous. `thuTuTuyY` places the sheet in the free
+// print catalog (project-wide sheets and work item sheets counted apart).
+const std::array<SheetDangKy, 27> kSheets = [] {
+    using enum InCay;
+    std::array<SheetDangKy, 27> s = {
+        sheet("bia-ngoai", "Bìa ngoài", "Bìa ngoài", kNhomDuAn, kProject, Co, 0),
+        sheet("bia-trong", "Bìa trong", "Bìa trong", kNhomDuAn, kProject, Co, 1),
+        sheet("thuyet-minh", "Thuyết minh", "Thuyết minh", kNhomDuAn, kProject, Co, 2),
+        sheet("tmdt", "Tổng mức đầu tư", "TMĐT", kNhomDuAn, kProject, Co, 3),
+        sheet("th-vl-nc-m", "Tổng hợp vật liệu, nhân công, máy", "Tổng hợp VL,NC,M", kNhomDuAn,
+              kProject, Khong, 4),
+        sheet("hang-muc-chung", "Tổng hợp chi phí hạng mục chung", "Hạng mục chung", kNhomDuAn,
+              kProject, Khong, 5),
+        sheet("chi-phi-tb", "Tổng hợp chi phí thiết bị", "Chi phí thiết bị", kNhomDuAn, kProject,
+              Khong, 6),
+        sheet("dp-truot-gia", "Dự phòng trượt giá", "DP trượt giá", kNhomDuAn, kProject, Khong, 7),
+        sheet("goi-thau-xd", "Gói thầu thi công xây dựng", "DT gói thầu XD", kNhomDuAn, kProject,
+              Khong, 8),
+        sheet("goi-thau-tb", "Gói thầu mua sắm vật tư, thiết bị", "DT gói thầu TB", kNhomDuAn,
+              kProject, Khong, 9),
+        sheet("th-gia-du-thau", "Tổng hợp giá dự thầu", "TH giá dự thầu", kNhomDuAn, kProject,
+              Khong, 10),
+        sheet("thdt-hang-muc", "Tổng hợp dự toán hạng mục", "THDT hạng mục", kNhomHangMuc, kItem,
+              Co, 7),
+        sheet("du-thau", "Bảng giá dự thầu", "Dự thầu", kNhomDauThau, kItem, Khong, 8),
+        sheet("cong-trinh", "Công trình (đo bóc – dự toán)", "Công trình", kNhomDuToan, kItem, Co,
+              0),
+        sheet("hao-phi-vt", "Hao phí vật tư", "Hao phí VT", kNhomDuToan, kItem, Khong, 1),
+        sheet("don-gia-chi-tiet", "Đơn giá chi tiết", "Đơn giá chi tiết", kNhomDuToan, kItem, Khong,
+              2),
+        sheet("phu-luc-vua", "Tổng hợp phụ lục vữa", "Phụ lục vữa", kNhomDuToan, kItem, Khong, 3),
+        sheet("vat-lieu", "Vật liệu", "Vật liệu", kNhomVatLieu, kItem, Co, 4),
+        sheet("cuoc-oto", "Cước ô tô", "Cước ô tô", kNhomVatLieu, kProject, Khong, 14),
+        sheet("cuoc-bo", "Cước bộ", "Cước bộ", kNhomVatLieu, kProject, Khong, 15),
+        sheet("boc-xep", "Bốc xếp", "Bốc xếp", kNhomVatLieu, kProject, Khong, 16),
+        sheet("vl-len-cao", "Vật liệu vận chuyển lên cao", "VL vận chuyển lên cao", kNhomVatLieu,
+              kProject, Khong, 17),
+        sheet("nhan-cong", "Nhân công", "Nhân công", kNhomNhanCong, kItem, Co, 5),
+        sheet("luong-nc", "Lương nhân công", "Lương nhân công", kNhomNhanCong, kProject, Khong, 11),
+        sheet("may-thi-cong", "Máy thi công", "Máy thi công", kNhomNhanCong, kItem, Co, 6),
+        sheet("tinh-gia-ca-may", "Tính giá ca máy", "Tính giá ca máy", kNhomNhanCong, kProject,
+              Khong, 12),
+        sheet("nhien-lieu", "Tổng hợp nhiên liệu", "Tổng hợp nhiên liệu", kNhomNhanCong, kProject,
+              Khong, 13),
+    };
+    const auto at = [&s](std::string_view id) -> SheetDangKy& {
+        return *std::find_if(s.begin(), s.end(),
+                             [id](const SheetDangKy& entry) { return entry.id == id; });
+    };
+    SheetDangKy& worksheet = at(kSheetCongTrinh);
+    worksheet.tenIn = "Công trình";
+    worksheet.dung = congTrinh;
+    worksheet.chuanBi = chuanBiCongTrinh;
+    at(kSheetHaoPhiVT).dung = haoPhiVatTu;
+    SheetDangKy& unitPrices = at(kSheetDonGiaChiTiet);
+    unitPrices.dung = donGiaChiTiet;
+    unitPrices.sua = suaOTyLe;
+    unitPrices.lenhMenu = lenhTyLe;
+    at(kSheetPhuLucVua).dung = phuLucVua;
+    SheetDangKy& summary = at(kSheetThdtHangMuc);
+    summary.dung = thdtHangMuc;
+    summary.sua = suaOTyLe;
+    summary.lenhMenu = lenhTyLe;
+    return s;
+}();
+
+std::array<NhomSheet, 6> groupsOf(std::span<const SheetDangKy> all)
+{
+    std::array<NhomSheet, 6> groups{};
+    std::size_t count = 0;
+    std::size_t begin = 0;
+    for (std::size_t k = 1; k <= all.size(); ++k) {
+        if (k == all.size() || std::string_view(all[k].nhom) != all[begin].nhom) {
+            groups.at(count++) = NhomSheet{all[begin].nhom, all.subspan(begin, k - begin)};
+            begin = k;
+        }
+    }
+    return groups;
+}
+
+const std::array<NhomSheet, 6> kGroups = groupsOf(kSheets);
+
+}  // namespace
+
+std::shared_ptr<const KetQuaHangMuc> DauVaoSheet::ketQua() const
+{
+    static const json::Array noRows;
+    const json::Array* rows = hangMuc != nullptr ? hangMuc->get("dong").asArray() : nullptr;
+    return computeWorkItem(rows != nullptr ? *rows : noRows, duAn, traMa);
+}
+
+std::string_view DauVaoSheet::hangMucId() const
+{
+    return hangMuc != nullptr ? hangMuc->get("id").stringOr() : std::string_view();
+}
+
+std::span<const SheetDangKy> tatCaSheet()
+{
+    return kSheets;
+}
+
+std::span<const NhomSheet> nhomSheet()
+{
+    return kGroups;
+}
+
+const SheetDangKy* timSheet(std::string_view id)
+{
+    for (const SheetDangKy& entry : kSheets) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const SheetDangKy*> sheetDungDuoc(bool theoHangMuc)
+{
+    std::vector<const SheetDangKy*> out;
+    for (const SheetDangKy& entry : kSheets) {
+        if (entry.dung != nullptr && entry.theoHangMuc == theoHangMuc) {
+            out.push_back(&entry);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const SheetDangKy* a, const SheetDangKy* b) {
+        const auto rank = [](const SheetDangKy* entry) {
+            return entry->id == kSheetThdtHangMuc ? -1 : entry->thuTuTuyY;
+        };
+        return rank(a) < rank(b);
+    });
+    return out;
+}
+
+std::optional<Trang> dungTrang(const SheetDangKy& sheet, const DauVaoSheet& in)
+{
+    if (sheet.dung == nullptr || (sheet.theoHangMuc && in.hangMuc == nullptr)) {
+        return std::nullopt;
+    }
+    return sheet.dung(in);
+}
+
+std::string_view idCuaKhoa(std::string_view sheetKey)
+{
+    return sheetKey.substr(0, sheetKey.find(':'));
+}
+
+}  // namespace velor::sheets
