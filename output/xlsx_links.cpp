@@ -329,9 +329,13 @@ public:
                 }
                 const Writer nested(owner_, host_, owner_.sheets_[named->sheet].hangMuc,
                                     depth_ + 1);
-                const std::optional<std::string> text =
-                    toSpreadsheetFormula(named->congThuc, nested);
-                return text ? std::optional("(" + *text + ")") : std::nullopt;
+                const std::optional<SpreadsheetFormula> text =
+                    translateToSpreadsheet(named->congThuc, nested);
+                if (!text) {
+                    return std::nullopt;
+                }
+                namedDecimals_[std::string(inner)] = text->decimals;
+                return "(" + text->text + ")";
             }
         }
         const std::optional<ViTriO> at = owner_.index_.o(*reference, scope_);
@@ -351,7 +355,59 @@ public:
                cellAddress(static_cast<int>(to->cot), static_cast<int>(to->dong) + 1);
     }
 
+    std::optional<ReferenceDigits> digits(std::string_view inner) const override
+    {
+        if (const auto named = namedDecimals_.find(std::string(inner));
+            named != namedDecimals_.end()) {
+            return named->second ? std::optional(ReferenceDigits{*named->second, false})
+                                 : std::nullopt;
+        }
+        const std::optional<ThamChieu> reference = sheets::docThamChieu(inner);
+        if (!reference || reference->loai == LoaiThamChieu::SumIf) {
+            return std::nullopt;
+        }
+        if (reference->loai == LoaiThamChieu::Tong) {
+            const std::optional<int> decimals = widest(owner_.index_.tatCa(reference->khoa));
+            return decimals ? std::optional(ReferenceDigits{*decimals, false}) : std::nullopt;
+        }
+        const std::optional<ViTriO> at = owner_.index_.o(*reference, scope_);
+        return at ? owner_.digits(*at) : std::nullopt;
+    }
+
+    std::optional<int> rangeDecimals(std::string_view first, std::string_view last) const override
+    {
+        const std::optional<ThamChieu> a = sheets::docThamChieu(first);
+        const std::optional<ThamChieu> b = sheets::docThamChieu(last);
+        const std::optional<ViTriO> from = a ? owner_.index_.o(*a, scope_) : std::nullopt;
+        const std::optional<ViTriO> to = b ? owner_.index_.o(*b, scope_) : std::nullopt;
+        if (!from || !to || from->sheet != to->sheet) {
+            return std::nullopt;
+        }
+        std::vector<ViTriO> cells;
+        for (std::size_t r = std::min(from->dong, to->dong); r <= std::max(from->dong, to->dong);
+             ++r) {
+            for (std::size_t c = std::min(from->cot, to->cot); c <= std::max(from->cot, to->cot);
+                 ++c) {
+                cells.push_back({from->sheet, r, c});
+            }
+        }
+        return widest(cells);
+    }
+
 private:
+    std::optional<int> widest(const std::vector<ViTriO>& cells) const
+    {
+        int decimals = 0;
+        for (const ViTriO& at : cells) {
+            const std::optional<ReferenceDigits> one = owner_.digits(at);
+            if (!one) {
+                return std::nullopt;
+            }
+            decimals = std::max(decimals, one->decimals);
+        }
+        return decimals;
+    }
+
     std::string address(const ViTriO& at) const
     {
         return owner_.prefix(at.sheet, host_) +
@@ -384,6 +440,8 @@ private:
     std::size_t host_;
     std::string scope_;
     int depth_;
+    // The decimals of the named formulas this writer has written, by reference.
+    mutable std::unordered_map<std::string, std::optional<int>> namedDecimals_;
 };
 
 namespace {
@@ -440,6 +498,35 @@ std::string GiaiLienKet::prefix(std::size_t sheet, std::size_t host) const
         }
     }
     return out + "'!";
+}
+
+std::optional<ReferenceDigits> GiaiLienKet::digits(const ViTriO& at) const
+{
+    const sheets::O& target = cell(at);
+    GiaTri value;
+    bool held = true;
+    if (target.ct.empty()) {
+        value = giaTriHien(target);
+    } else {
+        const auto found = states_.find(key(at.sheet, at.dong, at.cot));
+        if (found == states_.end() || found->second.busy) {
+            return std::nullopt;
+        }
+        value = found->second.value;
+        held = !found->second.formula;
+    }
+    switch (value.loai) {
+    case GiaTri::Loai::Khong:
+        return ReferenceDigits{0, true};
+    case GiaTri::Loai::So:
+        if (const std::optional<int> decimals = spreadsheetDecimals(value.so)) {
+            return ReferenceDigits{*decimals, held};
+        }
+        return std::nullopt;
+    case GiaTri::Loai::Chu:
+        break;
+    }
+    return std::nullopt;
 }
 
 std::optional<GiaTri> GiaiLienKet::resolve(const ViTriO& at)

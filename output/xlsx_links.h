@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/formula/spreadsheet_formula.h"
 #include "core/number/decimal.h"
 #include "output/xlsx_export.h"
 #include "output/xlsx_key_index.h"
@@ -69,6 +70,8 @@ private:
     // The resolved value, or nothing while the cell is itself being resolved.
     std::optional<GiaTri> resolve(const sheets::ViTriO& at);
     State& resolveState(const sheets::ViTriO& at);
+    // What the workbook holds in a resolved cell, for the roundings its value feeds.
+    std::optional<ReferenceDigits> digits(const sheets::ViTriO& at) const;
     std::size_t firstTableRow(std::size_t sheet) const;
     std::string prefix(std::size_t sheet, std::size_t host) const;
 

@@ -1,5 +1,8 @@
 #include "core/formula/spreadsheet_formula.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/formula/functions.h"
@@ -15,11 +18,67 @@ constexpr int kMaxDepth = 200;
 // leaving it as a cell's value, does not.
 enum class Kind : unsigned char { Number, Logical };
 
+// A sub-formula as written: its kind and what is known of its exact value.
+struct Operand {
+    Kind kind = Kind::Number;
+    std::optional<int> decimals;  // the most decimals its exact value can have
+    bool held = false;            // a literal or a cell's own value, not computed
+};
+
 struct Argument {
     std::size_t begin;  // its tokens
     std::size_t end;
-    Kind kind;
+    std::size_t textBegin;  // its text in the output
+    std::size_t textEnd;
+    Operand value;
 };
+
+constexpr int kMostDecimals = 15;
+
+std::optional<int> bounded(std::optional<int> decimals)
+{
+    if (decimals && *decimals > kMostDecimals) {
+        return std::nullopt;
+    }
+    return decimals;
+}
+
+std::optional<int> sumOf(std::optional<int> a, std::optional<int> b)
+{
+    return a && b ? bounded(*a + *b) : std::nullopt;
+}
+
+std::optional<int> maxOf(std::optional<int> a, std::optional<int> b)
+{
+    return a && b ? std::optional(std::max(*a, *b)) : std::nullopt;
+}
+
+// The decimals of a / b for a literal b = c x 10^e: a finite quotient needs c = 2^x 5^y, and then
+// 1/c has max(x, y) decimals.
+std::optional<int> quotientDecimals(std::optional<int> a, const Decimal& divisor)
+{
+    if (!a || divisor.isZero() || !divisor.isFinite()) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> coefficient =
+        Decimal::fromDigits(false, divisor.coefficientDigits(), 0).toInt64();
+    if (!coefficient) {
+        return std::nullopt;
+    }
+    std::int64_t rest = *coefficient;
+    int twos = 0;
+    int fives = 0;
+    for (; rest % 2 == 0; rest /= 2) {
+        ++twos;
+    }
+    for (; rest % 5 == 0; rest /= 5) {
+        ++fives;
+    }
+    if (rest != 1) {
+        return std::nullopt;
+    }
+    return bounded(std::max(0, *a + static_cast<int>(divisor.exponent()) + std::max(twos, fives)));
+}
 
 bool takesRanges(Function function)
 {
@@ -50,13 +109,13 @@ public:
     {
     }
 
-    std::optional<std::string> run()
+    std::optional<SpreadsheetFormula> run()
     {
-        Kind kind = Kind::Number;
-        if (!comparison(kind) || peek().kind != TokenKind::End || kind == Kind::Logical) {
+        Operand value;
+        if (!comparison(value) || peek().kind != TokenKind::End || value.kind == Kind::Logical) {
             return std::nullopt;
         }
-        return std::move(out_);
+        return SpreadsheetFormula{std::move(out_), value.decimals};
     }
 
 private:
@@ -74,16 +133,19 @@ private:
         ++pos_;
     }
 
-    bool comparison(Kind& kind);
-    bool sum(Kind& kind);
-    bool product(Kind& kind);
-    bool power(Kind& kind, bool& raised);
-    bool signedOperand(Kind& kind);
-    bool primary(Kind& kind);
-    bool call(Function function, Kind& kind);
+    bool comparison(Operand& value);
+    bool sum(Operand& value);
+    bool product(Operand& value);
+    bool power(Operand& value, bool& raised);
+    bool signedOperand(Operand& value);
+    bool primary(Operand& value);
+    bool call(Function function, Operand& value);
     bool argument(Function function, std::vector<Argument>& arguments);
     bool isWholeLiteral(const Argument& argument) const;
+    std::int64_t wholeValue(const Argument& argument) const;
     bool isPositiveLiteral(const Argument& argument) const;
+    const Decimal* literal(std::size_t begin, std::size_t end) const;
+    void roundFirst(const Argument& argument, std::int64_t places);
 
     const std::vector<Token>& tokens_;
     const ReferenceWriter& writer_;
@@ -92,64 +154,74 @@ private:
     std::string out_;
 };
 
-bool Translator::comparison(Kind& kind)
+bool Translator::comparison(Operand& value)
 {
     if (++depth_ > kMaxDepth) {
         return false;
     }
-    if (!sum(kind)) {
+    if (!sum(value)) {
         return false;
     }
     while (peek().kind == TokenKind::Sign && isComparison(peek().sign)) {
-        if (kind == Kind::Logical) {
+        if (value.kind == Kind::Logical) {
             return false;
         }
         writeSign();
-        Kind right = Kind::Number;
-        if (!sum(right) || right == Kind::Logical) {
+        Operand right;
+        if (!sum(right) || right.kind == Kind::Logical) {
             return false;
         }
-        kind = Kind::Logical;
+        value = Operand{Kind::Logical, 0, true};
     }
     --depth_;
     return true;
 }
 
-bool Translator::sum(Kind& kind)
+bool Translator::sum(Operand& value)
 {
-    if (!product(kind)) {
+    if (!product(value)) {
         return false;
     }
     while (peekSign(Sign::Plus) || peekSign(Sign::Minus)) {
         writeSign();
-        if (!product(kind)) {
+        Operand right;
+        if (!product(right)) {
             return false;
         }
-        kind = Kind::Number;
+        value = Operand{Kind::Number, maxOf(value.decimals, right.decimals), false};
     }
     return true;
 }
 
-bool Translator::product(Kind& kind)
+bool Translator::product(Operand& value)
 {
     bool raised = false;
-    if (!power(kind, raised)) {
+    if (!power(value, raised)) {
         return false;
     }
     while (peekSign(Sign::Times) || peekSign(Sign::Divide)) {
+        const bool divide = peekSign(Sign::Divide);
         writeSign();
-        if (!power(kind, raised)) {
+        const std::size_t begin = pos_;
+        Operand right;
+        if (!power(right, raised)) {
             return false;
         }
-        kind = Kind::Number;
+        std::optional<int> decimals;
+        if (!divide) {
+            decimals = sumOf(value.decimals, right.decimals);
+        } else if (const Decimal* divisor = literal(begin, pos_)) {
+            decimals = quotientDecimals(value.decimals, *divisor);
+        }
+        value = Operand{Kind::Number, decimals, false};
     }
     return true;
 }
 
-bool Translator::power(Kind& kind, bool& raised)
+bool Translator::power(Operand& value, bool& raised)
 {
     raised = false;
-    if (!signedOperand(kind)) {
+    if (!signedOperand(value)) {
         return false;
     }
     if (!peekSign(Sign::Caret)) {
@@ -159,47 +231,57 @@ bool Translator::power(Kind& kind, bool& raised)
     if (++depth_ > kMaxDepth) {
         return false;
     }
+    const std::size_t begin = pos_;
     bool chained = false;
-    if (!power(kind, chained) || chained) {
+    Operand exponent;
+    if (!power(exponent, chained) || chained) {
         return false;
     }
     --depth_;
     raised = true;
-    kind = Kind::Number;
+    std::optional<int> decimals;
+    const Decimal* whole = literal(begin, pos_);
+    if (const auto times = whole != nullptr ? whole->toInt64() : std::nullopt;
+        times && *times >= 0 && *times <= kMostDecimals && value.decimals) {
+        decimals = bounded(*value.decimals * static_cast<int>(*times));
+    }
+    value = Operand{Kind::Number, decimals, false};
     return true;
 }
 
-bool Translator::signedOperand(Kind& kind)
+bool Translator::signedOperand(Operand& value)
 {
     if (peekSign(Sign::Minus) || peekSign(Sign::Plus)) {
         const bool negate = peekSign(Sign::Minus);
         writeSign();
-        if (++depth_ > kMaxDepth || !signedOperand(kind)) {
+        if (++depth_ > kMaxDepth || !signedOperand(value)) {
             return false;
         }
         --depth_;
         if (negate) {
-            kind = Kind::Number;
+            value.kind = Kind::Number;
         }
         return true;
     }
-    if (!primary(kind)) {
+    if (!primary(value)) {
         return false;
     }
     while (peekSign(Sign::Percent)) {
         writeSign();
-        kind = Kind::Number;
+        value = Operand{Kind::Number, sumOf(value.decimals, 2), false};
     }
     return true;
 }
 
-bool Translator::primary(Kind& kind)
+bool Translator::primary(Operand& value)
 {
     const Token& token = peek();
-    kind = Kind::Number;
+    value = Operand{};
     switch (token.kind) {
     case TokenKind::Number:
         out_ += token.value.toPlainString();
+        value.decimals = spreadsheetDecimals(token.value);
+        value.held = true;
         ++pos_;
         return true;
     case TokenKind::Reference: {
@@ -208,6 +290,10 @@ bool Translator::primary(Kind& kind)
             return false;
         }
         out_ += *written;
+        if (const std::optional<ReferenceDigits> digits = writer_.digits(token.text)) {
+            value.decimals = bounded(digits->decimals);
+            value.held = digits->held;
+        }
         ++pos_;
         return true;
     }
@@ -223,14 +309,14 @@ bool Translator::primary(Kind& kind)
             return false;
         }
         pos_ += 2;
-        return call(*function, kind);
+        return call(*function, value);
     }
     case TokenKind::Sign:
         if (token.sign != Sign::Open) {
             return false;
         }
         writeSign();
-        if (!comparison(kind) || !peekSign(Sign::Close)) {
+        if (!comparison(value) || !peekSign(Sign::Close)) {
             return false;
         }
         writeSign();
@@ -241,7 +327,7 @@ bool Translator::primary(Kind& kind)
     return false;
 }
 
-bool Translator::call(Function function, Kind& kind)
+bool Translator::call(Function function, Operand& value)
 {
     out_ += functionName(function);
     out_ += '(';
@@ -267,23 +353,44 @@ bool Translator::call(Function function, Kind& kind)
     if (arguments.size() < arity.min || arguments.size() > arity.max) {
         return false;
     }
-    kind = Kind::Number;
+    value = Operand{};
+    const auto widest = [&arguments](std::size_t from, std::size_t to) {
+        std::optional<int> decimals = 0;
+        for (std::size_t k = from; k < to && k < arguments.size(); ++k) {
+            decimals = maxOf(decimals, arguments[k].value.decimals);
+        }
+        return decimals;
+    };
     switch (function) {
     case Function::Round:
     case Function::RoundUp:
     case Function::RoundDown:
-    case Function::Trunc:
+    case Function::Trunc: {
         if (arguments.size() == 2 && !isWholeLiteral(arguments[1])) {
             return false;
         }
+        const std::int64_t places = arguments.size() == 2 ? wholeValue(arguments[1]) : 0;
+        roundFirst(arguments[0], places);
         if (arguments.size() == 1 && function != Function::Trunc) {
             out_ += ",0";
         }
+        value.decimals = static_cast<int>(std::clamp<std::int64_t>(places, 0, kMostDecimals));
+        value.held = true;
+        break;
+    }
+    case Function::Int:
+        roundFirst(arguments[0], 0);
+        value.decimals = 0;
+        value.held = true;
         break;
     case Function::Ceiling:
     case Function::Floor:
         if (arguments.size() == 2 && !isPositiveLiteral(arguments[1])) {
             return false;
+        }
+        value.decimals = arguments.size() == 2 ? arguments[1].value.decimals : 0;
+        if (value.decimals) {
+            roundFirst(arguments[0], *value.decimals);
         }
         if (arguments.size() == 1) {
             out_ += ",1";
@@ -293,15 +400,30 @@ bool Translator::call(Function function, Kind& kind)
         if (arguments.size() == 2) {
             out_ += ",0";
         }
-        if (arguments[1].kind == Kind::Logical ||
-            (arguments.size() == 3 && arguments[2].kind == Kind::Logical)) {
-            kind = Kind::Logical;
+        if (arguments[1].value.kind == Kind::Logical ||
+            (arguments.size() == 3 && arguments[2].value.kind == Kind::Logical)) {
+            value.kind = Kind::Logical;
         }
+        value.decimals = widest(1, 3);
         break;
     case Function::Sum:
         if (arguments.empty()) {
             out_ += '0';
         }
+        value.decimals = widest(0, arguments.size());
+        break;
+    case Function::Min:
+    case Function::Max:
+    case Function::Mod:
+        value.decimals = widest(0, arguments.size());
+        break;
+    case Function::Abs:
+        value = arguments[0].value;
+        value.kind = Kind::Number;
+        break;
+    case Function::Sign:
+        value.decimals = 0;
+        value.held = true;
         break;
     default:
         break;
@@ -310,9 +432,22 @@ bool Translator::call(Function function, Kind& kind)
     return true;
 }
 
+// Rounds the computed value of a rounding's first argument to the decimals it can have, so that
+// the rounding meets the exact value and not its binary neighbour just below a half.
+void Translator::roundFirst(const Argument& argument, std::int64_t places)
+{
+    const Operand& value = argument.value;
+    if (value.held || !value.decimals || *value.decimals <= places) {
+        return;
+    }
+    out_.insert(argument.textEnd, "," + std::to_string(*value.decimals) + ")");
+    out_.insert(argument.textBegin, "ROUND(");
+}
+
 bool Translator::argument(Function function, std::vector<Argument>& arguments)
 {
     const std::size_t begin = pos_;
+    const std::size_t textBegin = out_.size();
     const bool range = peek().kind == TokenKind::Reference && isSign(peek(1), Sign::Colon) &&
                        peek(2).kind == TokenKind::Reference;
     if (range) {
@@ -324,16 +459,27 @@ bool Translator::argument(Function function, std::vector<Argument>& arguments)
             return false;
         }
         out_ += *written;
+        Operand value;
+        value.decimals = bounded(writer_.rangeDecimals(peek().text, peek(2).text));
         pos_ += 3;
-        arguments.push_back(Argument{begin, pos_, Kind::Number});
+        arguments.push_back(Argument{begin, pos_, textBegin, out_.size(), value});
         return true;
     }
-    Kind kind = Kind::Number;
-    if (!comparison(kind)) {
+    Operand value;
+    if (!comparison(value)) {
         return false;
     }
-    arguments.push_back(Argument{begin, pos_, kind});
+    arguments.push_back(Argument{begin, pos_, textBegin, out_.size(), value});
     return true;
+}
+
+// The number that the tokens [begin, end) are, when they are one literal.
+const Decimal* Translator::literal(std::size_t begin, std::size_t end) const
+{
+    if (end - begin != 1 || tokens_[begin].kind != TokenKind::Number) {
+        return nullptr;
+    }
+    return &tokens_[begin].value;
 }
 
 bool Translator::isWholeLiteral(const Argument& argument) const
@@ -346,6 +492,16 @@ bool Translator::isWholeLiteral(const Argument& argument) const
            tokens_[at].value.isInteger();
 }
 
+// The value of a whole literal, optionally negated.
+std::int64_t Translator::wholeValue(const Argument& argument) const
+{
+    const bool negative = argument.end - argument.begin == 2;
+    // Beyond 64 bits the digits reach past any value's decimals either way.
+    const std::int64_t magnitude = tokens_[argument.end - 1].value.toInt64().value_or(
+        std::numeric_limits<std::int32_t>::max());
+    return negative ? -magnitude : magnitude;
+}
+
 bool Translator::isPositiveLiteral(const Argument& argument) const
 {
     const Token& token = tokens_[argument.begin];
@@ -355,14 +511,32 @@ bool Translator::isPositiveLiteral(const Argument& argument) const
 
 }  // namespace
 
-std::optional<std::string> toSpreadsheetFormula(std::string_view text,
-                                                const ReferenceWriter& writer)
+std::optional<int> spreadsheetDecimals(const Decimal& value)
+{
+    if (!value.isFinite() || value.coefficientDigits().size() > 15) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::max<std::int64_t>(0, -value.exponent()));
+}
+
+std::optional<SpreadsheetFormula> translateToSpreadsheet(std::string_view text,
+                                                         const ReferenceWriter& writer)
 {
     const Result<std::vector<Token>> tokens = tokenize(text);
     if (!tokens) {
         return std::nullopt;
     }
     return Translator(*tokens, writer).run();
+}
+
+std::optional<std::string> toSpreadsheetFormula(std::string_view text,
+                                                const ReferenceWriter& writer)
+{
+    std::optional<SpreadsheetFormula> formula = translateToSpreadsheet(text, writer);
+    if (!formula) {
+        return std::nullopt;
+    }
+    return std::move(formula->text);
 }
 
 }  // namespace velor

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/formula/spreadsheet_formula.h"
 #include "test_support.h"
@@ -17,7 +19,7 @@ struct TranslationCase {
 TEST(ToSpreadsheetFormula, Translations)
 {
     const TranslationCase cases[] = {
-        {"ROUND(2,5x3)", "ROUND(2.5*3,0)"},
+        {"ROUND(2,5x3)", "ROUND(ROUND(2.5*3,1),0)"},
         {"2 x 3", "2*3"},
         {"2×3", "2*3"},
         {"2^(3^2)", "2^(3^2)"},
@@ -94,6 +96,84 @@ TEST(ToSpreadsheetFormula, Translations)
             ASSERT_TRUE(formula) << c.text;
             EXPECT_EQ(*formula, c.formula) << c.text;
         }
+    }
+}
+
+// "a" holds 1,2345 (A1), "b" 173 855 (B2), "c" is computed with 2 decimals (C3), "d" holds a
+// value of more than 15 digits (D4); the range a:b has up to 4 decimals.
+class DigitsWriter final : public ReferenceWriter {
+public:
+    std::optional<std::string> cell(std::string_view reference) const override
+    {
+        const auto found = cells_.find(std::string(reference));
+        return found != cells_.end() ? std::optional(found->second.first) : std::nullopt;
+    }
+
+    std::optional<std::string> range(std::string_view first, std::string_view last) const override
+    {
+        return *cell(first) + ":" + *cell(last);
+    }
+
+    std::optional<ReferenceDigits> digits(std::string_view reference) const override
+    {
+        const auto found = cells_.find(std::string(reference));
+        return found != cells_.end() ? found->second.second : std::nullopt;
+    }
+
+    std::optional<int> rangeDecimals(std::string_view first, std::string_view last) const override
+    {
+        return first == "a" && last == "b" ? std::optional(4) : std::nullopt;
+    }
+
+private:
+    std::map<std::string, std::pair<std::string, std::optional<ReferenceDigits>>> cells_{
+        {"a", {"A1", ReferenceDigits{4, true}}},
+        {"b", {"B2", ReferenceDigits{0, true}}},
+        {"c", {"C3", ReferenceDigits{2, false}}},
+        {"d", {"D4", std::nullopt}}};
+};
+
+// A spreadsheet's binary product 2,3 x 173 855 falls just below 399 866,5: every computed value
+// that feeds a rounding is first rounded to the decimals its exact value can have.
+TEST(ToSpreadsheetFormula, ComputedValuesFeedingARoundingAreRoundedToTheirDecimals)
+{
+    const TranslationCase cases[] = {
+        {"ROUND({a}*{b};0)", "ROUND(ROUND(A1*B2,4),0)"},
+        {"ROUND(-{a}*{b}*{a};0)", "ROUND(ROUND(-A1*B2*A1,8),0)"},
+        {"ROUND(({a}+{c})*{b};0)", "ROUND(ROUND((A1+C3)*B2,4),0)"},
+        {"ROUND({a}*{b};4)", "ROUND(A1*B2,4)"},
+        {"ROUND({a}*{b};6)", "ROUND(A1*B2,6)"},
+        {"ROUND({b}*{b};0)", "ROUND(B2*B2,0)"},
+        {"ROUND({b}*{b};-3)", "ROUND(ROUND(B2*B2,0),-3)"},
+        {"ROUND({a};0)", "ROUND(A1,0)"},
+        {"ROUND({c};0)", "ROUND(ROUND(C3,2),0)"},
+        {"ROUND({a}/100;2)", "ROUND(ROUND(A1/100,6),2)"},
+        {"ROUND({a}/8;0)", "ROUND(ROUND(A1/8,7),0)"},
+        {"ROUND({a}/0,5;0)", "ROUND(ROUND(A1/0.5,4),0)"},
+        {"ROUND({b}*6,5%;0)", "ROUND(ROUND(B2*6.5%,3),0)"},
+        {"ROUND({a}^2;0)", "ROUND(ROUND(A1^2,8),0)"},
+        {"ROUND(SUM({a}:{b})*{c};0)", "ROUND(ROUND(SUM(A1:B2)*C3,6),0)"},
+        {"ROUND(ROUND({a}*{b};2);0)", "ROUND(ROUND(ROUND(A1*B2,4),2),0)"},
+        {"ROUNDUP({a}*{b};1)", "ROUNDUP(ROUND(A1*B2,4),1)"},
+        {"ROUNDDOWN({a}*{b})", "ROUNDDOWN(ROUND(A1*B2,4),0)"},
+        {"TRUNC({a}*{b})", "TRUNC(ROUND(A1*B2,4))"},
+        {"INT({a}*{b})", "INT(ROUND(A1*B2,4))"},
+        {"CEILING({a}*{b};0,5)", "CEILING(ROUND(A1*B2,4),0.5)"},
+        {"ROUND(IF({a}>1;{a}*{b};0);0)", "ROUND(ROUND(IF(A1>1,A1*B2,0),4),0)"},
+        {"ROUND(1234567890,12345*3;0)", "ROUND(ROUND(1234567890.12345*3,5),0)"},
+        // no exact decimals to round to: a quotient by a cell, more than 15 digits, unknowns
+        {"ROUND({a}/{b};0)", "ROUND(A1/B2,0)"},
+        {"ROUND({a}/3;0)", "ROUND(A1/3,0)"},
+        {"ROUND({a}^4;0)", "ROUND(A1^4,0)"},
+        {"ROUND({d}*{b};0)", "ROUND(D4*B2,0)"},
+        {"ROUND(SQRT({a})*{b};0)", "ROUND(SQRT(A1)*B2,0)"},
+        {"ROUND({a}^{b};0)", "ROUND(A1^B2,0)"},
+    };
+    const DigitsWriter writer;
+    for (const TranslationCase& c : cases) {
+        const std::optional<std::string> formula = toSpreadsheetFormula(c.text, writer);
+        ASSERT_TRUE(formula) << c.text;
+        EXPECT_EQ(*formula, c.formula) << c.text;
     }
 }
 

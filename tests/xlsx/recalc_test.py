@@ -11,6 +11,7 @@ export must hold no formula; the ZIP container must pass zipfile's and unzip's c
 Exits 77 (skipped) when LibreOffice is not installed.
 """
 
+import decimal
 import json
 import os
 import re
@@ -177,6 +178,80 @@ def priced_sample(program, path):
         json.dump(document, f, ensure_ascii=False)
 
 
+# Quantity x unit price pairs whose exact amount ends in ,5 while a binary product falls just below
+# it (2,3 x 173 855 = 399 866,49999999994), found by an independent search; large and negative too.
+AWKWARD = [("2,3", "173855"), ("580,3", "224375"), ("64,85", "1577490"), ("307,15", "680630"),
+           ("2770,7", "356945"), ("1036,1", "878965"), ("9120,3", "709945"),
+           ("8332,3", "1872885"), ("-2,3", "173855"), ("-64,85", "1577490"),
+           ("0,0005", "1000"), ("1,0005", "1000"), ("12,3456", "7,5"), ("4,5", "0,1")]
+
+
+def priced_estimate(program, path):
+    """A priced copy of the sample that uses every way a price or amount is made: published and
+    base prices, machine supplements, applied freight and carry, project and task coefficients,
+    typed quantities, unit prices and amounts, a consumption override, cost rates with decimals,
+    and a work item of awkward products."""
+    priced_sample(program, path)
+    with open(path, encoding="utf-8") as f:
+        document = json.load(f)
+    codes = sorted(document["gia"])
+    machines = [c for c in codes if int(document["gia"][c]) >= 1450000]
+    materials = [c for c in codes if int(document["gia"][c]) < 200000]
+    document["giaThongBao"] = {c: str(int(document["gia"][c]) + 2345) for c in codes[::3]}
+    document["buGiaMay"] = {c: "12.345" for c in machines[:3]}
+    document["cuocOto"] = {"daAp": {c: "1234,5" for c in materials[:4]}}
+    document["cuocBo"] = {"daAp": {c: "355" for c in materials[2:6]}}
+    document["heSoDinhMuc"] = {"vl": "1,05", "nc": "1,125", "m": "0,95"}
+    document["tyLeChiPhi"] = {"c": "6.5", "tt": "2.5", "tl": "5.5", "gtgt": "8", "lt": "1.1"}
+    tasks = [row for item in document["hangMuc"] for row in item["dong"]
+             if row.get("loai") == "congtac" and row.get("ma")]
+    tasks[0]["heSo"] = {"vl": "1,15", "nc": "1,2", "m": "1,07"}
+    tasks[1]["klNhap"] = "12,3457"
+    tasks[2]["donGiaNhap"] = {"vl": "173855", "nc": "86.927,5"}
+    tasks[3]["thanhTienNhap"] = {"m": "1.234.567"}
+    tasks[4]["heSo"] = {"nc": "0,85"}
+    norm = json.loads(run(program, "dinh-muc", tasks[5]["ma"]))
+    tasks[5]["haoPhiSua"] = {norm["haoPhi"][0]["maVatTu"]: "0.0125"}
+    rows = [{"id": "awk0", "loai": "nhom", "ten": "Các tích khó làm tròn"}]
+    for k, (quantity, price) in enumerate(AWKWARD):
+        rows.append({"id": f"awk{k + 1}", "loai": "congtac", "ma": "AB.11112",
+                     "ten": f"Công tác {k + 1}", "klNhap": quantity,
+                     "donGiaNhap": {"vl": price, "nc": price, "m": price}})
+    rows.append({"id": "awkt", "loai": "tongnhom", "ten": "TỔNG ĐẦU MỤC", "dauMuc": "awk0"})
+    document["hangMuc"].append({"id": "awkward", "ten": "Tích khó tròn", "dong": rows})
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False)
+
+
+def exact_formulas(label, linked, recalculated):
+    """Every formula cell recalculated by LibreOffice equals the program's exact value (the cached
+    value of the linked export) to the 15 significant digits a spreadsheet number carries."""
+    mine, theirs = cells(linked), cells(recalculated)
+
+    def fifteen(text):
+        value = decimal.Decimal(text)
+        if value == 0:
+            return decimal.Decimal(0)
+        return value.quantize(decimal.Decimal(1).scaleb(value.adjusted() - 14),
+                              rounding=decimal.ROUND_HALF_EVEN)
+
+    checked = 0
+    for name, (values, _, _) in mine.items():
+        their_values = theirs.get(name, ({},))[0]
+        for address, (formula, value, kind) in values.items():
+            if formula is None or kind == "str":
+                continue
+            checked += 1
+            theirs_value = their_values.get(address, (None, None, None))[1]
+            try:
+                ok = fifteen(theirs_value) == fifteen(value)
+            except (TypeError, decimal.InvalidOperation):
+                ok = False
+            check(ok, f"{label}/{name}!{address} ={formula}: LibreOffice {theirs_value}, "
+                      f"program {value}")
+    return checked
+
+
 def cost_sheets(label, linked, plain, priced):
     """Every work item's sheets, in export order, the links between them and, when the estimate
     is priced, the summary's amounts."""
@@ -247,7 +322,9 @@ def main():
             json.dump(document, f, ensure_ascii=False)
         priced = os.path.join(work, "mau-co-gia.dutoan.json")
         priced_sample(program, priced)
-        books = {"mau": [], "gia": [priced], "lon": [generated]}
+        full = os.path.join(work, "du-toan-co-gia.dutoan.json")
+        priced_estimate(program, full)
+        books = {"mau": [], "gia": [priced], "lon": [generated], "du": [full]}
         linked_paths = []
         for label, source in books.items():
             linked = os.path.join(work, f"{label}.xlsx")
@@ -280,13 +357,18 @@ def main():
                 failures.append(f"{label}: LibreOffice did not load the workbook")
                 continue
             count = compare(label, linked, plain, recalculated)
+            exact = exact_formulas(label, linked, recalculated)
             if label in ("mau", "gia"):
                 cost_sheets(label, linked, plain, priced=label == "gia")
             if label == "lon":
                 texts = drawing_texts(recalculated)
                 for wanted in ("NGƯỜI LẬP", "Nguyễn Văn An", "CHỦ TRÌ", "Trần Bình"):
                     check(wanted in texts, f"{label}: signature text {wanted!r} lost: {texts!r}")
-            print(f"{label}: {count} formula cells recalculated by LibreOffice")
+            if label == "du":
+                awkward = cells(linked).get("Công trình - Tích khó tròn", ({},))[0]
+                check(sum(1 for f, _, _ in awkward.values() if f) >= 3 * len(AWKWARD),
+                      f"{label}: the awkward products are not all formulas")
+            print(f"{label}: {count} formula cells recalculated by LibreOffice, {exact} exactly")
 
     for failure in failures[:40]:
         print("FAIL:", failure)
