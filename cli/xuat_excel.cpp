@@ -119,10 +119,12 @@ int xuatExcel(Invocation& call)
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);
     }
-    const xlsx::KetQuaXuat result =
-        xlsx::xuatExcel(prepared, plain ? xlsx::CachXuat::SoChet : xlsx::CachXuat::LienKet);
-    if (const std::string error = xlsx::ghiExcel(target, result.tep); !error.empty()) {
-        return fail(call, error);
+    xlsx::TheoDoiXuat following;
+    following.luong = xlsx::soLuongNen();
+    const xlsx::KetQuaGhiTep result = xlsx::ghiExcel(
+        target, prepared, plain ? xlsx::CachXuat::SoChet : xlsx::CachXuat::LienKet, following);
+    if (!result.loi.empty()) {
+        return fail(call, result.loi);
     }
     call.out << xlsx::thongBaoKetQua(prepared.size(), target, result.thongKe) << '\n';
     return 0;

@@ -83,11 +83,10 @@ public:
         }
     }
 
-    DuLieuO write()
+    std::string write(const DayRa& piece)
     {
-        DuLieuO out;
-        std::string& data = out.sheetData;
-        data.reserve(context_.soDong * page_.soCot() * 40);
+        std::string data;
+        data.reserve(kManhXml + 64 * 1024);
         data += "<sheetData>";
         std::unordered_map<int, std::string> heights;
         for (std::size_t r = 0; r < context_.cao.size(); ++r) {
@@ -106,17 +105,23 @@ public:
                 }
             }
             data += "</row>";
+            if (data.size() >= kManhXml) {
+                piece(data);
+                data.clear();
+            }
         }
         data += "</sheetData>";
+        piece(data);
+        std::string mergeCells;
         if (!ranges_.list.empty()) {
-            out.mergeCells = "<mergeCells count=\"" + std::to_string(ranges_.list.size()) + "\">";
+            mergeCells = "<mergeCells count=\"" + std::to_string(ranges_.list.size()) + "\">";
             for (const Range& range : ranges_.list) {
-                out.mergeCells += "<mergeCell ref=\"" + address(range.top, range.left) + ":" +
-                                  address(range.bottom, range.right) + "\"/>";
+                mergeCells += "<mergeCell ref=\"" + address(range.top, range.left) + ":" +
+                              address(range.bottom, range.right) + "\"/>";
             }
-            out.mergeCells += "</mergeCells>";
+            mergeCells += "</mergeCells>";
         }
-        return out;
+        return mergeCells;
     }
 
 private:
@@ -277,9 +282,9 @@ std::string ChuoiChung::xml() const
     return out;
 }
 
-DuLieuO vietO(const NguCanhO& context)
+std::string vietO(const NguCanhO& context, const DayRa& out)
 {
-    return CellWriter(context).write();
+    return CellWriter(context).write(out);
 }
 
 }  // namespace velor::xlsx

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,10 +28,8 @@ private:
     std::size_t uses_ = 0;
 };
 
-struct DuLieuO {
-    std::string sheetData;   // the <sheetData> element
-    std::string mergeCells;  // the <mergeCells> element, or empty
-};
+// Takes the next piece of a part's text; the piece may be left emptied.
+using DayRa = std::function<void(std::string&)>;
 
 struct NguCanhO {
     const SheetXuat& sheet;
@@ -42,6 +41,10 @@ struct NguCanhO {
     GiaiLienKet* lienKet = nullptr;  // nothing when writing plain values
 };
 
-DuLieuO vietO(const NguCanhO& context);
+// Writes the <sheetData> element to `out` in pieces of about kManhXml bytes, as the rows are
+// made, and gives the <mergeCells> element, or the empty text.
+std::string vietO(const NguCanhO& context, const DayRa& out);
+
+inline constexpr std::size_t kManhXml = std::size_t{256} << 10;
 
 }  // namespace velor::xlsx

@@ -9,7 +9,6 @@
 #include "output/xlsx_names.h"
 #include "output/xlsx_worksheet.h"
 #include "output/xlsx_xml.h"
-#include "output/xlsx_zip.h"
 
 namespace velor::xlsx {
 namespace {
@@ -121,9 +120,10 @@ std::optional<CachXuat> cachXuatTheoTen(std::string_view name)
     return std::nullopt;
 }
 
-KetQuaXuat xuatExcel(std::span<const SheetXuat> input, CachXuat cach)
+KetQuaGhi xuatExcel(std::span<const SheetXuat> input, CachXuat cach, NoiGhi& out,
+                    const TheoDoiXuat& theoDoi)
 {
-    KetQuaXuat result;
+    KetQuaGhi result;
     std::vector<std::string> raw;
     raw.reserve(input.size());
     for (const SheetXuat& sheet : input) {
@@ -152,51 +152,85 @@ KetQuaXuat xuatExcel(std::span<const SheetXuat> input, CachXuat cach)
         links = std::make_unique<GiaiLienKet>(std::move(linked));
     }
 
-    BoKieu styles;
-    ChuoiChung strings;
-    std::vector<PhanGoi> parts;
-    parts.push_back({"[Content_Types].xml", contentTypes(input.size(), drawings)});
-    parts.push_back(
-        {"_rels/.rels", relationships(relationship("rId1", "officeDocument", "xl/workbook.xml"))});
-    parts.push_back({"xl/workbook.xml", workbook(result.tenSheet, prepared, input)});
-    std::string workbookRels;
-    for (std::size_t i = 1; i <= input.size(); ++i) {
-        workbookRels += relationship("rId" + std::to_string(i), "worksheet",
-                                     "worksheets/sheet" + std::to_string(i) + ".xml");
-    }
-    workbookRels += relationship("rId" + std::to_string(input.size() + 1), "styles", "styles.xml");
-    workbookRels += relationship("rId" + std::to_string(input.size() + 2), "sharedStrings",
-                                 "sharedStrings.xml");
-    parts.push_back({"xl/_rels/workbook.xml.rels", relationships(workbookRels)});
+    struct Stopped {};
+    const auto stopRequested = [&] { return theoDoi.dung && theoDoi.dung(); };
+    try {
+        BoKieu styles;
+        ChuoiChung strings;
+        GoiZip zip(out, theoDoi.luong);
+        zip.phan("[Content_Types].xml", contentTypes(input.size(), drawings));
+        zip.phan("_rels/.rels",
+                 relationships(relationship("rId1", "officeDocument", "xl/workbook.xml")));
+        zip.phan("xl/workbook.xml", workbook(result.tenSheet, prepared, input));
+        std::string workbookRels;
+        for (std::size_t i = 1; i <= input.size(); ++i) {
+            workbookRels += relationship("rId" + std::to_string(i), "worksheet",
+                                         "worksheets/sheet" + std::to_string(i) + ".xml");
+        }
+        workbookRels +=
+            relationship("rId" + std::to_string(input.size() + 1), "styles", "styles.xml");
+        workbookRels += relationship("rId" + std::to_string(input.size() + 2), "sharedStrings",
+                                     "sharedStrings.xml");
+        zip.phan("xl/_rels/workbook.xml.rels", relationships(workbookRels));
 
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        const Prepared& sheet = prepared[i];
-        const DuLieuO cells =
-            vietO({input[i], i, sheet.rows, sheet.layout.cao, styles, strings, links.get()});
-        parts.push_back(
-            {"xl/worksheets/sheet" + n + ".xml", worksheetXml(input[i], sheet.layout, cells)});
-        if (!sheet.layout.coDrawing) {
-            continue;
+        const DayRa piece = [&](std::string& text) {
+            if (stopRequested()) {
+                throw Stopped{};
+            }
+            zip.them(text);
+        };
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            if (stopRequested()) {
+                throw Stopped{};
+            }
+            const std::string n = std::to_string(i + 1);
+            const Prepared& sheet = prepared[i];
+            zip.moPhan("xl/worksheets/sheet" + n + ".xml");
+            zip.them(worksheetDau(input[i], sheet.layout));
+            const std::string merges = vietO(
+                {input[i], i, sheet.rows, sheet.layout.cao, styles, strings, links.get()}, piece);
+            zip.them(worksheetCuoi(input[i], sheet.layout, merges));
+            zip.dongPhan();
+            if (links) {
+                // Later sheets read this sheet's values, never its formula texts again.
+                links->xongSheet(i);
+            }
+            if (sheet.layout.coDrawing) {
+                zip.phan("xl/worksheets/_rels/sheet" + n + ".xml.rels",
+                         relationships(
+                             relationship("rId1", "drawing", "../drawings/drawing" + n + ".xml")));
+                zip.phan("xl/drawings/drawing" + n + ".xml",
+                         drawingXml(input[i], sheet.layout.cao, sheet.rows));
+                if (!input[i].khung.empty()) {
+                    zip.phan("xl/drawings/_rels/drawing" + n + ".xml.rels",
+                             relationships(
+                                 relationship("rId1", "image", "../media/khung" + n + ".png")));
+                    zip.phan("xl/media/khung" + n + ".png", input[i].khung);
+                }
+            }
+            if (theoDoi.tienDo) {
+                theoDoi.tienDo(i + 1, input.size());
+            }
         }
-        parts.push_back(
-            {"xl/worksheets/_rels/sheet" + n + ".xml.rels",
-             relationships(relationship("rId1", "drawing", "../drawings/drawing" + n + ".xml"))});
-        parts.push_back({"xl/drawings/drawing" + n + ".xml",
-                         drawingXml(input[i], sheet.layout.cao, sheet.rows)});
-        if (!input[i].khung.empty()) {
-            parts.push_back(
-                {"xl/drawings/_rels/drawing" + n + ".xml.rels",
-                 relationships(relationship("rId1", "image", "../media/khung" + n + ".png"))});
-            parts.push_back({"xl/media/khung" + n + ".png", input[i].khung});
-        }
+        zip.phan("xl/styles.xml", styles.xml());
+        zip.phan("xl/sharedStrings.xml", strings.xml());
+        zip.ketThuc();
+    } catch (const Stopped&) {
+        result.daDung = true;
     }
-    parts.push_back({"xl/styles.xml", styles.xml()});
-    parts.push_back({"xl/sharedStrings.xml", strings.xml()});
-    result.tep = dongGoiZip(parts);
     if (links) {
         result.thongKe = links->thongKe();
     }
+    return result;
+}
+
+KetQuaXuat xuatExcel(std::span<const SheetXuat> input, CachXuat cach)
+{
+    KetQuaXuat result;
+    NoiGhiChuoi sink(result.tep);
+    KetQuaGhi written = xuatExcel(input, cach, sink);
+    result.tenSheet = std::move(written.tenSheet);
+    result.thongKe = written.thongKe;
     return result;
 }
 

@@ -4,6 +4,7 @@
 // in the linking mode, keeps the sheets' arithmetic as spreadsheet formulas across the sheets.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "output/xlsx_zip.h"
 #include "sheets/page.h"
 #include "sheets/style.h"
 
@@ -56,8 +58,28 @@ struct KetQuaXuat {
     ThongKe thongKe;
 };
 
-// The workbook of the sheets in the given order. Formula failures never stop the export; they
-// only turn cells into values and show in the statistics.
+// How a running export is followed and stopped.
+struct TheoDoiXuat {
+    // After each written sheet: (sheets written, sheets in all).
+    std::function<void(std::size_t, std::size_t)> tienDo;
+    // Asked between pieces of a sheet; true stops the export.
+    std::function<bool()> dung;
+    unsigned luong = 1;  // threads compressing the parts
+};
+
+struct KetQuaGhi {
+    std::vector<std::string> tenSheet;  // the workbook sheet names, in order
+    ThongKe thongKe;
+    bool daDung = false;  // stopped when asked: what was written is no workbook
+};
+
+// The workbook of the sheets in the given order, written to `out` part by part as the rows are
+// made. Formula failures never stop the export; they only turn cells into values and show in the
+// statistics.
+KetQuaGhi xuatExcel(std::span<const SheetXuat> sheets, CachXuat cach, NoiGhi& out,
+                    const TheoDoiXuat& theoDoi = {});
+
+// The same workbook as bytes.
 KetQuaXuat xuatExcel(std::span<const SheetXuat> sheets, CachXuat cach);
 
 // "Đã lưu <n> sheet vào <path>", then one line per non-zero count.

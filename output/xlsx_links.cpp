@@ -465,6 +465,7 @@ GiaiLienKet::GiaiLienKet(std::vector<SheetLienKet> sheets)
         const std::optional<DauBang> header = dauBang(*sheet.trang);
         firstTableRows_.push_back(header ? header->dau : 0);
     }
+    written_.assign(sheets_.size(), false);
 }
 
 GiaiLienKet::~GiaiLienKet() = default;
@@ -603,7 +604,9 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
     state.busy = false;
     if (chosen) {
         state.value = chosen->giaTri;
-        state.formula = std::move(chosen);
+        if (!written_[at.sheet]) {
+            state.formula = std::move(chosen);
+        }
         ++thongKe_.congThuc;
     } else {
         state.value = shown;
@@ -626,6 +629,16 @@ const CongThucO* GiaiLienKet::congThuc(std::size_t sheet, std::size_t row, std::
     }
     const State& state = resolveState({sheet, row, column});
     return state.formula ? &*state.formula : nullptr;
+}
+
+void GiaiLienKet::xongSheet(std::size_t sheet)
+{
+    written_[sheet] = true;
+    for (auto& [at, state] : states_) {
+        if (at >> 48 == sheet && state.formula) {
+            state.formula.reset();
+        }
+    }
 }
 
 }  // namespace velor::xlsx

@@ -54,6 +54,8 @@ public:
     // stays a value.
     const CongThucO* congThuc(std::size_t sheet, std::size_t row, std::size_t column);
     const ThongKe& thongKe() const { return thongKe_; }
+    // Lets go of the formula texts of a written sheet; its values stay for the sheets after it.
+    void xongSheet(std::size_t sheet);
 
 private:
     struct Attempt;
@@ -80,6 +82,7 @@ private:
     std::vector<sheets::SheetTrongBo> indexed_;  // what the index holds views into
     ChiMucXuat index_;
     std::unordered_map<std::uint64_t, State> states_;
+    std::vector<bool> written_;  // sheets whose formula texts are no longer asked for
     ThongKe thongKe_;
 };
 

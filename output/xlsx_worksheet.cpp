@@ -20,14 +20,13 @@ std::size_t soDongCoDinh(const BoCucSheet& layout)
     return layout.dau ? std::min(layout.dau->cuoi + 1, layout.cao.size()) : 0;
 }
 
-std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const DuLieuO& cells)
+std::string worksheetDau(const SheetXuat& sheet, const BoCucSheet& layout)
 {
     const sheets::Trang& page = sheet.trang;
     const std::size_t rows = std::max<std::size_t>(layout.cao.size(), 1);
     const std::string lastColumn =
         columnLetters(static_cast<int>(std::max<std::size_t>(page.soCot(), 1)) - 1);
     std::string out(kKhaiBaoXml);
-    out.reserve(cells.sheetData.size() + cells.mergeCells.size() + 4096);
     out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
     out += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
@@ -52,8 +51,14 @@ std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const
         }
         out += "</cols>";
     }
-    out += cells.sheetData;
-    out += cells.mergeCells;
+    return out;
+}
+
+std::string worksheetCuoi(const SheetXuat& sheet, const BoCucSheet& layout,
+                          const std::string& mergeCells)
+{
+    const sheets::Trang& page = sheet.trang;
+    std::string out = mergeCells;
     if (page.laBia()) {
         out += "<printOptions horizontalCentered=\"1\"/>";
     }

@@ -18,7 +18,10 @@ struct BoCucSheet {
     bool coDrawing = false;
 };
 
-std::string worksheetXml(const SheetXuat& sheet, const BoCucSheet& layout, const DuLieuO& cells);
+// The worksheet part is the head, the <sheetData> element (vietO), then the tail.
+std::string worksheetDau(const SheetXuat& sheet, const BoCucSheet& layout);
+std::string worksheetCuoi(const SheetXuat& sheet, const BoCucSheet& layout,
+                          const std::string& mergeCells);
 
 // The frozen rows: those down to the end of the header, within the exported rows.
 std::size_t soDongCoDinh(const BoCucSheet& layout);

@@ -1,6 +1,12 @@
 // The export dialog "Xuất Excel": the order and set of the exported sheets in both print modes,
 // the modes and ticks kept in the document, the buttons, and the result line after an export.
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +19,7 @@
 #include "tests/support/pictures.h"
 #include "ui/print/export_choices.h"
 #include "ui/print/export_dialog.h"
+#include "ui/print/export_run.h"
 #include "ui/print/print_choices.h"
 #include "ui/print/tick_list.h"
 
@@ -51,6 +58,7 @@ private slots:
     void exportOrderFollowsThePrintMode();
     void ticksAndModeAreKeptInTheDocument();
     void exportWritesTheWorkbookAndSaysWhat();
+    void stopShowsProgressAndLeavesTheEarlierFile();
 
 private:
     test::TestFolders folders_;
@@ -175,6 +183,60 @@ void ExportDialogTest::exportWritesTheWorkbookAndSaysWhat()
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 3, 60000);
     QCOMPARE(dialog->result()->text().toStdString(), std::string(xlsx::kKhongCoSheet));
     velor::test::savePicture(dialog->grab(), QStringLiteral("export-dialog.png"));
+}
+
+void ExportDialogTest::stopShowsProgressAndLeavesTheEarlierFile()
+{
+    PrintWindow w;
+    const std::string id(w.store.hienTai().get("hangMuc")[0].get("id").stringOr());
+    w.host.excelPath = folders_.path() + QStringLiteral("/cu.xlsx");
+    {
+        QFile earlier(w.host.excelPath);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Preparing the sheet waits until the test lets it go on, as a large sheet takes its time.
+    std::atomic<bool> release = false;
+    const ui::DungSheetXuat real = ui::dungSheetXuatMacDinh(w.lookup);
+    QThreadPool pool;
+    ui::ExportRun run(
+        w.host,
+        [&](const json::Value& duAn, const output::MucCatalog& entry) {
+            for (int waited = 0; !release && waited < 20000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return real(duAn, entry);
+        },
+        pool);
+    // Gone before the run it shows.
+    const std::unique_ptr<ui::ExportDialog> dialog =
+        std::make_unique<ui::ExportDialog>(&w.window, w.store, run, "cong-trinh:" + id);
+    dialog->open();
+    QSignalSpy finished(dialog.get(), &ui::ExportDialog::finished);
+
+    QVERIFY(!dialog->stopButton()->isVisible());
+    QTest::mouseClick(dialog->exportOpenButton(), Qt::LeftButton);
+    QTRY_VERIFY(dialog->progress()->isVisible());
+    QCOMPARE(dialog->progress()->text(), QStringLiteral("Đang dựng sheet 1/1 · 0%"));
+    QVERIFY(dialog->stopButton()->isVisible());
+    QTest::mouseClick(dialog->stopButton(), Qt::LeftButton);
+    release = true;
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(dialog->result()->text(), QStringLiteral("Đã dừng xuất, không ghi file nào."));
+    QCOMPARE(contentOf(w.host.excelPath), QByteArray("earlier"));
+    QVERIFY(!dialog->stopButton()->isVisible());
+    QVERIFY(!dialog->progress()->isVisible());
+
+    // The next export is not stopped by the earlier request.
+    QTest::mouseClick(dialog->exportOpenButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
+    QVERIFY2(dialog->result()->text().startsWith(QStringLiteral("Đã lưu 1 sheet vào ")),
+             qPrintable(dialog->result()->text()));
+    QVERIFY(contentOf(w.host.excelPath).startsWith("PK"));
 }
 
 QTEST_MAIN(ExportDialogTest)

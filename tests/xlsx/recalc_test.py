@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Exported workbooks recalculated by LibreOffice give the numbers the sheets show.
 
-Usage: recalc_test.py XUAT_EXCEL_PROGRAM
+Usage: recalc_test.py XUAT_EXCEL_PROGRAM [ROWS]
+
+ROWS is the size of the generated estimate (400 unless given); the large-document check runs it
+with 10000, which takes LibreOffice a few minutes.
 
 Exports the built-in sample, a priced copy of it (so that the cost sheets carry amounts) and a
 generated estimate with many measurement formulas, in both modes, then lets LibreOffice (with a private profile that recalculates on load) load each linked
@@ -298,18 +301,19 @@ def container(label, path):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     program = sys.argv[1]
+    rows = int(sys.argv[2]) if len(sys.argv) == 3 else 400
     soffice = shutil.which("soffice") or shutil.which("libreoffice")
     if soffice is None:
         print("SKIPPED: LibreOffice (soffice) is not installed; the recalculation check needs it")
         return 77
     with tempfile.TemporaryDirectory(prefix="velor-xlsx-") as work:
-        generated = os.path.join(work, "large-400.dutoan.json")
+        generated = os.path.join(work, f"large-{rows}.dutoan.json")
         run(sys.executable, os.path.join(ROOT, "bench", "make-large-document"),
             "--norms", os.path.join(ROOT, "data", "du-lieu", "tt38-chot", "tt38-dinh-muc.json"),
-            "--out", work, "--rows", "400")
+            "--out", work, "--rows", str(rows))
         with open(generated, encoding="utf-8") as f:
             document = json.load(f)
         item = document["hangMuc"][0]["id"]

@@ -72,7 +72,15 @@ ExportDialog::ExportDialog(QWidget* window, DocumentStore& store, ExportRun& run
 
     export_ = addButton(QStringLiteral("Xuất"), true);
     exportOpen_ = addButton(QStringLiteral("Xuất sheet đang mở"));
+    stop_ = addButton(QStringLiteral("Dừng"));
+    stop_->setToolTip(QStringLiteral("Dừng xuất; file cùng tên đã có vẫn giữ nguyên"));
+    stop_->hide();
     QPushButton* close = addButton(QStringLiteral("Đóng"));
+    progress_ = new QLabel(box());
+    progress_->setObjectName(QStringLiteral("tienDoXuat"));
+    progress_->setContentsMargins(18, 0, 18, 4);
+    progress_->hide();
+    box()->layout()->addWidget(progress_);
     result_ = new QLabel(box());
     result_->setObjectName(QStringLiteral("ketQuaXuat"));
     result_->setWordWrap(true);
@@ -104,8 +112,15 @@ ExportDialog::ExportDialog(QWidget* window, DocumentStore& store, ExportRun& run
     connect(export_, &QPushButton::clicked, this, &ExportDialog::exportTicked);
     connect(exportOpen_, &QPushButton::clicked, this, &ExportDialog::exportOpenSheet);
     connect(close, &QPushButton::clicked, this, &DialogFrame::closeFrame);
+    connect(stop_, &QPushButton::clicked, &run_, &ExportRun::dung);
     connect(&store_, &DocumentStore::changed, this, &ExportDialog::refresh);
     connect(&run_, &ExportRun::runningChanged, this, &ExportDialog::updateButtons);
+    connect(&run_, &ExportRun::tienDo, this, [this](const QString& text, int done, int total) {
+        progress_->setText(text + QStringLiteral(" · ") +
+                           QString::number(total > 0 ? done * 100 / total : 0) +
+                           QStringLiteral("%"));
+        progress_->show();
+    });
     refresh();
 }
 
@@ -142,6 +157,11 @@ void ExportDialog::updateButtons()
     }
     exportOpen_->setToolTip(openName);
     exportOpen_->setEnabled(!running && !openName.isEmpty());
+    stop_->setVisible(running);
+    stop_->setEnabled(running);
+    if (!running) {
+        progress_->hide();
+    }
 }
 
 void ExportDialog::start(std::vector<output::MucCatalog> entries)
@@ -153,7 +173,12 @@ void ExportDialog::start(std::vector<output::MucCatalog> entries)
         if (!self) {
             return;
         }
-        if (done.trangThai != KetQuaXuatExcel::TrangThai::Huy) {
+        if (done.daDung) {
+            self->result_->setProperty("loi", false);
+            self->result_->setStyleSheet(QString());
+            self->result_->setText(QStringLiteral("Đã dừng xuất, không ghi file nào."));
+            self->result_->show();
+        } else if (done.trangThai != KetQuaXuatExcel::TrangThai::Huy) {
             const bool failed = done.trangThai == KetQuaXuatExcel::TrangThai::Loi;
             self->result_->setProperty("loi", failed);
             self->result_->setStyleSheet(failed ? QStringLiteral("color: #c0392b;") : QString());

@@ -32,6 +32,8 @@ public:
     QRadioButton* linkedButton() const { return linked_; }
     QRadioButton* plainButton() const { return plain_; }
     QLabel* result() const { return result_; }
+    QPushButton* stopButton() const { return stop_; }
+    QLabel* progress() const { return progress_; }
 
     void exportTicked();
     void exportOpenSheet();
@@ -53,6 +55,8 @@ private:
     TickList* ticks_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* exportOpen_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QLabel* progress_ = nullptr;
     QLabel* result_ = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/print/export_run.h"
 
+#include <chrono>
+
+#include <QPointer>
 #include <QTimer>
 
 #include "host/dich_vu_host.h"
@@ -17,11 +20,21 @@ namespace {
 // Lets the save dialog disappear before the work starts.
 constexpr int kStartDelayMs = 30;
 
+// The window hears how far the export got at most this often.
+constexpr auto kProgressEvery = std::chrono::milliseconds(40);
+
 struct Workbook {
-    std::string bytes;
+    // Shared, so that handing the result on never copies the workbook.
+    std::shared_ptr<std::string> bytes = std::make_shared<std::string>();
     std::size_t sheets = 0;
     xlsx::ThongKe thongKe;
+    bool stopped = false;
 };
+
+QString dangGhiSheet(std::size_t done, std::size_t total)
+{
+    return QStringLiteral("Đang ghi sheet %1/%2").arg(done).arg(total);
+}
 
 }  // namespace
 
@@ -54,6 +67,13 @@ ExportRun::ExportRun(host::DichVuHost& host, DungSheetXuat dung, QThreadPool& po
 {
 }
 
+void ExportRun::dung()
+{
+    if (running_ && stop_) {
+        *stop_ = true;
+    }
+}
+
 void ExportRun::finish(const KetQuaXuatExcel& result,
                        const std::function<void(const KetQuaXuatExcel&)>& done)
 {
@@ -71,6 +91,7 @@ bool ExportRun::xuat(const json::Value& duAn, std::vector<output::MucCatalog> en
         return false;
     }
     running_ = true;
+    stop_ = std::make_shared<std::atomic<bool>>(false);
     emit runningChanged(true);
     const QString suggested = tenExcelGoiY(duAn.get("ten").stringOr());
     host_.chon_noi_luu_excel(suggested).then(this, [this, duAn, entries = std::move(entries), cach,
@@ -86,23 +107,65 @@ bool ExportRun::xuat(const json::Value& duAn, std::vector<output::MucCatalog> en
         const QString path = *chosen.giaTri();
         QTimer::singleShot(kStartDelayMs, this, [this, duAn, entries, cach, done, path] {
             DungSheetXuat dung = dung_;
-            chayNen<Workbook>(pool_, [dung, duAn, entries, cach] {
+            QPointer<ExportRun> self(this);
+            const std::shared_ptr<std::atomic<bool>> stop = stop_;
+            // Called on the worker: tells the window at most every 40 ms, and always at the end.
+            const auto report = [self,
+                                 said = std::make_shared<std::chrono::steady_clock::time_point>()](
+                                    QString text, std::size_t doneCount, std::size_t total) {
+                const auto now = std::chrono::steady_clock::now();
+                if (doneCount < total && now - *said < kProgressEvery) {
+                    return;
+                }
+                *said = now;
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, text = std::move(text), doneCount, total] {
+                        if (self && self->running_) {
+                            emit self->tienDo(text, static_cast<int>(doneCount),
+                                              static_cast<int>(total));
+                        }
+                    },
+                    Qt::QueuedConnection);
+            };
+            chayNen<Workbook>(pool_, [dung, duAn, entries, cach, stop, report] {
+                Workbook book;
                 std::vector<xlsx::SheetXuat> prepared;
-                for (const output::MucCatalog& entry : entries) {
+                for (std::size_t i = 0; i < entries.size(); ++i) {
+                    if (*stop) {
+                        book.stopped = true;
+                        return book;
+                    }
+                    report(QString::fromStdString(output::dangDungSheet(i + 1, entries.size())), i,
+                           entries.size());
                     if (std::optional<xlsx::SheetXuat> sheet =
-                            dung ? dung(duAn, entry) : std::nullopt) {
+                            dung ? dung(duAn, entries[i]) : std::nullopt) {
                         prepared.push_back(std::move(*sheet));
                     }
                 }
-                Workbook book;
                 book.sheets = prepared.size();
                 if (!prepared.empty()) {
-                    xlsx::KetQuaXuat written = xlsx::xuatExcel(prepared, cach);
-                    book.bytes = std::move(written.tep);
+                    xlsx::TheoDoiXuat following;
+                    following.luong = xlsx::soLuongNen();
+                    following.dung = [stop] { return stop->load(); };
+                    following.tienDo = [&](std::size_t written, std::size_t total) {
+                        report(dangGhiSheet(written, total), written, total);
+                    };
+                    xlsx::NoiGhiChuoi sink(*book.bytes);
+                    const xlsx::KetQuaGhi written =
+                        xlsx::xuatExcel(prepared, cach, sink, following);
                     book.thongKe = written.thongKe;
+                    book.stopped = written.daDung;
                 }
                 return book;
-            }).then(this, [this, done, path](const Workbook& book) {
+            }).then(this, [this, done, path](Workbook book) mutable {
+                if (book.stopped) {
+                    KetQuaXuatExcel stopped;
+                    stopped.trangThai = KetQuaXuatExcel::TrangThai::Huy;
+                    stopped.daDung = true;
+                    finish(stopped, done);
+                    return;
+                }
                 if (book.sheets == 0) {
                     KetQuaXuatExcel none;
                     none.thongBao =
@@ -111,11 +174,15 @@ bool ExportRun::xuat(const json::Value& duAn, std::vector<output::MucCatalog> en
                     finish(none, done);
                     return;
                 }
-                const QByteArray bytes(book.bytes.data(),
-                                       static_cast<qsizetype>(book.bytes.size()));
-                const QString base64 = QString::fromLatin1(bytes.toBase64());
+                // The workbook is let go as soon as its Base64 text is made.
+                const QString base64 = QString::fromLatin1(
+                    QByteArray::fromRawData(book.bytes->data(),
+                                            static_cast<qsizetype>(book.bytes->size()))
+                        .toBase64());
+                book.bytes.reset();
                 host_.ghi_excel(path, base64)
-                    .then(this, [this, done, path, book](const host::KetQuaRong& written) {
+                    .then(this, [this, done, path,
+                                 book = std::move(book)](const host::KetQuaRong& written) {
                         KetQuaXuatExcel saved;
                         if (!written.ok()) {
                             saved.thongBao = written.loi();

@@ -3,7 +3,9 @@
 // One Excel export: the file asked for, the sheets prepared as for printing and the workbook
 // written off the interface thread, then handed to the host. One export at a time.
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,8 @@ DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa);
 struct KetQuaXuatExcel {
     enum class TrangThai { Xong, Huy, Loi };
     TrangThai trangThai = TrangThai::Loi;
-    QString thongBao;  // the result lines, or the failure
+    bool daDung = false;  // cancelled by dung() after it started, not in the save dialog
+    QString thongBao;     // the result lines, or the failure
     QString tep;
     std::size_t soSheet = 0;
     xlsx::ThongKe thongKe;
@@ -53,9 +56,14 @@ public:
     // False when an export is going on.
     bool xuat(const json::Value& duAn, std::vector<output::MucCatalog> entries, xlsx::CachXuat cach,
               std::function<void(const KetQuaXuatExcel&)> done);
+    // Stops the running export at its next step; it ends as cancelled, writing nothing, so an
+    // earlier file of that name stays as it was.
+    void dung();
 
 signals:
     void runningChanged(bool running);
+    // How far the running export got: "Đang dựng sheet <i>/<n>", then "Đang ghi sheet <i>/<n>".
+    void tienDo(const QString& text, int done, int total);
 
 private:
     void finish(const KetQuaXuatExcel& result,
@@ -65,6 +73,7 @@ private:
     DungSheetXuat dung_;
     QThreadPool& pool_;
     bool running_ = false;
+    std::shared_ptr<std::atomic<bool>> stop_;
 };
 
 }  // namespace velor::ui

@@ -1,0 +1,248 @@
+// The workbook streamed part by part: blocks compressed apart join into one stream whatever the
+// thread count, the file written as it is made equals the bytes made in memory, and a stopped
+// export leaves an earlier file of that name as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
+
+#include "output/xlsx_export.h"
+#include "output/xlsx_file.h"
+#include "output/xlsx_zip.h"
+#include "sheets/builder.h"
+#include "tests/xlsx_unit/zip_reader.h"
+
+namespace velor::xlsx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Text that compresses like sheet XML does: repeating tags around changing numbers.
+std::string xmlLike(std::size_t size)
+{
+    std::string out;
+    std::uint32_t state = 12345;
+    while (out.size() < size) {
+        state = state * 1103515245u + 12345u;
+        out += "<c r=\"B" + std::to_string(out.size() % 9973) + "\" s=\"" +
+               std::to_string(state % 40) + "\"><v>" + std::to_string(state >> 7) + "</v></c>";
+    }
+    out.resize(size);
+    return out;
+}
+
+std::string package(const std::vector<PhanGoi>& parts, unsigned threads)
+{
+    std::string out;
+    NoiGhiChuoi sink(out);
+    GoiZip zip(sink, threads);
+    for (const PhanGoi& part : parts) {
+        zip.moPhan(part.ten);
+        // Handed over in uneven pieces, as rows come.
+        for (std::size_t at = 0; at < part.noiDung.size(); at += 70001) {
+            zip.them(std::string_view(part.noiDung).substr(at, 70001));
+        }
+        zip.dongPhan();
+    }
+    zip.ketThuc();
+    return out;
+}
+
+// A part deflated in one go, as a package of one small part holds it.
+std::string deflatedWhole(const std::string& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(GoiZip, BlocksJoinIntoOneStreamWhateverTheThreadCount)
+{
+    const std::vector<PhanGoi> parts{
+        {"large.xml", xmlLike(kKhoiNen * 5 / 2)},
+        {"exact.xml", xmlLike(kKhoiNen)},
+        {"empty.xml", {}},
+        {"small.xml", xmlLike(5000)},
+    };
+    const std::string one = package(parts, 1);
+    for (const unsigned threads : {2u, 4u, 7u}) {
+        EXPECT_EQ(package(parts, threads), one) << threads << " threads";
+    }
+    EXPECT_EQ(dongGoiZip(parts), one);
+    const std::vector<test::ZipPart> read = test::readZip(one);
+    ASSERT_EQ(read.size(), parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(read[i].name, parts[i].ten);
+        EXPECT_EQ(read[i].bytes, parts[i].noiDung) << parts[i].ten;
+        EXPECT_TRUE(read[i].crcMatches) << parts[i].ten;
+    }
+    // A part within one block is deflated exactly as in one go: 30 header bytes and the name.
+    const std::string small = deflatedWhole(parts[3].noiDung);
+    const std::size_t at = one.find("small.xml") + std::string("small.xml").size();
+    EXPECT_EQ(one.substr(at, small.size()), small);
+}
+
+sheets::O cell(std::string text, std::string key = {}, std::vector<std::string> formulas = {})
+{
+    sheets::O out;
+    out.gt = std::move(text);
+    out.khoa = std::move(key);
+    out.ct = std::move(formulas);
+    return out;
+}
+
+SheetXuat sheetOf(std::string name, std::vector<std::vector<sheets::O>> rows)
+{
+    sheets::SheetBuilder builder = sheets::SheetBuilder::theoDoRong({100, 100, 100});
+    for (std::vector<sheets::O>& row : rows) {
+        std::vector<sheets::ODat> cells;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            cells.push_back({static_cast<int>(c), std::move(row[c])});
+        }
+        builder.dongBang(std::move(cells));
+    }
+    SheetXuat out;
+    out.ten = std::move(name);
+    out.trang = builder.ket();
+    return out;
+}
+
+// Three sheets, the first of several megabytes of XML; the last refers to a formula cell of the
+// second, which is written (and its formula text let go) before the last is.
+std::vector<SheetXuat> book()
+{
+    std::vector<std::vector<sheets::O>> rows;
+    for (int r = 1; r <= 30000; ++r) {
+        const std::string n = std::to_string(r);
+        rows.push_back({cell("Dòng " + n), cell(n, "a" + n),
+                        cell(std::to_string(2 * r), {}, {"{a" + n + "}*2"})});
+    }
+    return {sheetOf("Lớn", std::move(rows)),
+            sheetOf("Tính", {{cell("Tổng"), cell("6", "tt", {"{a1}+{a2}+{a3}"})}}),
+            sheetOf("Cuối", {{cell("Lại"), cell("6", {}, {"{tt}"})}})};
+}
+
+class StreamedFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("velor-xlsx-stream-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    static std::string content(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void put(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(StreamedFile, EqualsTheBytesMadeInMemory)
+{
+    const std::vector<SheetXuat> sheets = book();
+    const KetQuaXuat inMemory = xuatExcel(sheets, CachXuat::LienKet);
+    const std::map<std::string, std::string> parts = test::partsByName(inMemory.tep);
+    ASSERT_GT(parts.at("xl/worksheets/sheet1.xml").size(), 3 * kKhoiNen);
+    EXPECT_NE(parts.at("xl/worksheets/sheet3.xml").find("<f>'Tính'!B1</f><v>6</v>"),
+              std::string::npos);
+    EXPECT_NE(parts.at("xl/worksheets/sheet1.xml").find("<f>B30000*2</f><v>60000</v>"),
+              std::string::npos);
+    EXPECT_EQ(inMemory.thongKe, (ThongKe{30002, 0, 0}));
+
+    const fs::path target = folder_ / "Dự toán.xlsx";
+    put(target, "earlier");
+    for (const unsigned threads : {1u, 4u}) {
+        std::vector<std::pair<std::size_t, std::size_t>> steps;
+        TheoDoiXuat following;
+        following.luong = threads;
+        following.tienDo = [&](std::size_t done, std::size_t all) {
+            steps.emplace_back(done, all);
+        };
+        const KetQuaGhiTep written =
+            ghiExcel(target.string(), sheets, CachXuat::LienKet, following);
+        EXPECT_EQ(written.loi, "");
+        EXPECT_FALSE(written.daDung);
+        EXPECT_EQ(written.thongKe, inMemory.thongKe);
+        EXPECT_EQ(written.tenSheet, inMemory.tenSheet);
+        EXPECT_EQ(content(target), inMemory.tep) << threads << " threads";
+        const std::vector<std::pair<std::size_t, std::size_t>> expected{{1, 3}, {2, 3}, {3, 3}};
+        EXPECT_EQ(steps, expected);
+        EXPECT_FALSE(fs::exists(tepTam(target.string())));
+    }
+}
+
+TEST_F(StreamedFile, StopLeavesTheEarlierFileAndNoScratch)
+{
+    const std::vector<SheetXuat> sheets = book();
+    const fs::path target = folder_ / "a.xlsx";
+    struct Case {
+        const char* name;
+        int asks;    // the stop is asked for from this ask on,
+        int sheets;  // or once this many sheets are written
+    };
+    for (const Case c : {Case{"at once", 0, 99}, Case{"inside the first sheet", 3, 99},
+                         Case{"after the first sheet", 999, 1}}) {
+        put(target, "earlier");
+        int asks = 0;
+        int done = 0;
+        bool scratchSeen = false;
+        TheoDoiXuat following;
+        following.tienDo = [&](std::size_t written, std::size_t) {
+            done = static_cast<int>(written);
+        };
+        following.dung = [&] {
+            scratchSeen = scratchSeen || fs::exists(tepTam(target.string()));
+            return asks++ >= c.asks || done >= c.sheets;
+        };
+        const KetQuaGhiTep written =
+            ghiExcel(target.string(), sheets, CachXuat::LienKet, following);
+        EXPECT_TRUE(written.daDung) << c.name;
+        EXPECT_EQ(written.loi, "") << c.name;
+        EXPECT_EQ(content(target), "earlier") << c.name;
+        EXPECT_FALSE(fs::exists(tepTam(target.string()))) << c.name;
+        EXPECT_TRUE(scratchSeen) << c.name;
+    }
+}
+
+TEST_F(StreamedFile, FailureLeavesTheTarget)
+{
+    const std::vector<SheetXuat> sheets = book();
+    EXPECT_EQ(ghiExcel((folder_ / "a.xls").string(), sheets, CachXuat::SoChet).loi, kSaiDuoi);
+    const KetQuaGhiTep missing =
+        ghiExcel((folder_ / "none" / "a.xlsx").string(), sheets, CachXuat::SoChet);
+    EXPECT_NE(missing.loi, "");
+    // A target that is a non-empty folder cannot be replaced by the finished file.
+    const fs::path busy = folder_ / "busy.xlsx";
+    fs::create_directories(busy / "inside");
+    EXPECT_NE(ghiExcel(busy.string(), sheets, CachXuat::SoChet).loi, "");
+    EXPECT_TRUE(fs::is_directory(busy / "inside"));
+    EXPECT_FALSE(fs::exists(tepTam(busy.string())));
+}
+
+}  // namespace
+}  // namespace velor::xlsx
