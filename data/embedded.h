@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // The bytes of the built-in data files, as carried inside the program.
@@ -8,5 +9,7 @@ namespace velor::embedded {
 std::string_view tt38DinhMuc();     // du-lieu/tt38-chot/tt38-dinh-muc.json
 std::string_view tt38ThuyetMinh();  // du-lieu/tt38-chot/tt38-thuyet-minh.json
 std::string_view duAnMau();         // du-lieu/mau/du-an-mau.json, the first-run sample project
+// A file of du-lieu/bang-gia/ by its path below that folder ("danh-sach.json"), or nothing.
+std::optional<std::string_view> bangGia(std::string_view path);
 
 }  // namespace velor::embedded

@@ -226,6 +226,21 @@ std::string lowerText(std::string_view text)
     return toUtf8(u);
 }
 
+std::string lowerComposed(std::string_view text)
+{
+    if (isAscii(text)) {
+        return lowerText(text);
+    }
+    icu::UnicodeString u = fromUtf8(text);
+    u.toLower(vietnamese());
+    return toUtf8(normalized(nfc(), u));
+}
+
+bool isLetterOrDigit(char32_t c)
+{
+    return isLetter(c) || u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
+
 std::string foldText(std::string_view text)
 {
     return TextFolder().fold(text);

@@ -20,6 +20,11 @@ std::string_view trimText(std::string_view text);
 // casing).
 std::string upperText(std::string_view text);
 std::string lowerText(std::string_view text);
+// Lower-cased with Vietnamese rules, then composed (NFC): the form in which names are compared
+// as written ("Thanh Hoá" and "THANH HOÁ" give the same text, "thanh hóa" a different one).
+std::string lowerComposed(std::string_view text);
+// A letter (of any script) or a decimal digit: what a whole word may not touch.
+bool isLetterOrDigit(char32_t c);
 // Canonical decomposition, marks U+0300..U+036F dropped, "đ"/"Đ" to "d"/"D", lower-cased:
 // "Bê tông cốt thép" -> "be tong cot thep".
 std::string foldText(std::string_view text);

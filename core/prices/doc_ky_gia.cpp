@@ -1,0 +1,156 @@
+#include "core/prices/doc_ky_gia.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/document/json.h"
+#include "core/norms/collation.h"
+#include "core/norms/text_fold.h"
+#include "core/prices/tinh.h"
+
+namespace velor {
+
+namespace {
+
+Result<std::vector<KyGia>> readCatalogue(std::string_view bytes, bool daTai)
+{
+    const json::Parsed parsed = json::parse(bytes);
+    if (!parsed.value) {
+        return EvalError{"File danh sách kỳ giá không đúng định dạng ky-gia/1"};
+    }
+    Result<std::vector<KyGia>> entries = kiemTraDanhSach(*parsed.value);
+    if (entries) {
+        for (KyGia& ky : entries.value()) {
+            ky.daTai = daTai;
+        }
+    }
+    return entries;
+}
+
+}  // namespace
+
+Result<std::vector<KyGia>> lietKeKyGia(const NguonGia& nguon)
+{
+    Result<std::string> carried = nguon.docNhung(kTepDanhSach);
+    if (!carried) {
+        return carried.error();
+    }
+    Result<std::vector<KyGia>> all = readCatalogue(*carried, false);
+    if (!all) {
+        return all;
+    }
+    Result<std::optional<std::string>> local = nguon.docKho(kTepDanhSach);
+    if (!local) {
+        return local.error();
+    }
+    if (!*local || trimText(**local).empty()) {
+        return all;
+    }
+    Result<std::vector<KyGia>> downloaded = readCatalogue(**local, true);
+    if (!downloaded) {
+        return downloaded;
+    }
+    for (KyGia& ky : downloaded.value()) {
+        all.value().push_back(std::move(ky));
+    }
+    return all;
+}
+
+std::vector<KyGia> gopKyGia(const std::vector<KyGia>& ky)
+{
+    std::vector<KyGia> merged;
+    for (const KyGia& entry : ky) {
+        const auto same = std::find_if(merged.begin(), merged.end(),
+                                       [&](const KyGia& other) { return other.ma == entry.ma; });
+        if (same != merged.end()) {
+            *same = entry;
+        } else {
+            merged.push_back(entry);
+        }
+    }
+    std::vector<std::string_view> names;
+    names.reserve(merged.size());
+    for (const KyGia& entry : merged) {
+        names.push_back(entry.tenTinh);
+    }
+    const std::vector<std::uint32_t> rank = collationOrder(names);
+    std::vector<std::size_t> order(merged.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (rank[a] != rank[b]) {
+            return rank[a] < rank[b];
+        }
+        if (merged[a].loai != merged[b].loai) {
+            return merged[a].loai < merged[b].loai;
+        }
+        return merged[a].ky > merged[b].ky;
+    });
+    std::vector<KyGia> out;
+    out.reserve(merged.size());
+    for (const std::size_t k : order) {
+        out.push_back(std::move(merged[k]));
+    }
+    return out;
+}
+
+std::vector<KyGia> kyCuaTinh(const std::vector<KyGia>& ky, std::string_view maTinh,
+                             std::string_view loai)
+{
+    const std::string code = chuanHoaMaTinh(maTinh);
+    std::vector<KyGia> out;
+    for (const KyGia& entry : ky) {
+        if (entry.maTinh == code && entry.loai == loai) {
+            out.push_back(entry);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const KyGia& a, const KyGia& b) { return a.ky > b.ky; });
+    return out;
+}
+
+const KyGia* timKyGia(const std::vector<KyGia>& ky, std::string_view maTinh, std::string_view loai,
+                      std::string_view maKy, std::string_view sha256)
+{
+    const std::string code = chuanHoaMaTinh(maTinh);
+    for (const KyGia& entry : ky) {
+        if (entry.maTinh != code || entry.loai != loai) {
+            continue;
+        }
+        if (sha256.empty() ? entry.ky == maKy : entry.sha256 == sha256) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+Result<DuLieuKy> docKyGia(const NguonGia& nguon, const KyGia& ky)
+{
+    std::string bytes;
+    if (ky.daTai) {
+        Result<std::optional<std::string>> local = nguon.docKho(ky.tep);
+        if (!local) {
+            return local.error();
+        }
+        if (!*local) {
+            return EvalError{"Thiếu file kỳ giá đã tải: " + ky.tep};
+        }
+        bytes = std::move(**local);
+    } else {
+        Result<std::string> carried = nguon.docNhung(ky.tep);
+        if (!carried) {
+            return carried.error();
+        }
+        bytes = std::move(*carried);
+    }
+    const json::Parsed parsed = json::parse(bytes);
+    if (!parsed.value) {
+        // Text that is no JSON at all is a file of the wrong form for the kinds that check theirs.
+        if (ky.loai == "vat-lieu" || ky.loai == "nhan-cong" || ky.loai == "xang-dau") {
+            return kiemTraKy(ky, json::Value());
+        }
+        return EvalError{"File kỳ " + ky.ma + ": " + parsed.error};
+    }
+    return kiemTraKy(ky, *parsed.value);
+}
+
+}  // namespace velor
