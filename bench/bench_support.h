@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/document/document.h"
 #include "core/document/json.h"
@@ -59,9 +60,14 @@ inline std::filesystem::path largeDocumentPath(std::int64_t rows)
            ("large-" + std::to_string(rows) + ".dutoan.json");
 }
 
-inline std::optional<json::Value> openLarge(std::int64_t rows)
+// `variant` "" is the plain document, "-refs" the one with many cross-references.
+inline std::optional<json::Value> openLarge(std::int64_t rows, std::string_view variant = "")
 {
-    const std::filesystem::path path = largeDocumentPath(rows);
+    std::filesystem::path path = largeDocumentPath(rows);
+    if (!variant.empty()) {
+        path.replace_filename("large-" + std::to_string(rows) + std::string(variant) +
+                              ".dutoan.json");
+    }
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }

@@ -68,6 +68,32 @@ BENCHMARK(BM_RecomputeAfterOneCellEdit)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
 
+// The same after an edit of a document whose lines hold 20 000 references between typed texts:
+// 40-deep chains, circles of one to three lines (through ranges too) and plain references
+// (bench/make-large-document --cross-references 20000).
+void BM_RecomputeWithCrossReferences(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(state.range(0), "-refs");
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
+    std::size_t step = 0;
+    bool looped = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneCell(*document, ++step);
+        state.ResumeTiming();
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        looped = looped || result->vongLap;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
+    state.counters["vongLap"] = looped ? 1 : 0;
+}
+BENCHMARK(BM_RecomputeWithCrossReferences)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // The same document asked again: what every further sheet pays.
 void BM_AskAgain(benchmark::State& state)
 {

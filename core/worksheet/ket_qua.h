@@ -54,7 +54,7 @@ struct KetQuaHangMuc {
     std::shared_ptr<const ChiMucDong> chiMuc;
     std::vector<KetQuaDong> theoDong;  // per row, in row order
     BaNhom tong;                       // sums of the amounts of all task rows
-    bool vongLap = false;              // the cell references did not settle
+    bool vongLap = false;  // the cell references did not settle, or typed texts form a circle
 
     // The result of the row with that id, or nullptr.
     const KetQuaDong* kq(std::string_view id) const;

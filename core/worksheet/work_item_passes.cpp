@@ -64,7 +64,7 @@ public:
         result.chiMuc = rows_.chiMuc;
         result.theoDong = std::move(results_);
         result.tong = total_;
-        result.vongLap = !settled;
+        result.vongLap = !settled || circle_;
         return result;
     }
 
@@ -145,54 +145,106 @@ private:
 
     // Passes with the context of the previous one until no row changes, at most 30. Only the rows
     // that can change are computed again; their previous values are kept apart for the context.
+    // A row whose texts read nothing of the previous pass (only other typed texts, which keep
+    // their values from pass to pass) is final after one pass and is not computed again. Texts in
+    // a circle of references have no value in any pass, so they do not keep the passes going.
     bool settle()
     {
-        std::vector<std::uint32_t> changing = rows_.dienGiaiDoi;
-        changing.insert(changing.end(), rows_.tongDoi.begin(), rows_.tongDoi.end());
+        std::vector<std::uint32_t> lines = rows_.dienGiaiDoi;
+        std::vector<std::uint32_t> tallies = rows_.tongDoi;
         std::vector<std::uint32_t> slots(rows_.dong.size(), 0);
-        std::vector<KetQuaDong> before(changing.size());
-        for (std::size_t k = 0; k < changing.size(); ++k) {
-            slots[changing[k]] = static_cast<std::uint32_t>(k + 1);
+        before_.resize(lines.size() + tallies.size());
+        final_.assign(rows_.dong.size(), true);
+        std::uint32_t slot = 0;
+        for (const auto* list : {&lines, &tallies}) {
+            for (const std::uint32_t i : *list) {
+                slots[i] = ++slot;
+                final_[i] = false;
+            }
         }
-        KetQuaLuotTruoc previous{results_, slots, before, total_};
-        for (int pass = 0; pass < kFurtherPasses; ++pass) {
-            for (std::size_t k = 0; k < changing.size(); ++k) {
-                before[k] = results_[changing[k]];
+        KetQuaLuotTruoc previous{results_, slots, before_, total_};
+        const NguCanhBangTinh context(rows_, previous);
+        bool settled = false;
+        for (int pass = 0; pass < kFurtherPasses && !settled; ++pass) {
+            for (const auto* list : {&lines, &tallies}) {
+                for (const std::uint32_t i : *list) {
+                    before_[slots[i] - 1] = results_[i];
+                }
             }
             previous.tong = total_;
-            const NguCanhBangTinh context(rows_, previous);
-            if (!nextPass(context, before)) {
-                return true;
-            }
+            context.startPass();
+            settled = !nextPass(context, lines, tallies, slots);
         }
-        return false;
+        circle_ = context.coVong();
+        return settled;
     }
 
-    // True when some row result differs from the previous pass.
-    bool nextPass(const CellContext& context, const std::vector<KetQuaDong>& before)
+    // True when some row result differs from the previous pass. Rows found final leave `lines`
+    // and `tallies`; from the next pass on the context reads their results directly.
+    bool nextPass(const NguCanhBangTinh& context, std::vector<std::uint32_t>& lines,
+                  std::vector<std::uint32_t>& tallies, std::vector<std::uint32_t>& slots)
     {
         bool changed = false;
-        std::size_t k = 0;
-        const auto store = [&](std::size_t i, KetQuaDong result) {
-            changed = changed || !(result == before[k++]);
-            results_[i] = result;
+        std::vector<std::uint32_t> done;
+        const auto store = [&](std::uint32_t i, KetQuaDong result, bool final) {
+            const std::uint32_t slot = slots[i];
+            changed = changed || !(result == (slot != 0 ? before_[slot - 1] : results_[i]));
+            results_[i] = std::move(result);
+            if (final) {
+                final_[i] = true;
+                done.push_back(i);
+            }
         };
-        for (const std::uint32_t i : rows_.dienGiaiDoi) {
-            store(i, line(i, &context));
+        context.takeReadsPrevious();
+        for (const std::uint32_t i : lines) {
+            KetQuaDong result = line(i, &context);
+            store(i, std::move(result), !context.takeReadsPrevious());
         }
         BaNhom changingTotal;
-        for (const std::uint32_t i : rows_.tongDoi) {
+        BaNhom nowFinal;
+        for (const std::uint32_t i : tallies) {
             if (rows_.dong[i].loai == LoaiDong::CongTac) {
-                store(i, task(i, &context));
-                addAmounts(changingTotal, results_[i]);
+                KetQuaDong result = task(i, &context);
+                const bool final = !context.takeReadsPrevious() && linesFinal(i);
+                addAmounts(final ? nowFinal : changingTotal, result);
+                store(i, std::move(result), final);
             } else {
-                store(i, subtotal(i));
+                store(i, subtotal(i), sectionFinal(i));
             }
         }
         for (std::size_t g = 0; g < 3; ++g) {
+            fixedTotal_[g] += nowFinal[g];
             total_[g] = fixedTotal_[g] + changingTotal[g];
         }
+        for (const std::uint32_t i : done) {
+            slots[i] = 0;
+        }
+        const auto isDone = [&](std::uint32_t i) { return slots[i] == 0; };
+        std::erase_if(lines, isDone);
+        std::erase_if(tallies, isDone);
         return changed;
+    }
+
+    bool sectionFinal(std::size_t subtotal) const
+    {
+        if (const std::optional<std::uint32_t> start = rows_.dong[subtotal].dauPhan) {
+            for (std::size_t k = *start; k < subtotal; ++k) {
+                if (rows_.dong[k].loai == LoaiDong::CongTac && !final_[k]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool linesFinal(std::size_t task) const
+    {
+        for (std::size_t k = task + 1; k < rows_.dong[task].cuoiDienGiai; ++k) {
+            if (!final_[k]) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::optional<Decimal> linesSum(std::size_t task) const
@@ -227,6 +279,11 @@ private:
     BaNhom fixedTotal_;     // tasks that cannot change between passes
     BaNhom changingTotal_;  // the others, as of the first pass
     BaNhom total_;
+    bool circle_ = false;  // some pass cut texts that refer to each other in a circle
+    // While settling: the previous results of the rows still computed, and per row whether its
+    // result is final.
+    std::vector<KetQuaDong> before_;
+    std::vector<bool> final_;
 };
 
 }  // namespace

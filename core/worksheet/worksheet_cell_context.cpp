@@ -1,6 +1,8 @@
 #include "core/worksheet/worksheet_cell_context.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "core/formula/measure.h"
 #include "core/number/blanks.h"
@@ -108,6 +110,7 @@ Result<std::optional<Decimal>> NguCanhBangTinh::cellValue(std::string_view refer
         return std::optional<Decimal>();
     }
     if (ref.id == "__thm__") {
+        notePrevious();
         const std::optional<std::size_t> g = groupColumn(ref.column, "tt");
         return g ? std::optional<Decimal>(previous_.tong[*g]) : std::nullopt;
     }
@@ -147,6 +150,47 @@ Result<std::vector<Decimal>> NguCanhBangTinh::rangeValues(std::string_view first
     return values;
 }
 
+template <typename TextOf>
+Result<std::optional<Decimal>> NguCanhBangTinh::nested(std::size_t position,
+                                                       std::string_view column, TextOf textOf) const
+{
+    if (const auto found = seen_.find(Key{position, column}); found != seen_.end()) {
+        return known(found->second);
+    }
+    const std::optional<std::string_view> text = textOf();
+    if (!text || trimBlanks(*text).empty()) {
+        return std::optional<Decimal>();
+    }
+    if (entered_.size() >= static_cast<std::size_t>(kMaxNestedLevels)) {
+        return failure(kCircularFailure);
+    }
+    const auto id = static_cast<std::uint32_t>(texts_.size());
+    Text& entry = texts_.emplace_back();
+    entry.column = std::string(column);
+    entry.order = id;
+    entry.low = id;
+    seen_.emplace(Key{position, entry.column}, id);
+    walk_.push_back(id);
+    entered_.push_back(id);
+    std::optional<Decimal> value = numberValue(*text, this);
+    entered_.pop_back();
+    Text& done = texts_[id];
+    done.value = std::move(value);
+    if (!entered_.empty()) {
+        Text& outer = texts_[entered_.back()];
+        outer.low = std::min(outer.low, done.low);
+        outer.readsPrevious = outer.readsPrevious || done.readsPrevious;
+    }
+    if (done.low == done.order) {
+        close(id);
+    }
+    // A text whose circle is still open is part of it, and so is the text that named it.
+    if (done.open || done.circular) {
+        return failure(kCircularFailure);
+    }
+    return done.value;
+}
+
 Result<std::optional<Decimal>> NguCanhBangTinh::valueAt(std::size_t position,
                                                         std::string_view column) const
 {
@@ -154,47 +198,106 @@ Result<std::optional<Decimal>> NguCanhBangTinh::valueAt(std::size_t position,
     const KetQuaDong& result = previous_.at(position);
     const bool task = row.loai == LoaiDong::CongTac;
     const std::optional<Decimal> none;
+    const auto read = [&](std::optional<Decimal> value) {
+        if (previous_.doiTheoLuot(position)) {
+            notePrevious();
+        }
+        return value;
+    };
     if (column == "kl") {
-        return task ? result.kl : none;
+        return read(task ? result.kl : none);
     }
     if (column == "klMot") {
-        return row.loai == LoaiDong::DienGiai ? result.kl : none;
+        return read(row.loai == LoaiDong::DienGiai ? result.kl : none);
     }
     if (const auto g = groupColumn(column, "dg")) {
-        return task ? std::optional<Decimal>(result.donGia[*g]) : none;
+        return read(task ? std::optional<Decimal>(result.donGia[*g]) : none);
     }
     if (const auto g = groupColumn(column, "tt")) {
-        return task || row.loai == LoaiDong::TongNhom ? std::optional<Decimal>(result.thanhTien[*g])
-                                                      : none;
+        return read(task || row.loai == LoaiDong::TongNhom
+                        ? std::optional<Decimal>(result.thanhTien[*g])
+                        : none);
     }
     if (const auto g = groupColumn(column, "hs")) {
         if (!task) {
             return none;
         }
-        Result<std::optional<Decimal>> value = nested(textField(*row.row, "heSo", kGroupKeys[*g]));
+        Result<std::optional<Decimal>> value =
+            nested(position, column, [&] { return textField(*row.row, "heSo", kGroupKeys[*g]); });
         if (value && !*value) {
             return std::optional<Decimal>(Decimal(1));
         }
         return value;
     }
     if (isOwnMeasure(column)) {
-        return nested(textField(*row.row, column));
+        return nested(position, column, [&] { return textField(*row.row, column); });
     }
-    return nested(textField(*row.row, "oNhap", column));
+    return nested(position, column, [&] { return textField(*row.row, "oNhap", column); });
 }
 
-Result<std::optional<Decimal>> NguCanhBangTinh::nested(std::optional<std::string_view> text) const
+std::size_t NguCanhBangTinh::KeyHash::operator()(const Key& key) const
 {
-    if (!text || trimBlanks(*text).empty()) {
-        return std::optional<Decimal>();
+    return std::hash<std::string_view>()(key.column) * 31 + key.position;
+}
+
+Result<std::optional<Decimal>> NguCanhBangTinh::known(std::uint32_t id) const
+{
+    const Text& text = texts_[id];
+    if (text.readsPrevious) {
+        notePrevious();
     }
-    if (depth_ >= kMaxNestedLevels) {
+    if (text.open) {
+        // Named again while its own evaluation (or its circle's) is under way: a circle.
+        if (!entered_.empty()) {
+            Text& outer = texts_[entered_.back()];
+            outer.low = std::min(outer.low, text.order);
+            outer.namesItself = outer.namesItself || entered_.back() == id;
+        }
         return failure(kCircularFailure);
     }
-    ++depth_;
-    std::optional<Decimal> value = numberValue(*text, this);
-    --depth_;
-    return value;
+    if (text.circular) {
+        return failure(kCircularFailure);
+    }
+    return text.value;
+}
+
+// `id` is the first-entered text of a part of the references that no text entered earlier reaches:
+// the part is complete. More than one text, or one that names itself, is a circle.
+void NguCanhBangTinh::close(std::uint32_t id) const
+{
+    const bool circular = walk_.back() != id || texts_[id].namesItself;
+    circle_ = circle_ || circular;
+    const auto first = std::find(walk_.begin(), walk_.end(), id);
+    // A circle is cut the same way in every pass only if none of it reads the previous pass.
+    const bool readsPrevious = std::any_of(
+        first, walk_.end(), [&](std::uint32_t member) { return texts_[member].readsPrevious; });
+    for (auto member = first; member != walk_.end(); ++member) {
+        Text& text = texts_[*member];
+        text.open = false;
+        text.circular = circular;
+        text.readsPrevious = readsPrevious;
+    }
+    walk_.erase(first, walk_.end());
+}
+
+// The value being read comes from the previous pass: so does every text now being evaluated.
+void NguCanhBangTinh::notePrevious() const
+{
+    readPrevious_ = true;
+    if (!entered_.empty()) {
+        texts_[entered_.back()].readsPrevious = true;  // the outer ones learn it when it ends
+    }
+}
+
+void NguCanhBangTinh::startPass() const
+{
+    std::erase_if(seen_, [&](const auto& entry) { return texts_[entry.second].readsPrevious; });
+    readPrevious_ = false;
+}
+
+bool NguCanhBangTinh::takeReadsPrevious() const
+{
+    return std::exchange(readPrevious_, false);
 }
 
 std::unique_ptr<CellContext> cellContext(const json::Array& rows, const KetQuaHangMuc& previous)

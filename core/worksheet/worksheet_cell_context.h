@@ -3,9 +3,13 @@
 // The cell context of the worksheet: what "{" row id "!" column key "}" means in a typed text.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/document/json_value.h"
 #include "core/formula/cell_context.h"
@@ -33,10 +37,15 @@ struct KetQuaLuotTruoc {
         const std::uint32_t slot = oTam.empty() ? 0 : oTam[position];
         return slot != 0 ? doi[slot - 1] : dong[position];
     }
+    // The row's result may still change from pass to pass.
+    bool doiTheoLuot(std::size_t position) const { return !oTam.empty() && oTam[position] != 0; }
 };
 
 // Reads the results of the previous pass (quantities, unit costs, amounts, the work item total)
-// and evaluates the typed texts of other cells with itself. Not for use by several threads at once.
+// and evaluates the typed texts of other cells with itself. Each referenced text is evaluated once
+// per context, however often it is named. Texts that refer to each other in a circle (found as
+// they are entered) are cut: every text of the circle fails with "tham chiếu vòng", so it has no
+// value and a text naming one of them has none either. Not for use by several threads at once.
 class NguCanhBangTinh final : public CellContext {
 public:
     // Everything is borrowed and must outlive the context; `previous` has one result per row.
@@ -46,13 +55,55 @@ public:
     Result<std::vector<Decimal>> rangeValues(std::string_view first,
                                              std::string_view last) const override;
 
+    // Some text evaluated so far was cut as part of a circle.
+    bool coVong() const { return circle_; }
+
+    // For a context kept over several passes, called when `previous` holds a new pass: texts that
+    // read a result of the previous pass that may still change (directly or through other texts)
+    // are evaluated afresh; the others keep their values.
+    void startPass() const;
+    // Whether what was evaluated since the last call read such a result; resets.
+    bool takeReadsPrevious() const;
+
 private:
+    // One referenced text: where it is and how its evaluation went. The circles are the strongly
+    // connected parts of the references, found by Tarjan's walk while the texts evaluate.
+    struct Text {
+        std::string column;
+        std::uint32_t order = 0;  // when it was entered
+        std::uint32_t low = 0;    // the earliest open text it reaches
+        bool open = true;         // its circle, if any, is not closed yet
+        bool namesItself = false;
+        bool circular = false;
+        bool readsPrevious = false;
+        std::optional<Decimal> value;
+    };
+    struct Key {
+        std::size_t position;
+        std::string_view column;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
     Result<std::optional<Decimal>> valueAt(std::size_t position, std::string_view column) const;
-    Result<std::optional<Decimal>> nested(std::optional<std::string_view> text) const;
+    // The value of the text `textOf()` gives, the field `column` of the row at `position`.
+    template <typename TextOf>
+    Result<std::optional<Decimal>> nested(std::size_t position, std::string_view column,
+                                          TextOf textOf) const;
+    Result<std::optional<Decimal>> known(std::uint32_t id) const;
+    void close(std::uint32_t id) const;
+    void notePrevious() const;
 
     const BangDong& rows_;
     const KetQuaLuotTruoc& previous_;
-    mutable int depth_ = 0;
+    mutable std::deque<Text> texts_;  // a deque, so that the keys' column views stay valid
+    mutable std::unordered_map<Key, std::uint32_t, KeyHash> seen_;
+    mutable std::vector<std::uint32_t> entered_;  // texts being evaluated, outermost first
+    mutable std::vector<std::uint32_t> walk_;     // texts whose circle is not closed yet
+    mutable bool circle_ = false;
+    mutable bool readPrevious_ = false;
 };
 
 // The worksheet's cell context over the rows and a result computed earlier (matched by row id).

@@ -78,10 +78,9 @@ TEST(WorksheetCellContext, RangesStayInOneColumnAndSkipEmptyCells)
     EXPECT_EQ(range(*context, "__thm__!ttVL", "t1!ttVL"), "#REF!");
 }
 
-TEST(WorksheetCellContext, CutsChainsAtTheFortyFirstLevel)
+TEST(WorksheetCellContext, FollowsChainsAndCutsCircles)
 {
-    // Five linked texts add up; a text that refers to itself is cut 40 levels deep, where the
-    // innermost text has no value and each level above adds its 1.
+    // Five linked texts add up; a text that refers to itself is a circle and fails.
     const json::Value doc = document(R"([
         {"id": "d0", "loai": "congtac", "ten": "x", "oNhap": {"x": "{d1!x}+1"}},
         {"id": "d1", "loai": "congtac", "ten": "x", "oNhap": {"x": "{d2!x}+1"}},
@@ -92,7 +91,7 @@ TEST(WorksheetCellContext, CutsChainsAtTheFortyFirstLevel)
     const auto result = compute(doc);
     const auto context = cellContext(fixture::rowsOf(doc), *result);
     EXPECT_EQ(cell(*context, "d0!x"), "5");
-    EXPECT_EQ(cell(*context, "e!x"), "39");
+    EXPECT_EQ(cell(*context, "e!x"), "tham chiếu vòng");
     EXPECT_EQ(range(*context, "d3!x", "d4!x"), "2 1");
 }
 

@@ -51,9 +51,9 @@ const SettleCase kCases[] = {
      R"j([{"id": "a", "loai": "congtac", "ten": "x", "klNhap": "{b!kl}+1"},
          {"id": "b", "loai": "congtac", "ten": "x", "klNhap": "{a!kl}+1"}])j",
      "b", "30", true},
-    {"a text cut at the nesting limit gives the same number each pass",
+    {"a typed text that refers to itself has no value and flags the item",
      R"j([{"id": "a", "loai": "congtac", "ten": "x", "klNhap": "{a!x}", "oNhap": {"x": "{a!x}+1"}}])j",
-     "a", "39", false},
+     "a", "none", true},
     {"item total feeds an amount of another group",
      R"j([{"id": "a", "loai": "congtac", "ten": "x", "klNhap": "2", "donGiaNhap": {"vl": "100"}},
          {"id": "b", "loai": "congtac", "ten": "x", "thanhTienNhap": {"nc": "{__thm__!ttVL}/10"}}])j",
@@ -67,6 +67,62 @@ TEST(WorkItemSettling, ResolvesReferencesOrFlagsTheLoop)
         EXPECT_EQ(quantity(*result, c.id), c.expected) << c.name;
         EXPECT_EQ(result->vongLap, c.vongLap) << c.name;
     }
+}
+
+// A measurement line whose "Dài" names itself (what typing =G9+G9 in row 9's "Dài" stores) and
+// circles of two and three lines, each naming its neighbours several times, one through a range.
+// Every text of a circle has no value, a text naming one of them has none either, a text naming
+// that one reads it as 0, and the rows around are computed.
+TEST(WorkItemSettling, CirclesOfTypedTextsAreCutAndFlagged)
+{
+    const auto result = compute(document(R"j([
+        {"id": "t", "loai": "congtac", "ten": "x"},
+        {"id": "l1", "loai": "diengiai", "ten": "", "dai": "{l1!dai}+{l1!dai}"},
+        {"id": "l2", "loai": "diengiai", "ten": "", "dai": "{l3!dai}+{l3!dai}+{l2!rong}", "rong": "2"},
+        {"id": "l3", "loai": "diengiai", "ten": "", "dai": "{l2!dai}*{l2!dai}-{l4!dai}"},
+        {"id": "l4", "loai": "diengiai", "ten": "", "dai": "SUM({l2!dai}:{l6!dai})+{l4!dai}"},
+        {"id": "l5", "loai": "diengiai", "ten": "", "dai": "{l3!dai}+1"},
+        {"id": "l6", "loai": "diengiai", "ten": "", "dai": "{l5!dai}+4"},
+        {"id": "l7", "loai": "diengiai", "ten": "", "dai": "2,5"},
+        {"id": "u", "loai": "congtac", "ten": "x", "klNhap": "{l1!klMot}+3"},
+        {"id": "v", "loai": "congtac", "ten": "x", "klNhap": "{w!heSoCK}+1"},
+        {"id": "w", "loai": "congtac", "ten": "x", "heSoCK": "{w!heSoCK}"}])j"));
+    EXPECT_TRUE(result->vongLap);
+    for (const char* id : {"l1", "l2", "l3", "l4", "l5", "w"}) {
+        EXPECT_EQ(quantity(*result, id), "none") << id;
+    }
+    EXPECT_EQ(quantity(*result, "l6"), "4");
+    EXPECT_EQ(quantity(*result, "l7"), "2.5");
+    EXPECT_EQ(quantity(*result, "t"), "6.5");
+    EXPECT_EQ(quantity(*result, "u"), "3");
+    EXPECT_EQ(quantity(*result, "v"), "none");
+}
+
+// Each text names the next one twice, thirty deep: evaluated once per text, the chain is quick
+// and exact (2^29 at the top). The same chain forty-five deep is cut where a forty-first text
+// would open; it is not a circle, so the item settles unflagged.
+TEST(WorkItemSettling, ChainsAreEvaluatedOnceAndCutBelowFortyLevels)
+{
+    std::string rows = R"j([{"id": "t", "loai": "congtac", "ten": "x"})j";
+    for (int k = 0; k < 30; ++k) {
+        const std::string next = "{c" + std::to_string(k + 1) + "!dai}";
+        rows += R"j(, {"id": "c)j" + std::to_string(k) + R"j(", "loai": "diengiai", "dai": ")j" +
+                (k == 29 ? std::string("1") : next + "+" + next) + R"j("})j";
+    }
+    rows += R"j(, {"id": "d", "loai": "congtac", "ten": "x", "klNhap": "{e0!x}"})j";
+    for (int k = 0; k < 45; ++k) {
+        rows += R"j(, {"id": "e)j" + std::to_string(k) +
+                R"j(", "loai": "nhom", "ten": "x", "oNhap": {"x": ")j" +
+                (k == 44 ? std::string("1") : "{e" + std::to_string(k + 1) + "!x}+1") + R"j("}})j";
+    }
+    const auto result = compute(document(rows + "]"));
+    EXPECT_EQ(quantity(*result, "c0"), "536870912");
+    EXPECT_EQ(quantity(*result, "c28"), "2");
+    // c0 + c1 + ... + c29 = 2^29 + 2^28 + ... + 1.
+    EXPECT_EQ(quantity(*result, "t"), "1073741823");
+    // e0 ... e39 are open when e39 names e40: e39 has no value, each text above adds its 1.
+    EXPECT_EQ(quantity(*result, "d"), "39");
+    EXPECT_FALSE(result->vongLap);
 }
 
 TEST(WorkItemSettling, LoopLeavesEveryOtherRowComputed)
