@@ -20,6 +20,10 @@ int xuatExcel(Invocation& call);
 int xuatPdf(Invocation& call);
 int mayIn(Invocation& call);
 int in(Invocation& call);
+int kyGia(Invocation& call);
+int docKy(Invocation& call);
+int tinhTrong(Invocation& call);
+int xa(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -56,6 +60,14 @@ std::span<const Command> commands()
         {"may-in", "", "Liệt kê máy in (JSON), máy mặc định được đánh dấu", mayIn},
         {"in", "[FILE] --may TÊN [--so-ban N] [--hai-mat] [--den-trang] [--sheet KHÓA ...]",
          "In các sheet ra máy in", in},
+        {"ky-gia", "[--tinh MÃ_TỈNH] [--loai LOẠI] [--gop] [--kho THƯ_MỤC]",
+         "Liệt kê các kỳ giá (--gop: mỗi mã một kỳ, bản tải về thay bản có sẵn) dạng JSON", kyGia},
+        {"doc-ky", "MÃ_KỲ [--sha256 MÃ_KIỂM_TRA] [--kho THƯ_MỤC]",
+         "Đọc và kiểm tra một kỳ giá, in dữ liệu và cảnh báo dạng JSON", docKy},
+        {"tinh-trong", "\"VĂN BẢN\"", "In mã tỉnh có tên trong VĂN BẢN (dòng trống nếu không có)",
+         tinhTrong},
+        {"xa", "MÃ_TỈNH [--kho THƯ_MỤC]",
+         "In các xã, phường của tỉnh kèm mã vùng lương theo văn bản nhân công mới nhất", xa},
     };
     return table;
 }
