@@ -53,29 +53,14 @@ QString toQt(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Lines filled word by word while the line, a space and the word still fit; a word wider than the
-// line takes a line of its own. The layout counted the row's lines by the very same rule.
+// The lines the layout counted for the row, each with its drawn width.
 std::vector<Line> wrap(std::string_view text, const Font& font, double available,
                        const sheets::TextMeasure& measure, bool wraps)
 {
     std::vector<Line> lines;
-    std::string current;
-    std::string candidate;
-    for (const std::string_view word : sheets::tachTu(text)) {
-        candidate = current;
-        if (!candidate.empty()) {
-            candidate += ' ';
-        }
-        candidate += word;
-        if (wraps && !current.empty() && measure.rong(font.measured, candidate) > available) {
-            lines.push_back({toQt(current), measure.rong(font.measured, current)});
-            current.assign(word);
-        } else {
-            current.swap(candidate);
-        }
-    }
-    if (!current.empty()) {
-        lines.push_back({toQt(current), measure.rong(font.measured, current)});
+    for (const std::string& line :
+         sheets::dongChu(font.measured, text, available, measure, wraps)) {
+        lines.push_back({toQt(line), measure.rong(font.measured, line)});
     }
     return lines;
 }

@@ -52,25 +52,57 @@ double rongTuDaiNhat(const PhongChu& font, std::string_view text, const TextMeas
     return widest;
 }
 
-int soDongChu(const PhongChu& font, std::string_view text, double width, const TextMeasure& measure)
+std::vector<ManhChu> tachManh(std::string_view text)
 {
-    int lines = 1;
+    std::vector<ManhChu> pieces;
+    bool blankBefore = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t separator = separatorAt(text, pos);
+        if (separator > 0) {
+            blankBefore =
+                blankBefore || text.substr(pos, kZeroWidthSpace.size()) != kZeroWidthSpace;
+            pos += separator;
+            continue;
+        }
+        const std::size_t start = pos;
+        while (pos < text.size() && separatorAt(text, pos) == 0) {
+            ++pos;
+        }
+        pieces.push_back({text.substr(start, pos - start), blankBefore});
+        blankBefore = false;
+    }
+    return pieces;
+}
+
+std::vector<std::string> dongChu(const PhongChu& font, std::string_view text, double width,
+                                 const TextMeasure& measure, bool wraps)
+{
+    std::vector<std::string> lines;
     std::string current;
     std::string candidate;
-    for (const std::string_view word : tachTu(text)) {
+    for (const ManhChu& piece : tachManh(text)) {
         candidate = current;
-        if (!candidate.empty()) {
+        if (!candidate.empty() && piece.sauKhoang) {
             candidate += ' ';
         }
-        candidate += word;
-        if (!current.empty() && measure.rong(font, candidate) > width) {
-            ++lines;
-            current.assign(word);
+        candidate += piece.chu;
+        if (wraps && !current.empty() && measure.rong(font, candidate) > width) {
+            lines.push_back(std::move(current));
+            current.assign(piece.chu);
         } else {
             current.swap(candidate);
         }
     }
+    if (!current.empty()) {
+        lines.push_back(std::move(current));
+    }
     return lines;
+}
+
+int soDongChu(const PhongChu& font, std::string_view text, double width, const TextMeasure& measure)
+{
+    return std::max<int>(1, static_cast<int>(dongChu(font, text, width, measure).size()));
 }
 
 }  // namespace velor::sheets

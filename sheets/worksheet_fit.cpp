@@ -15,6 +15,7 @@ struct Wrapped {
     std::size_t row = 0;
     std::size_t column = 0;
     std::vector<double> words;
+    std::vector<char> blankBefore;  // per word: joined with a blank, not at a zero-width space
     double space = 0;
     int lines = 1;
 };
@@ -24,15 +25,17 @@ int greedyLines(const Wrapped& cell, double width)
     int lines = 1;
     double current = 0;
     bool empty = true;
-    for (const double word : cell.words) {
+    for (std::size_t k = 0; k < cell.words.size(); ++k) {
+        const double word = cell.words[k];
+        const double joined = (cell.blankBefore[k] != 0 ? cell.space : 0) + word;
         if (empty) {
             current = word;
             empty = false;
-        } else if (current + cell.space + word > width) {
+        } else if (current + joined > width) {
             ++lines;
             current = word;
         } else {
-            current += cell.space + word;
+            current += joined;
         }
     }
     return lines;
@@ -65,10 +68,11 @@ Needs needsOf(const TrangDaPhu& page, std::size_t columns, std::span<const std::
             const int oneLine = ceilInt(measure.rong(font, cell.gt)) + 8;
             int minimum = oneLine;
             if (cell.xuong || cell.gopDoc > 0) {
-                Wrapped wrapped{r, c, {}, measure.rong(font, " "), 1};
+                Wrapped wrapped{r, c, {}, {}, measure.rong(font, " "), 1};
                 double widest = 0;
-                for (const std::string_view word : tachTu(cell.gt)) {
-                    wrapped.words.push_back(measure.rong(font, word));
+                for (const ManhChu& piece : tachManh(cell.gt)) {
+                    wrapped.words.push_back(measure.rong(font, piece.chu));
+                    wrapped.blankBefore.push_back(piece.sauKhoang ? 1 : 0);
                     widest = std::max(widest, wrapped.words.back());
                 }
                 minimum = ceilInt(widest) + 8;

@@ -217,6 +217,65 @@ TEST(VeTrang, AVerticalMergeCrossingAPageBreakShowsItsTextOnce)
     EXPECT_LT(last.find("Dòng 4"), last.find("NGƯỜI LẬP"));
 }
 
+// The zero-width spaces after the operators of a measurement formula only let a line break there:
+// they take no width, the pieces they join stay together on paper and in the PDF's text, and a
+// formula longer than its column breaks after an operator.
+TEST(VeTrang, ZeroWidthBreakMarksBreakLinesButPrintNothing)
+{
+    const auto cell = [](std::string text, bool wraps) {
+        sheets::O made;
+        made.gt = std::move(text);
+        made.xuong = wraps;
+        return made;
+    };
+    const std::string shortLine = "trục A-\u200bC: 36,6x3,2x1,6/\u200b100 = 1,8739";
+    std::string longLine;
+    for (int k = 0; k < 12; ++k) {
+        longLine += (k == 0 ? "" : "+\u200b") + std::string("(6,8+\u200b8,2)x2x(3,2+\u200b3,1)x6");
+    }
+    sheets::SheetBuilder builder({1.0, 1.0});
+    builder.dongBang({{0, cell(shortLine, false)}, {1, cell("Dòng ngắn", false)}});
+    builder.dongBang({{0, cell(longLine, true)}, {1, cell("Dòng dài", false)}});
+    const SheetInPtr sheet = chuanBiSheet({"thu", "Thử", "thu", {}, {}},
+                                          sheets::phuTrang(builder.ket(), sheets::LopPhu{}),
+                                          LeGiay{}, doChuChung(), false);
+    const std::string path = test::scratchFolder("zero-width") + "/zero-width.pdf";
+    const std::vector<SheetInPtr> sheets = {sheet};
+    ASSERT_TRUE(ghiPdf(QString::fromStdString(path), trangCuaBo(sheets), ViTriSo::Khong, LeGiay{})
+                    .isEmpty());
+    const std::string text = pdfText(path, 1);
+    EXPECT_NE(text.find("trục A-C: 36,6x3,2x1,6/100 = 1,8739"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u200b"), std::string::npos);
+    for (const char* stray : {"+ ", "- ", "/ ", "* "}) {
+        EXPECT_EQ(text.find(stray), std::string::npos) << "'" << stray << "' in\n" << text;
+    }
+    // The long formula wraps onto several lines of the first column, each ending after an
+    // operator.
+    std::istringstream lines(text.substr(text.find("Dòng ngắn")));
+    std::string line;
+    std::vector<std::string> pieces;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.front() != ' ' && line.front() != '\f') {
+            pieces.push_back(line.substr(0, line.find("  ")));
+        }
+    }
+    std::string joined;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        joined += pieces[k];
+        if (k + 1 < pieces.size()) {
+            EXPECT_NE(std::string("+-/*").find(pieces[k].back()), std::string::npos) << pieces[k];
+        }
+    }
+    const std::size_t wrapped = pieces.size();
+    std::string expected = longLine;
+    for (std::size_t at; (at = expected.find("\u200b")) != std::string::npos;) {
+        expected.erase(at, 3);
+    }
+    EXPECT_GE(wrapped, 2u) << text;
+    EXPECT_EQ(joined, expected) << text;
+}
+
 // An outer cover printed first carries no number and its frame; the next page is page 1.
 TEST(BiaNgoai, IsUnnumberedFramedAndTheNextPageIsOne)
 {

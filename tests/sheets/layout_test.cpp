@@ -64,13 +64,44 @@ TEST(TextLines, WordsAndWrappedLineCounts)
     };
     const Case cases[] = {
         {"aa bb cc", 35, 2},  // "aa bb" is exactly 35
-        {"aa bb cc", 34, 3}, {"mộtchữrấtdàikhôngngắtđược", 20, 1},
-        {"", 10, 1},         {"a\u200bb\u200bc", 21, 2},
+        {"aa bb cc", 34, 3},
+        {"mộtchữrấtdàikhôngngắtđược", 20, 1},
+        {"", 10, 1},
+        // a zero-width space joins its pieces without a blank: "abc" is 21 wide
+        {"a\u200bb\u200bc", 21, 1},
+        {"a\u200bb\u200bc", 20, 2},
+        {"a\u200b b\u200bc", 21, 2},
     };
     for (const Case& one : cases) {
         EXPECT_EQ(soDongChu(kFont, one.text, one.width, kSeven), one.lines) << one.text;
     }
     EXPECT_EQ(rongTuDaiNhat(kFont, "ab abcd a", kSeven), 28);
+}
+
+TEST(TextLines, ZeroWidthSpacesBreakWithoutABlank)
+{
+    const std::vector<ManhChu> pieces =
+        tachManh("A-\u200bC: 3,2x1,6/\u200b100 \u200b=\u200b\u200b1");
+    ASSERT_EQ(pieces.size(), 6u);
+    const std::pair<std::string_view, bool> expected[] = {{"A-", false},      {"C:", false},
+                                                          {"3,2x1,6/", true}, {"100", false},
+                                                          {"=", true},        {"1", false}};
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        EXPECT_EQ(pieces[k].chu, expected[k].first) << k;
+        EXPECT_EQ(pieces[k].sauKhoang, expected[k].second) << k;
+    }
+    // 7 px a character: "(6,8+" is 35, "(6,8+8,2)x2" 77.
+    const std::string_view formula = "(6,8+\u200b8,2)x2+\u200b(3,2+\u200b3,1)";
+    EXPECT_EQ(dongChu(kFont, formula, 1000, kSeven),
+              (std::vector<std::string>{"(6,8+8,2)x2+(3,2+3,1)"}));
+    EXPECT_EQ(dongChu(kFont, formula, 84, kSeven),
+              (std::vector<std::string>{"(6,8+8,2)x2+", "(3,2+3,1)"}));
+    EXPECT_EQ(dongChu(kFont, formula, 10, kSeven),
+              (std::vector<std::string>{"(6,8+", "8,2)x2+", "(3,2+", "3,1)"}));
+    EXPECT_EQ(dongChu(kFont, formula, 10, kSeven, false),
+              (std::vector<std::string>{"(6,8+8,2)x2+(3,2+3,1)"}));
+    EXPECT_EQ(dongChu(kFont, "a  b", 7, kSeven), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(dongChu(kFont, "a  b", 21, kSeven), (std::vector<std::string>{"a b"}));
 }
 
 TrangDaPhu plain(Trang page)
