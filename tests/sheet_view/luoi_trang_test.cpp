@@ -19,6 +19,7 @@
 #include "sheets/titles.h"
 #include "tests/sheet_view/sheet_fixture.h"
 #include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
 #include "ui/sheet_view/clipboard_text.h"
 #include "ui/sheet_view/format_toolbar.h"
 #include "ui/sheet_view/grid_table.h"
@@ -406,7 +407,9 @@ private slots:
             });
             const QRect cell = h.view->bang()->visualRect(h.view->moHinh().index(
                 static_cast<int>(one.selection.tren), static_cast<int>(one.selection.trai)));
-            emit h.view->bang()->viewport()->customContextMenuRequested(cell.center());
+            QWidget* viewport = h.view->bang()->viewport();
+            QTest::mouseClick(test::windowOf(viewport), Qt::RightButton, {},
+                              viewport->mapTo(h.view->window(), cell.center()));
             QVERIFY2(!seen.empty(), one.name);
             const auto state = [&seen](const QString& label) -> std::optional<bool> {
                 for (const auto& [text, enabled] : seen) {

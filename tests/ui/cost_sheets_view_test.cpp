@@ -18,6 +18,7 @@
 #include "sheets/thdt_hang_muc.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/local_storage.h"
@@ -201,7 +202,8 @@ private slots:
         });
         ui::BangLuoi* table = luoi()->bang();
         const QRect cell = table->visualRect(table->model()->index(static_cast<int>(*taskRow), 1));
-        emit table->viewport()->customContextMenuRequested(cell.center());
+        QTest::mouseClick(test::windowOf(table), Qt::RightButton, {},
+                          table->viewport()->mapTo(table->window(), cell.center()));
         QVERIFY(chosen);
         QCOMPARE(window_->selectedSheet(), QStringLiteral("cong-trinh"));
         auto* worksheet = qobject_cast<ui::WorksheetView*>(window_->sheetArea()->view());

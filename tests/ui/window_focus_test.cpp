@@ -12,6 +12,7 @@
 #include "core/document/json.h"
 #include "fake_host.h"
 #include "test_folders.h"
+#include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/confirm_dialog.h"
 #include "ui/local_storage.h"
@@ -20,7 +21,6 @@
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_model.h"
 #include "ui/worksheet/worksheet_view.h"
-#include "window_input.h"
 
 using namespace velor;
 using test::FakeHost;

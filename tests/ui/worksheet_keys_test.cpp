@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 #include "core/document/json.h"
 #include "test_folders.h"
+#include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_model.h"
-#include "window_input.h"
 #include "worksheet_screen.h"
 
 using namespace velor;
@@ -103,6 +105,32 @@ private slots:
         press(window, Qt::Key_1, Qt::AltModifier);
         QCOMPARE(focused(), std::string("h1"));
         QCOMPARE(loai("h1"), QStringLiteral("nhom"));
+    }
+
+    // The cell menu opens on a right click and from the keyboard, on the focused cell.
+    void theCellMenuOpensFromTheMouseAndTheKeyboard()
+    {
+        Screen screen;
+        QWindow* window = windowOf(screen.grid());
+        screen.focus("t1", "ten");
+        const auto deletes = [](const QStringList& seen) {
+            return std::any_of(seen.begin(), seen.end(), [](const QString& entry) {
+                return entry.startsWith(QStringLiteral("Xóa dòng"));
+            });
+        };
+        const int row = screen.model().dongCua("t2");
+        const int column = screen.model().cotCua("ten");
+        const QRect cell = screen.grid()->hinhO({row, column});
+        QStringList seen =
+            test::menuOpenedBy([&] { test::rightClick(screen.grid()->viewport(), cell.center()); });
+        QVERIFY2(deletes(seen), qPrintable(seen.join('|')));
+        QCOMPARE(screen.model().dong(screen.grid()->tieuDiem().dong).id, std::string("t2"));
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+            seen = test::menuOpenedBy(
+                [&, key = key, modifiers = modifiers] { press(window, key, modifiers); });
+            QVERIFY2(deletes(seen), qPrintable(QString::number(key) + seen.join('|')));
+        }
     }
 };
 

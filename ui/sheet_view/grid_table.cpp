@@ -43,8 +43,29 @@ void BangLuoi::keyPressEvent(QKeyEvent* event)
             onDan();
             return;
         }
+        const bool menuKey =
+            event->key() == Qt::Key_Menu ||
+            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        if (menuKey) {
+            // The cell menu of the focused cell, opened where the cell is, as a right click on
+            // it would (viewport coordinates, as a scroll area's menu request carries).
+            const QModelIndex current = currentIndex();
+            const QRect cell = current.isValid() ? visualRect(current) : QRect();
+            const QPoint at = cell.isValid() && viewport()->rect().intersects(cell)
+                                  ? cell.intersected(viewport()->rect()).center()
+                                  : viewport()->rect().center();
+            emit customContextMenuRequested(at);
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
+}
+
+void BangLuoi::keyboardSearch(const QString&)
+{
+    // Typing on a cell that takes no text (a locked or linked figure) must change nothing; the
+    // type-ahead search would jump to another cell beginning with the typed letter and start an
+    // edit there.
 }
 
 void BangLuoi::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

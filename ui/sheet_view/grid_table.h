@@ -1,8 +1,9 @@
 #pragma once
 
 // The table the sheet is drawn in: Enter confirms and moves down, Delete clears, plain arrows
-// collapse the range, and a confirmed edit moves the focus one row down. A range never reaches
-// into the pinned header rows, and what the view lays over the cells is painted last.
+// collapse the range, and a confirmed edit moves the focus one row down. Shift+F10 and the Menu key
+// ask for the focused cell's menu; typing on a cell that takes no text does nothing. A range never
+// reaches into the pinned header rows, and what the view lays over the cells is painted last.
 
 #include <functional>
 
@@ -27,6 +28,7 @@ public:
     std::function<void(QPainter&)> onVePhu;
 
     void moveDown();
+    void keyboardSearch(const QString& search) override;
     // Rows from the top that are pinned and never part of a range.
     void datSoDongGhim(int rows) { pinnedRows_ = rows; }
 

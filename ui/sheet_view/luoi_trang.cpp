@@ -192,11 +192,16 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     }
     signatures_ = new LopKhoiKy(table_, std::move(links));
 
-    table_->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+    // On the table, not its viewport: a scroll area takes its viewport's menu requests itself
+    // (in viewport coordinates), so a policy on the viewport never hears a right click.
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
     rows->setContextMenuPolicy(Qt::CustomContextMenu);
     columns->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table_->viewport(), &QWidget::customContextMenuRequested, this,
-            &LuoiTrang::showCellMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, &LuoiTrang::showCellMenu);
+    pinned_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pinned_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        showCellMenuAt(pinned_->indexAt(at), pinned_->viewport()->mapToGlobal(at));
+    });
     connect(rows, &QWidget::customContextMenuRequested, this, &LuoiTrang::showRowMenu);
     pinnedRows->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pinnedRows, &QWidget::customContextMenuRequested, this,

@@ -23,6 +23,7 @@
 #include "ui/sheet_view/vung.h"
 
 class QLabel;
+class QModelIndex;
 class QLineEdit;
 class QMenu;
 class QVBoxLayout;
@@ -156,6 +157,7 @@ private:
     std::vector<std::size_t> selectedRows() const;
     bool canEditRows(std::size_t row) const;
     void showCellMenu(const QPoint& at);
+    void showCellMenuAt(const QModelIndex& index, const QPoint& globalAt);
     void showRowMenu(const QPoint& at);
     void showRowMenuAt(std::size_t row, const QPoint& globalAt);
     void rowEditEntries(QMenu& menu, std::size_t row, const std::vector<std::size_t>& rows);

@@ -79,10 +79,15 @@ QString LuoiTrang::tomTatVung(const Vung& range) const
 
 void LuoiTrang::showCellMenu(const QPoint& at)
 {
-    if (signatures_->moMenu(at, table_->viewport()->mapToGlobal(at))) {
+    const QPoint globalAt = table_->viewport()->mapToGlobal(at);
+    if (signatures_->moMenu(at, globalAt)) {
         return;
     }
-    const QModelIndex index = table_->indexAt(at);
+    showCellMenuAt(table_->indexAt(at), globalAt);
+}
+
+void LuoiTrang::showCellMenuAt(const QModelIndex& index, const QPoint& globalAt)
+{
     QMenu menu(this);
     NguCanhMenu context;
     if (!index.isValid()) {
@@ -202,7 +207,7 @@ void LuoiTrang::showCellMenu(const QPoint& at)
           });
     entry(menu, QStringLiteral("Chèn chữ ký"), {},
           QStringLiteral("Chọn mẫu, khối ký đặt dưới cuối bảng, kéo để dời"), false,
-          [this, at = table_->viewport()->mapToGlobal(at)] { moMenuChuKy(at); });
+          [this, globalAt] { moMenuChuKy(globalAt); });
     const bool emptyArea = !index.isValid() || (model_->ngoaiTrang(toRow(index), toColumn(index)) &&
                                                 !sheets::coNoiDung(*context.o));
     if (emptyArea && handlers_.moThongTin) {
@@ -210,7 +215,7 @@ void LuoiTrang::showCellMenu(const QPoint& at)
               QStringLiteral("Tên công trình, chủ đầu tư, đơn vị tư vấn, người ký"), false,
               handlers_.moThongTin);
     }
-    moMenuTrongCuaSo(menu, *this, table_->viewport()->mapToGlobal(at));
+    moMenuTrongCuaSo(menu, *this, globalAt);
 }
 
 void LuoiTrang::goToEntries(QMenu& menu, const sheets::O& cell, const sheets::Dong* row) const

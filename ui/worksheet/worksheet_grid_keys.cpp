@@ -286,6 +286,15 @@ void WorksheetGrid::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift && !control)) {
+        // The focused cell's menu, opened on the cell as a right click on it would.
+        if (xuLy_.menu) {
+            const QRect cell = hinhO(focus_).intersected(viewport()->rect());
+            const QPoint at = cell.isValid() ? cell.center() : viewport()->rect().center();
+            xuLy_.menu(viewport()->mapToGlobal(at), focus_);
+        }
+        return;
+    }
     if (control && event->key() == Qt::Key_A) {
         anchor_ = {firstBodyRow(), 0};
         chonO({model_.soDong() - 1, model_.columnCount() - 1}, true);
