@@ -4,6 +4,7 @@
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/numbering.h"
+#include "core/worksheet/project_total.h"
 #include "core/worksheet/tra_ma.h"
 
 #include <optional>
@@ -51,20 +52,19 @@ json::Value computed(const json::Value& document, const TraMa& traMa)
 {
     static const json::Array noRows;
     std::vector<json::Value> items;
-    Decimal total;
     const json::Array* workItems = document.get("hangMuc").asArray();
     for (const json::Value& item : workItems != nullptr ? *workItems : noRows) {
         const json::Array* found = item.get("dong").asArray();
         const json::Array& rows = found != nullptr ? *found : noRows;
         const auto result = computeWorkItem(rows, document, traMa);
-        total += result->tong.vl + result->tong.nc + result->tong.m;
         items.emplace_back(json::Object{{"id", item.get("id")},
                                         {"ten", item.get("ten")},
                                         {"vongLap", result->vongLap},
                                         {"tong", groups(result->tong)},
                                         {"dong", rowsOut(rows, *result)}});
     }
-    return json::Object{{"hangMuc", json::Array(std::move(items))}, {"tong", number(total)}};
+    return json::Object{{"hangMuc", json::Array(std::move(items))},
+                        {"tong", number(tongDuAn(document, traMa))}};
 }
 
 }  // namespace

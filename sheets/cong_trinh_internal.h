@@ -13,6 +13,7 @@
 #include "core/document/json_value.h"
 #include "core/worksheet/ket_qua.h"
 #include "sheets/builder.h"
+#include "sheets/cong_trinh_cell.h"
 #include "sheets/cong_trinh_columns.h"
 #include "sheets/cong_trinh_formulas.h"
 #include "sheets/cong_trinh_page.h"
@@ -33,16 +34,6 @@ struct Kieu {
 
     Kieu();
 };
-
-// What a column shows, found once per page rather than once per cell.
-enum class LoaiCot { Stt, Ma, Ten, VanBan, KlMot, Kl, DonGia, ThanhTien, HeSo, TruongKhac };
-
-struct CotIn {
-    LoaiCot loai = LoaiCot::TruongKhac;
-    std::size_t nhom = 0;  // the cost group of DonGia, ThanhTien and HeSo columns
-};
-
-CotIn loaiCot(std::string_view id);
 
 // A hand height: a positive number (or number text) of pixels.
 std::optional<int> caoTay(const json::Value& value);

@@ -35,6 +35,7 @@ public:
     // Every internal reference written as "<letters><number>", or "#REF!" when its row or column
     // is not there.
     std::string hienA1(std::string_view text) const;
+    const BanDoDiaChi& luoi() const { return grid_; }
 
 private:
     BanDoDiaChi grid_;

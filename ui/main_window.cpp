@@ -9,7 +9,7 @@
 
 #include "core/document/document.h"
 #include "core/document/undo_description.h"
-#include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/project_total.h"
 #include "host/app_identity.h"
 #include "host/replace_file.h"
 #include "sheets/sheet_registry.h"
@@ -251,21 +251,7 @@ void MainWindow::showNorms()
 
 Decimal MainWindow::projectTotal() const
 {
-    const json::Value& duAn = session_.store().hienTai();
-    const json::Array* items = duAn.get("hangMuc").asArray();
-    Decimal total;
-    if (items == nullptr) {
-        return total;
-    }
-    static const json::Array none;
-    for (const json::Value& item : *items) {
-        const json::Array* rows = item.get("dong").asArray();
-        const auto result = computeWorkItem(rows != nullptr ? *rows : none, duAn, session_.traMa());
-        total += result->tong.vl;
-        total += result->tong.nc;
-        total += result->tong.m;
-    }
-    return total;
+    return tongDuAn(session_.store().hienTai(), session_.traMa());
 }
 
 void MainWindow::undo()

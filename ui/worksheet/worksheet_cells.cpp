@@ -10,6 +10,7 @@
 #include "core/number/number_text.h"
 #include "core/worksheet/make_prices.h"
 #include "core/worksheet/row_fields.h"
+#include "sheets/cong_trinh_cell.h"
 #include "sheets/cong_trinh_columns.h"
 #include "sheets/cong_trinh_page.h"
 
@@ -35,14 +36,6 @@ int nhomCot(std::string_view cot, std::string_view prefix)
 
 namespace {
 
-std::string shown(std::string_view stored, const BanDoDiaChi& diaChi)
-{
-    if (stored.find('{') == std::string_view::npos) {
-        return std::string(stored);
-    }
-    return hienThamChieu(stored, diaChi);
-}
-
 const KetQuaDong& resultOf(const NguonLuoi& nguon, std::size_t viTri, std::string_view id)
 {
     static const KetQuaDong none;
@@ -65,20 +58,6 @@ bool cotSo(std::string_view cot)
 
 namespace {
 
-// The text of the heading a subtotal row closes.
-std::string_view headingName(const json::Array& rows, std::size_t at)
-{
-    const std::string_view named = rows[at].get("dauMuc").stringOr();
-    for (std::size_t k = at; k-- > 0;) {
-        const json::Value& other = rows[k];
-        if (other.get("loai").stringOr() == kHeading &&
-            (named.empty() || other.get("id").stringOr() == named)) {
-            return trimBlanks(other.get("ten").stringOr());
-        }
-    }
-    return {};
-}
-
 class RowCells {
 public:
     RowCells(const NguonLuoi& nguon, const DongLuoi& dong)
@@ -87,99 +66,52 @@ public:
     {
     }
 
+    // The text comes from the rule the printed page uses; the grid adds its colours, tooltips
+    // and the source columns it alone shows.
     OLuoi cell(std::string_view cot) const
     {
         OLuoi o;
         o.phai = cotSo(cot);
-        if (const std::optional<std::string_view> typed = textField(row_, "oNhap", cot);
-            typed && !typed->empty()) {
-            o.chu = shown(*typed, *nguon_.diaChi);
+        const sheets::ChuOCongTrinh value =
+            sheets::chuOCongTrinh(*nguon_.dong, dong_.viTri, result_, sheets::loaiCot(cot), cot,
+                                  (*nguon_.stt)[dong_.viTri], *nguon_.diaChi);
+        if (value.oNhap) {
+            o.chu = value.chu;
             o.kieu = KieuChu::GoTay;
             return o;
         }
-        if (cot == "stt") {
-            o.chu = shown((*nguon_.stt)[dong_.viTri], *nguon_.diaChi);
-            o.kieu = textField(row_, "sttNhap") ? KieuChu::GoTay : KieuChu::Thuong;
-        } else if (cot == "ma") {
-            code(o);
-        } else if (cot == "ten") {
-            description(o);
-        } else if (cot == "klMot") {
-            if (kind_ == LoaiDong::DienGiai) {
-                typedOr(o, "klNhap", formatNumber(result_.kl, 4));
-            }
-        } else if (cot == "kl") {
-            if (kind_ == LoaiDong::CongTac) {
-                typedOr(o, "klNhap", formatNumber(result_.kl, 4));
-                if (o.kieu == KieuChu::GoTay) {
-                    o.goiY = "Khối lượng gõ tay (xóa ô để tính lại tự động)";
-                }
-            }
-        } else if (const int g = nhomCot(cot, "dg"); g >= 0) {
-            if (kind_ == LoaiDong::CongTac) {
-                typedMap(o, "donGiaNhap", g,
-                         formatNumber(result_.donGia[static_cast<std::size_t>(g)], 0));
-            }
-        } else if (const int t = nhomCot(cot, "tt"); t >= 0) {
-            const std::string amount =
-                formatNumber(result_.thanhTien[static_cast<std::size_t>(t)], 0);
-            if (kind_ == LoaiDong::CongTac) {
-                typedMap(o, "thanhTienNhap", t, amount);
-            } else if (kind_ == LoaiDong::TongNhom) {
-                o.chu = amount;
-            }
-        } else if (const int h = nhomCot(cot, "hs"); h >= 0) {
-            if (kind_ == LoaiDong::CongTac) {
-                typedMap(o, "heSo", h, "1");
-            }
-        } else if (cot == "nguonGia") {
+        if (cot == "nguonGia") {
             source(o, "nguonGia", [this] {
                 const std::string_view table = nguon_.duAn->get("bangGia").stringOr();
                 return std::string(table.empty() ? std::string_view("—") : table);
             });
-        } else if (cot == "nguonDM") {
+            return o;
+        }
+        if (cot == "nguonDM") {
             source(o, "nguonDM", [this] {
                 return std::string((*nguon_.traMa)(textOr(row_, "ma")) != nullptr
                                        ? nguon_.boDinhMuc
                                        : std::string_view("Tự đặt"));
             });
-        } else {
-            o.chu = shown(textOr(row_, cot), *nguon_.diaChi);
+            return o;
+        }
+        // A typed number that gives no value is shown as typed, so that it can be mended.
+        o.chu = value.chuGo.empty() ? value.chu : value.chuGo;
+        o.chu += value.hauTo;
+        o.kieu = value.congThuc ? KieuChu::CongThuc
+                 : value.goTay  ? KieuChu::GoTay
+                                : KieuChu::Thuong;
+        if (cot == "ma") {
+            code(o);
+        } else if (cot == "ten") {
+            description(o);
+        } else if (cot == "kl" && o.kieu == KieuChu::GoTay) {
+            o.goiY = "Khối lượng gõ tay (xóa ô để tính lại tự động)";
         }
         return o;
     }
 
 private:
-    // A typed value is shown as computed from it (the same number), in the typed colour; a
-    // text that gives no number is shown as typed.
-    void typedOr(OLuoi& o, std::string_view field, std::string computed) const
-    {
-        const std::optional<std::string_view> typed = textField(row_, field);
-        showTyped(o, typed, std::move(computed));
-    }
-
-    void typedMap(OLuoi& o, std::string_view map, int g, std::string computed) const
-    {
-        const std::optional<std::string_view> typed =
-            textField(row_, map, kGroupKeys[static_cast<std::size_t>(g)]);
-        if (map == "heSo") {
-            o.chu = typed && !isBlankText(*typed) ? shown(*typed, *nguon_.diaChi) : computed;
-            o.kieu = typed && !isBlankText(*typed) ? KieuChu::GoTay : KieuChu::Thuong;
-            return;
-        }
-        showTyped(o, typed, std::move(computed));
-    }
-
-    void showTyped(OLuoi& o, std::optional<std::string_view> typed, std::string computed) const
-    {
-        if (typed && !isBlankText(*typed)) {
-            o.kieu = KieuChu::GoTay;
-            o.chu = computed.empty() ? shown(*typed, *nguon_.diaChi) : std::move(computed);
-            return;
-        }
-        o.chu = std::move(computed);
-    }
-
     template <class Fallback>
     void source(OLuoi& o, std::string_view field, Fallback fallback) const
     {
@@ -194,14 +126,10 @@ private:
         }
     }
 
+    // A task's code in the provisional colour, or in red when the norms set lacks it.
     void code(OLuoi& o) const
     {
         const std::string_view ma = textOr(row_, "ma");
-        if (kind_ == LoaiDong::Nhom && isBlankText(ma)) {
-            o.chu = "*";
-            return;
-        }
-        o.chu = std::string(ma);
         if (kind_ != LoaiDong::CongTac || isBlankText(ma)) {
             return;
         }
@@ -218,25 +146,9 @@ private:
     void description(OLuoi& o) const
     {
         o.xuong = true;
-        if (kind_ == LoaiDong::TongNhom) {
-            const std::string_view heading = headingName(*nguon_.dong, dong_.viTri);
-            o.chu = std::string(kSubtotalName);
-            if (!heading.empty()) {
-                o.chu += ": ";
-                o.chu += heading;
-            }
-        } else {
-            o.chu = shown(textOr(row_, "ten"), *nguon_.diaChi);
-        }
         std::string reason;
         if (kind_ == LoaiDong::DienGiai) {
             o.thut = true;
-            const std::string_view text = textOr(row_, "ten");
-            if (result_.kl && isBlankText(textOr(row_, "klNhap")) && isFormula(text)) {
-                o.chu += " = ";
-                o.chu += formatNumberOrZero(result_.kl, 4);
-                o.kieu = KieuChu::CongThuc;
-            }
             if (!result_.kl) {
                 reason = lineQuantity(measurementLineOf(row_)).reason;
             }

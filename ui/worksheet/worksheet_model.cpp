@@ -360,8 +360,9 @@ int WorksheetModel::caoTuDong(int row, int width,
 
 std::shared_ptr<const std::set<std::string>> WorksheetModel::maDaDung() const
 {
-    const void* key = inputs_.duAn.identity();
-    if (codes_ && codesOf_ == key) {
+    // The memo holds the document it was made from: an address alone could be a later
+    // document's once the first is gone.
+    if (codes_ && codesOf_.sameAs(inputs_.duAn)) {
         return codes_;
     }
     auto codes = std::make_shared<std::set<std::string>>();
@@ -378,7 +379,7 @@ std::shared_ptr<const std::set<std::string>> WorksheetModel::maDaDung() const
         }
     }
     codes_ = std::move(codes);
-    codesOf_ = key;
+    codesOf_ = inputs_.duAn;
     return codes_;
 }
 

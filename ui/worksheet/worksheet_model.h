@@ -107,7 +107,7 @@ private:
     std::vector<Merge> merges_;
     mutable std::vector<Entry> entries_;
     mutable std::shared_ptr<const std::set<std::string>> codes_;
-    mutable const void* codesOf_ = nullptr;
+    mutable json::Value codesOf_;  // the document the codes were read from
 };
 
 // "A", "B", ... "Z", "AA" for the zero-based displayed column.
