@@ -113,9 +113,8 @@ ChuOCongTrinh chuOCongTrinh(const json::Array& rows, std::size_t index, const Ke
     }
     case LoaiCot::Ma: {
         const std::string_view code = textOr(row, "ma");
-        return text(std::string(rowKind == LoaiDong::Nhom && isBlankText(code)
-                                    ? std::string_view("*")
-                                    : code));
+        return text(std::string(
+            rowKind == LoaiDong::Nhom && isBlankText(code) ? std::string_view("*") : code));
     }
     case LoaiCot::Ten: {
         if (rowKind == LoaiDong::TongNhom) {
@@ -124,8 +123,8 @@ ChuOCongTrinh chuOCongTrinh(const json::Array& rows, std::size_t index, const Ke
                                         : noi({kSubtotalName, ": ", heading}));
         }
         ChuOCongTrinh cell = text(shown(textOr(row, "ten"), diaChi));
-        if (rowKind == LoaiDong::DienGiai && computed.kl &&
-            isBlankText(textOr(row, "klNhap")) && isFormula(textOr(row, "ten"))) {
+        if (rowKind == LoaiDong::DienGiai && computed.kl && isBlankText(textOr(row, "klNhap")) &&
+            isFormula(textOr(row, "ten"))) {
             cell.hauTo = " = " + formatNumberOrZero(computed.kl, 4);
             cell.congThuc = true;
         }
@@ -146,8 +145,8 @@ ChuOCongTrinh chuOCongTrinh(const json::Array& rows, std::size_t index, const Ke
                    : ChuOCongTrinh{};
     case LoaiCot::ThanhTien:
         if (rowKind == LoaiDong::CongTac) {
-            return number(computed.thanhTien[g], 0,
-                          textField(row, "thanhTienNhap", kGroupKeys[g]), diaChi);
+            return number(computed.thanhTien[g], 0, textField(row, "thanhTienNhap", kGroupKeys[g]),
+                          diaChi);
         }
         return rowKind == LoaiDong::TongNhom
                    ? number(computed.thanhTien[g], 0, std::nullopt, diaChi)

@@ -65,8 +65,7 @@ void Dung::dongCongViec(std::size_t index, const std::vector<std::string>& stt)
         case LoaiCot::Kl:
             return kind == LoaiDong::CongTac ? formulas_.kl(index) : std::string();
         case LoaiCot::DonGia:
-            return kind == LoaiDong::CongTac ? formulas_.donGia(index, column.nhom)
-                                             : std::string();
+            return kind == LoaiDong::CongTac ? formulas_.donGia(index, column.nhom) : std::string();
         case LoaiCot::ThanhTien:
             return kind == LoaiDong::CongTac || kind == LoaiDong::TongNhom
                        ? formulas_.thanhTien(index, column.nhom)
@@ -81,8 +80,8 @@ void Dung::dongCongViec(std::size_t index, const std::vector<std::string>& stt)
     for (std::size_t k = 0; k < printed_.size(); ++k) {
         const CotCongTrinh& column = *printed_[k].cot;
         O& cell = line.o[k];
-        ChuOCongTrinh value =
-            chuOCongTrinh(rows_, index, computed, kinds_[k], column.id, stt[index], address_.luoi());
+        ChuOCongTrinh value = chuOCongTrinh(rows_, index, computed, kinds_[k], column.id,
+                                            stt[index], address_.luoi());
         if (kinds_[k].loai == LoaiCot::Ten && kind == LoaiDong::DienGiai && !value.oNhap) {
             value.chu = withBreaks(value.chu);
         }

@@ -183,6 +183,7 @@ private slots:
     void startsOnTheFirstWorkItemsWorksheet();
     void statusBarTellsTheNormsState();
     void statusBarShowsTheProjectTotal();
+    void statusBarTotalHoldsEveryGroupOfEveryWorkItem();
     void placeholderPages_data();
     void placeholderPages();
     void failedSheetOffersRetry();
@@ -454,6 +455,46 @@ void WindowTest::statusBarShowsTheProjectTotal()
     QVERIFY(waitSettled(*priced));
     QCOMPARE(priced->projectTotal(), Decimal(359700));
     QCOMPARE(priced->statusBar()->totalText(), label + QStringLiteral("359.700 đ"));
+}
+
+// Three codes, each consuming one group: materials, labour, machines.
+constexpr const char* kGroupNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"XM": ["VL", "Xi măng PCB30", "kg"], "NC1": ["NC", "Nhân công 3,5/7", "công"],
+            "MTR": ["M", "Máy trộn bê tông 250 lít", "ca"]},
+  "ma": [
+    ["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"]], 1],
+    ["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1],
+    ["AM.11111", "Trộn bê tông", "1 m³", "PL2", "CHƯƠNG V", "", 201, [["MTR", "0.1"]], 1]
+  ]
+})json";
+
+void WindowTest::statusBarTotalHoldsEveryGroupOfEveryWorkItem()
+{
+    // Materials 1 m³ × 218 kg × 1.500 = 327.000 in the first work item; labour 2 m³ × 0,5 công ×
+    // 250.000 = 250.000 and machines 3 m³ × 0,1 ca × 800.000 = 240.000 in the second: 817.000.
+    ui::writeStored(
+        QString::fromLatin1(ui::kDocumentCopyKey),
+        QStringLiteral(
+            R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","bangGia":"Thanh Hóa – 07/2026",)"
+            R"("gia":{"XM":"1.500","NC1":"250.000","MTR":"800.000"},"hangMuc":[)"
+            R"({"id":"hm1","ten":"Móng","dong":[{"id":"t1","loai":"congtac","ma":"AF.11111",)"
+            R"("ten":"Bê tông lót móng","donVi":"m3","klNhap":"1"}]},)"
+            R"({"id":"hm2","ten":"Thân","dong":[{"id":"t2","loai":"congtac","ma":"AB.11111",)"
+            R"("ten":"Đào móng","donVi":"m3","klNhap":"2"},{"id":"t3","loai":"congtac",)"
+            R"("ma":"AM.11111","ten":"Trộn bê tông","donVi":"m3","klNhap":"3"}]}]})"));
+    FakeHost host;
+    auto window = makeWindow(host, [](const QString& path) -> std::optional<QByteArray> {
+        if (path == QLatin1String(ui::kNormsFile)) {
+            return QByteArray(kGroupNorms);
+        }
+        return std::nullopt;
+    });
+    QVERIFY(waitSettled(*window));
+    QCOMPARE(window->projectTotal(), Decimal(817000));
+    QCOMPARE(window->statusBar()->totalText(),
+             QStringLiteral("Công trình (chưa thuế, theo giá đã nhập): 817.000 đ"));
 }
 
 void WindowTest::placeholderPages_data()

@@ -51,39 +51,31 @@ private slots:
 
         // 0,5 công × 250.000 = 125.000 a m³; at 300.000 a công 150.000, × 11,4 m³ = 1.710.000.
         QTest::newRow("labour price raised")
-            << std::function([](const json::Value& duAn) {
-                   return withPrice(duAn, "NC1", "300.000");
-               })
+            << std::function(
+                   [](const json::Value& duAn) { return withPrice(duAn, "NC1", "300.000"); })
             << std::vector<Shown>{{"t1", "dgNC", "125.000"}, {"t1", "ttNC", "1.425.000"}}
             << std::vector<Shown>{{"t1", "dgNC", "150.000"}, {"t1", "ttNC", "1.710.000"}};
         // 218 kg × 1.500 = 327.000 a m³; at 2.000 a kg 436.000, × 1.234,5 m³ = 538.242.000.
         QTest::newRow("cement price raised")
-            << std::function([](const json::Value& duAn) {
-                   return withPrice(duAn, "XM", "2.000");
-               })
+            << std::function([](const json::Value& duAn) { return withPrice(duAn, "XM", "2.000"); })
             << std::vector<Shown>{{"t2", "dgVL", "327.000"}, {"s1", "ttVL", "403.681.500"}}
             << std::vector<Shown>{{"t2", "dgVL", "436.000"},
                                   {"t2", "ttVL", "538.242.000"},
                                   {"s1", "ttVL", "538.242.000"}};
         QTest::newRow("task inserted above")
-            << std::function([](const json::Value& duAn) {
-                   return chenDong(duAn, "hm1", "t1").duAn;
-               })
+            << std::function(
+                   [](const json::Value& duAn) { return chenDong(duAn, "hm1", "t1").duAn; })
             << std::vector<Shown>{{"t1", "stt", "1"}, {"t2", "stt", "2"}}
             << std::vector<Shown>{{"t1", "stt", "2"}, {"t2", "stt", "3"}};
-        QTest::newRow("heading renamed")
-            << std::function([](const json::Value& duAn) {
-                   return json::setIn(duAn, {"hangMuc", 0, "dong", 0, "ten"},
-                                      json::Value("Móng băng"));
-               })
-            << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC: Móng"}}
-            << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC: Móng băng"}};
-        QTest::newRow("heading emptied")
-            << std::function([](const json::Value& duAn) {
-                   return json::setIn(duAn, {"hangMuc", 0, "dong", 0, "ten"}, json::Value("  "));
-               })
-            << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC: Móng"}}
-            << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC"}};
+        QTest::newRow("heading renamed") << std::function([](const json::Value& duAn) {
+            return json::setIn(duAn, {"hangMuc", 0, "dong", 0, "ten"}, json::Value("Móng băng"));
+        }) << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC: Móng"}}
+                                         << std::vector<Shown>{
+                                                {"s1", "ten", "TỔNG ĐẦU MỤC: Móng băng"}};
+        QTest::newRow("heading emptied") << std::function([](const json::Value& duAn) {
+            return json::setIn(duAn, {"hangMuc", 0, "dong", 0, "ten"}, json::Value("  "));
+        }) << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC: Móng"}}
+                                         << std::vector<Shown>{{"s1", "ten", "TỔNG ĐẦU MỤC"}};
     }
 
     void rowsShowWhatTheyComputeToAfterAChangeElsewhere()
