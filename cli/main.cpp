@@ -1,7 +1,9 @@
 #include "cli/command.h"
 #include "velor_version.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,22 @@ void printHelp(std::ostream& out)
         << "  --version                             Hiện phiên bản\n";
 }
 
+// A command that runs out of memory (or meets any other failure it did not expect) stops with a
+// message and exit code 1 instead of aborting.
+int runCommand(const velor::cli::Command& command, velor::cli::Invocation& call)
+{
+    try {
+        return command.run(call);
+    } catch (const std::bad_alloc&) {
+        std::cout.flush();
+        std::cerr << "Không đủ bộ nhớ để chạy lệnh " << command.name << "\n";
+    } catch (const std::exception& failure) {
+        std::cout.flush();
+        std::cerr << "Lệnh " << command.name << " dừng vì lỗi: " << failure.what() << "\n";
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +71,7 @@ int main(int argc, char** argv)
     for (const auto& command : velor::cli::commands()) {
         if (command.name == args[0]) {
             velor::cli::Invocation call{{args.begin() + 1, args.end()}, std::cout, std::cerr};
-            return command.run(call);
+            return runCommand(command, call);
         }
     }
     std::cerr << "Lệnh không có: " << args[0] << " (xem velor --help)\n";

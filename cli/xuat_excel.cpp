@@ -98,6 +98,9 @@ int xuatExcel(Invocation& call)
         (!call.args.empty() && call.args[0].starts_with("-"))) {
         return fail(call, kUsage);
     }
+    if (!checkOutputFile(call, target, inputFile(call), ".xlsx")) {
+        return 1;
+    }
     const std::optional<json::Value> opened = openDocument(call);
     if (!opened) {
         return 1;

@@ -21,9 +21,12 @@ int xuatPdf(Invocation& call)
         return fail(call, usage);
     }
     takeOption(call.args, "--trang", range);
+    if (!checkOutputFile(call, target, std::nullopt, ".pdf")) {
+        return 1;
+    }
     const auto app = guiApplication();
     BoInDong bo;
-    if (!chuanBiBoIn(call, bo)) {
+    if (!chuanBiBoIn(call, bo) || !checkOutputFile(call, target, inputFile(call), "")) {
         return 1;
     }
     // The path named on the command line is the one this run was given leave to write.

@@ -130,6 +130,83 @@ class DocumentCommands(unittest.TestCase):
         self.assertEqual(doc["laGiDo"], {"giu": [1, 2]})
 
 
+class FileArguments(unittest.TestCase):
+    """What the commands do with a FILE that is no estimate file and an output that is the input."""
+
+    def test_folders_devices_and_huge_files_are_refused_with_a_message(self):
+        huge = os.path.join(SCRATCH.name, "lon.json")
+        with open(huge, "wb") as f:
+            f.truncate(257 * 1024 * 1024)  # sparse: takes no room on the disk
+        cases = [
+            (SCRATCH.name, "đây là thư mục"),
+            ("/dev/zero", "đây không phải file thường"),
+            (huge, "file lớn hơn 256 MB"),
+        ]
+        try:
+            for path, message in cases:
+                for args in (["mo", path], ["tinh", path], ["xuat-excel", path, "-o",
+                             os.path.join(SCRATCH.name, "ra.xlsx")],
+                             ["xuat-pdf", path, "-o", os.path.join(SCRATCH.name, "ra.pdf")]):
+                    with self.subTest(args=args):
+                        code, out, err = run(*args)
+                        self.assertEqual(code, 1, err)
+                        self.assertEqual(out, "")
+                        self.assertIn("Không mở được file " + path + ": " + message, err)
+        finally:
+            os.unlink(huge)
+
+    def test_output_that_is_the_input_is_refused_and_the_estimate_kept(self):
+        code, sample, _ = run("mau")
+        self.assertEqual(code, 0)
+        folder = tempfile.mkdtemp(dir=SCRATCH.name)
+        estimate = os.path.join(folder, "du-an.pdf")
+        workbook_named = os.path.join(folder, "du-an.xlsx")
+        for path in (estimate, workbook_named):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(sample)
+        link = os.path.join(folder, "lien-ket.pdf")
+        os.symlink(estimate, link)
+        hard = os.path.join(folder, "cung-file.PDF")
+        os.link(estimate, hard)
+        spellings = [estimate, os.path.join(folder, ".", "..", os.path.basename(folder),
+                                            "du-an.pdf"), link, hard]
+        for target in spellings:
+            with self.subTest(target=target):
+                code, out, err = run("xuat-pdf", estimate, "-o", target)
+                self.assertEqual(code, 1, out)
+                self.assertIn("chính là file dự toán đang đọc", err)
+        code, out, err = run("xuat-excel", workbook_named, "-o", workbook_named)
+        self.assertEqual(code, 1, out)
+        self.assertIn("chính là file dự toán đang đọc", err)
+        for path in (estimate, workbook_named):
+            with open(path, encoding="utf-8") as f:
+                self.assertEqual(f.read(), sample)
+
+    def test_pdf_output_must_end_in_pdf(self):
+        for target in ("ra.json", "ra", "ra.pdf.json"):
+            with self.subTest(target=target):
+                path = os.path.join(SCRATCH.name, target)
+                code, out, err = run("xuat-pdf", "-o", path)
+                self.assertEqual(code, 1, out)
+                self.assertIn("Tên file phải có đuôi .pdf", err)
+                self.assertFalse(os.path.exists(path))
+
+    def test_running_out_of_memory_is_a_message_not_an_abort(self):
+        # An address-space limit that the program starts under and a large estimate overruns.
+        rows = [{"id": f"r{k:07d}", "loai": "diengiai", "ten": f"Dòng {k}: 2x3,5x{k % 97 + 1}"}
+                for k in range(200000)]
+        path = write_temp(json.dumps({"dinhDang": "du-toan/1", "quyUocSo": 1, "hangMuc": [
+            {"id": "h", "ten": "HM", "dong": [{"id": "t", "loai": "congtac", "ten": "x"}] + rows}]}))
+        try:
+            done = subprocess.run(["prlimit", "--as=" + str(1500 * 1024 * 1024), VELOR, "xuat-excel",
+                                   path, "-o", os.path.join(SCRATCH.name, "ra.xlsx")],
+                                  capture_output=True, text=True, timeout=120)
+        finally:
+            os.unlink(path)
+        self.assertEqual(done.returncode, 1, done.stderr[-2000:])
+        self.assertIn("Không đủ bộ nhớ để chạy lệnh xuat-excel", done.stderr)
+
+
 class CostCommands(unittest.TestCase):
     def run_file(self, document, *args):
         path = write_temp(json.dumps(dict({"dinhDang": "du-toan/1", "quyUocSo": 1}, **document),
