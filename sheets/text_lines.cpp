@@ -79,20 +79,28 @@ std::vector<std::string> dongChu(const PhongChu& font, std::string_view text, do
                                  const TextMeasure& measure, bool wraps)
 {
     std::vector<std::string> lines;
+    // The blanks a text starts with are its indent (the components under a mortar line): the
+    // first line keeps them as typed, as the screen and the workbook show them.
+    std::size_t indent = 0;
+    while (indent < text.size() && text[indent] == ' ') {
+        ++indent;
+    }
     std::string current;
     std::string candidate;
+    bool first = true;
     for (const ManhChu& piece : tachManh(text)) {
-        candidate = current;
-        if (!candidate.empty() && piece.sauKhoang) {
+        candidate = first ? std::string(text.substr(0, indent)) : current;
+        if (!first && !candidate.empty() && piece.sauKhoang) {
             candidate += ' ';
         }
         candidate += piece.chu;
-        if (wraps && !current.empty() && measure.rong(font, candidate) > width) {
+        if (wraps && !first && !current.empty() && measure.rong(font, candidate) > width) {
             lines.push_back(std::move(current));
             current.assign(piece.chu);
         } else {
             current.swap(candidate);
         }
+        first = false;
     }
     if (!current.empty()) {
         lines.push_back(std::move(current));

@@ -23,7 +23,8 @@ std::vector<ManhChu> tachManh(std::string_view text);
 
 // The lines of the text wrapped in `width`: pieces are added to the current line while the line
 // with the piece (and its blank) still fits; a piece wider than the width still takes one line.
-// Without wrapping, the whole text on one line. The printed page draws these very lines.
+// Without wrapping, the whole text on one line. The blanks the text starts with stay at the start
+// of the first line. The printed page draws these very lines.
 std::vector<std::string> dongChu(const PhongChu& font, std::string_view text, double width,
                                  const TextMeasure& measure, bool wraps = true);
 

@@ -102,6 +102,15 @@ TEST(TextLines, ZeroWidthSpacesBreakWithoutABlank)
               (std::vector<std::string>{"(6,8+8,2)x2+(3,2+3,1)"}));
     EXPECT_EQ(dongChu(kFont, "a  b", 7, kSeven), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(dongChu(kFont, "a  b", 21, kSeven), (std::vector<std::string>{"a b"}));
+    // A mortar's components are indented by the blanks they start with; a continuation line is
+    // not ("  ab" is 28 px, "  ab cd" 49).
+    EXPECT_EQ(dongChu(kFont, "    + Xi măng PCB30", 1000, kSeven),
+              (std::vector<std::string>{"    + Xi măng PCB30"}));
+    EXPECT_EQ(dongChu(kFont, "  - Nước", 1000, kSeven, false),
+              (std::vector<std::string>{"  - Nước"}));
+    EXPECT_EQ(dongChu(kFont, "  ab cd", 35, kSeven), (std::vector<std::string>{"  ab", "cd"}));
+    EXPECT_EQ(dongChu(kFont, "  ab cd", 7, kSeven), (std::vector<std::string>{"  ab", "cd"}));
+    EXPECT_EQ(dongChu(kFont, "   ", 100, kSeven), (std::vector<std::string>{}));
 }
 
 TrangDaPhu plain(Trang page)
