@@ -1,7 +1,9 @@
 #include "cli/command.h"
 #include "cli/library.h"
+#include "cli/print_support.h"
 #include "core/document/work_item.h"
 #include "core/worksheet/tra_ma.h"
+#include "output/render_measure.h"
 #include "output/xlsx_export.h"
 #include "output/xlsx_file.h"
 #include "output/xlsx_prepared.h"
@@ -9,7 +11,6 @@
 #include "sheets/overlays.h"
 #include "sheets/prepared_sheet.h"
 #include "sheets/sheet_registry.h"
-#include "sheets/text_measure.h"
 
 #include <algorithm>
 #include <ostream>
@@ -107,7 +108,10 @@ int xuatExcel(Invocation& call)
     }
     const json::Value& document = *opened;
     const TraMa traMa(*library);
-    const sheets::DoTheoKyTu measure;
+    // Measured with the embedded fonts, as the window's export and the printed pages are, so that
+    // the workbook gets the columns and rows of the paper.
+    const auto app = guiApplication();
+    const sheets::TextMeasure& measure = output::doChuChung();
     std::vector<xlsx::SheetXuat> prepared;
     for (const SheetHoi& wanted : sheetsOf(document, keys)) {
         const std::optional<sheets::SheetDaDung> sheet =
