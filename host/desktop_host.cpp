@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "core/prices/duong_dan_gia.h"
 #include "host/background.h"
 #include "host/price_store_name.h"
 #include "host/replace_file.h"
@@ -111,13 +112,29 @@ QFuture<KetQuaVanBan> DesktopHost::mo_tam()
     });
 }
 
+QString DesktopHost::priceStoreFolder() const
+{
+    return QDir(folder_).filePath(QLatin1String(kPriceStoreFolder));
+}
+
 QFuture<KetQuaVanBan> DesktopHost::doc_gia(const QString& ten)
 {
     if (!isPriceStoreName(ten)) {
         return QtFuture::makeReadyFuture(KetQuaVanBan::thatBai(priceStoreNameError(ten)));
     }
-    return runOn(files_, [path = QDir(folder_).filePath(QLatin1String(kPriceStoreFolder) + u'/' +
-                                                        ten)] { return readText(path); });
+    // Read through the same rule as every other reader of the store: a link inside the store
+    // that leads out of it is refused before anything is read.
+    return runOn(files_, [store = priceStoreFolder(), name = ten.toStdString()] {
+        const auto read = docTepTrongThuMuc(std::filesystem::path(store.toStdString()), name);
+        if (!read) {
+            return KetQuaVanBan::thatBai(QString::fromStdString(read.error().message));
+        }
+        if (!*read) {
+            return KetQuaVanBan::thanhCong(std::nullopt);
+        }
+        return KetQuaVanBan::thanhCong(
+            QString::fromUtf8(read->value().data(), static_cast<qsizetype>(read->value().size())));
+    });
 }
 
 QFuture<KetQuaRong> DesktopHost::ghi_gia(const QString& ten, const QString& noiDung)
@@ -125,7 +142,7 @@ QFuture<KetQuaRong> DesktopHost::ghi_gia(const QString& ten, const QString& noiD
     if (!isPriceStoreName(ten)) {
         return QtFuture::makeReadyFuture(KetQuaRong::thatBai(priceStoreNameError(ten)));
     }
-    const QString path = QDir(folder_).filePath(QLatin1String(kPriceStoreFolder) + u'/' + ten);
+    const QString path = QDir(priceStoreFolder()).filePath(ten);
     return runOn(files_, [path, bytes = noiDung.toUtf8()] {
         if (const QString error = makeFolder(QFileInfo(path).absolutePath()); !error.isEmpty()) {
             return KetQuaRong::thatBai(error);

@@ -47,6 +47,8 @@ public:
     // The window side's printing; without it there are no printers and every order fails.
     void setPrinting(std::shared_ptr<DichVuIn> printing) { printing_ = std::move(printing); }
     const QString& dataFolder() const { return folder_; }
+    // The local price store: the folder of downloaded price periods and their catalogue.
+    QString priceStoreFolder() const;
 
     QFuture<KetQuaRong> luu_tam(const QString& noiDung) override;
     QFuture<KetQuaVanBan> mo_tam() override;

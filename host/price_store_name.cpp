@@ -1,27 +1,19 @@
 #include "host/price_store_name.h"
 
+#include "core/prices/duong_dan_gia.h"
+
 namespace velor::host {
 
 bool isPriceStoreName(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QStringLiteral("..")) ||
-        name.contains(QStringLiteral("//")) || name.startsWith(u'/') || name.endsWith(u'/')) {
-        return false;
-    }
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool allowed = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-' ||
-                             u == u'.' || u == u'/';
-        if (!allowed) {
-            return false;
-        }
-    }
-    return true;
+    // Only ASCII passes the rule, so a name that does not survive Latin-1 is refused anyway.
+    const QByteArray bytes = name.toUtf8();
+    return laTenTepGia(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QString priceStoreNameError(const QString& name)
 {
-    return QStringLiteral("tên file kỳ giá không hợp lệ: ") + name;
+    return QString::fromStdString(loiTenTepKho(name.toStdString()));
 }
 
 }  // namespace velor::host

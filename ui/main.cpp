@@ -23,6 +23,7 @@ int main(int argc, char** argv)
         ui::WindowServices services;
         services.host = &host;
         services.data = ui::resourceDataFiles();
+        services.priceStoreFolder = host.priceStoreFolder();
         ui::MainWindow window(std::move(services));
         host.setChooser([&window](const host::SaveDialog& dialog) {
             return ui::chooseSaveLocation(&window, dialog);

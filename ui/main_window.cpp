@@ -63,6 +63,7 @@ QString firstWorkItemId(const json::Value& duAn)
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)),
       session_(*services_.host, services_.data, services_.autosaveDelayMs), caiDat_(loadSettings()),
+      periods_(services_.data, services_.priceStoreFolder),
       sheetId_(QString::fromLatin1(kWorksheetId))
 {
     if (!services_.chooseFileToOpen) {
@@ -223,6 +224,9 @@ void MainWindow::refresh()
     sheetArea_->show(
         sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_, thuVien ? &*thuVien : nullptr});
     statusBar_->setTotal(projectTotal());
+    const ChosenPeriods::Texts& periods = periods_.of(duAn);
+    titleBar_->setPriceTablesTip(periods.tip);
+    statusBar_->setPrices(periods.status, periods.error);
     if (!pendingRowId_.isEmpty()) {
         if (auto* worksheet = qobject_cast<WorksheetView*>(sheetArea_->view())) {
             worksheet->diToiDong(pendingRowId_, pendingWithNorms_);

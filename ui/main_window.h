@@ -12,6 +12,7 @@
 
 #include "core/number/decimal.h"
 #include "host/dich_vu_host.h"
+#include "ui/chosen_periods.h"
 #include "ui/data_files.h"
 #include "ui/print/shared_lookup.h"
 #include "ui/session.h"
@@ -33,6 +34,7 @@ struct WindowServices {
     std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>
         chooseFileToSave;
     int autosaveDelayMs = Autosave::kDelayMs;
+    QString priceStoreFolder;  // the local price store; empty: none (tests, outside the host)
 };
 
 class MainWindow : public QWidget {
@@ -97,6 +99,7 @@ private:
     LeftColumn* leftColumn_ = nullptr;
     SheetArea* sheetArea_ = nullptr;
     StatusBar* statusBar_ = nullptr;
+    ChosenPeriods periods_;
     QString sheetId_;
     QString hangMucId_;
     // A go-to request waiting for the worksheet grid to take it.

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "core/number/number_text.h"
+#include "ui/elided_label.h"
 
 namespace velor::ui {
 
@@ -40,11 +41,18 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     state_->setObjectName(QStringLiteral("trangThai"));
     addLabel(row, this, QStringLiteral(" · "));
     autosave_ = addLabel(row, this, QStringLiteral("Tự lưu trên máy"));
+    pricesSeparator_ = addLabel(row, this, QStringLiteral(" · "));
+    // A long wage description gives way with "…" (the whole of it as tooltip) rather than pushing
+    // the total out of the window; it takes nearly all the free room, the stretch the rest.
+    prices_ = new ElidedLabel(this);
+    prices_->setObjectName(QStringLiteral("giaDangDung"));
+    row->addWidget(prices_, 1000);
     undoSeparator_ = addLabel(row, this, QStringLiteral(" · "));
     undo_ = addLabel(row, this);
     undo_->setObjectName(QStringLiteral("thongBaoHoanTac"));
     undo_->setAccessibleName(QStringLiteral("Thông báo"));
     row->addStretch(1);
+    row->addSpacing(12);
     total_ = addLabel(row, this);
     total_->setObjectName(QStringLiteral("tongTien"));
     total_->setTextFormat(Qt::RichText);
@@ -53,7 +61,20 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     connect(&undoTimer_, &QTimer::timeout, this, [this] { showUndoMessage({}); });
     setTotal(Decimal());
     showUndoMessage({});
+    setPrices({}, false);
     refresh();
+}
+
+void StatusBar::setPrices(const QString& text, bool error)
+{
+    prices_->setFullText(text);
+    prices_->setVisible(!text.isEmpty());
+    pricesSeparator_->setVisible(!text.isEmpty());
+    if (prices_->property("loi").toBool() != error) {
+        prices_->setProperty("loi", error);
+        prices_->style()->unpolish(prices_);
+        prices_->style()->polish(prices_);
+    }
 }
 
 void StatusBar::setNorms(const QString& text, bool error)
@@ -107,6 +128,9 @@ void StatusBar::refresh()
 QString StatusBar::leftText() const
 {
     QString text = state_->text() + QStringLiteral(" · ") + autosave_->text();
+    if (!prices_->fullText().isEmpty()) {
+        text += QStringLiteral(" · ") + prices_->fullText();
+    }
     if (!undo_->text().isEmpty()) {
         text += QStringLiteral(" · ") + undo_->text();
     }

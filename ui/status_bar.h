@@ -14,6 +14,8 @@ class QLabel;
 
 namespace velor::ui {
 
+class ElidedLabel;
+
 class StatusBar : public QWidget {
     Q_OBJECT
 
@@ -26,6 +28,8 @@ public:
     // A failure of saving or of reading the saved copy; it takes the norms state's place until
     // cleared with an empty text.
     void setFailure(const QString& text);
+    // The price periods in use (after "Tự lưu trên máy"); nothing shown for an empty text.
+    void setPrices(const QString& text, bool error);
     // Shown for six seconds; a new message starts the time again.
     void showUndoMessage(const QString& text);
     // The sum of the work items' VL + NC + M; zero shows "Chưa có giá".
@@ -40,6 +44,8 @@ private:
 
     QLabel* state_ = nullptr;
     QLabel* autosave_ = nullptr;
+    QLabel* pricesSeparator_ = nullptr;
+    ElidedLabel* prices_ = nullptr;
     QLabel* undoSeparator_ = nullptr;
     QLabel* undo_ = nullptr;
     QLabel* total_ = nullptr;

@@ -188,6 +188,11 @@ void TitleBar::showDocument(const json::Value& duAn)
     boDinhMuc_->setCurrentText(bo);
 }
 
+void TitleBar::setPriceTablesTip(const QString& tip)
+{
+    bangGia_->setToolTip(tip);
+}
+
 void TitleBar::setUndoState(bool canUndo, bool canRedo)
 {
     undo_->setEnabled(canUndo);

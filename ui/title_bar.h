@@ -24,6 +24,8 @@ public:
     explicit TitleBar(QWidget* parent = nullptr);
 
     void showDocument(const json::Value& duAn);
+    // The price periods in use, shown as the "Bảng giá" box's tooltip.
+    void setPriceTablesTip(const QString& tip);
     void setUndoState(bool canUndo, bool canRedo);
     void setMaximised(bool maximised);
     void setColours(const ThemeColours& colours);

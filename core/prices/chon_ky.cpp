@@ -102,4 +102,67 @@ LuaChonLuong chonVanBanLuong(const json::Value& duAn, const std::vector<KyGia>& 
     return out;
 }
 
+Result<std::optional<VungLuongDuAn>> vungLuongDuAn(const json::Value& duAn, const NguonGia& nguon)
+{
+    const json::Value& luong = duAn.get("luongNC");
+    if (!luong.isObject()) {
+        return std::optional<VungLuongDuAn>();
+    }
+    const Result<std::vector<KyGia>> listed = lietKeKyGia(nguon);
+    if (!listed) {
+        return EvalError{"Không đọc được văn bản giá nhân công (" + listed.error().message + ")"};
+    }
+    const std::string_view maTinh = luong.get("maTinh").stringOr();
+    const std::string_view maKy = luong.get("ky").stringOr();
+    const std::string_view sha256 = luong.get("sha256").stringOr();
+    const KyGia* ky =
+        sha256.empty() ? nullptr : timKyGia(*listed, maTinh, "nhan-cong", maKy, sha256);
+    if (ky == nullptr) {
+        ky = timKyGia(*listed, maTinh, "nhan-cong", maKy);
+    }
+    if (ky == nullptr) {
+        return EvalError{"Máy chưa có đúng bản giá nhân công dự toán đã dùng: tải ở Giá công bố "
+                         "theo tỉnh, hoặc chọn và áp dụng lại ở Lương nhân công."};
+    }
+    Result<DuLieuKy> read = docKyGia(nguon, *ky);
+    if (!read) {
+        return EvalError{"Không đọc được văn bản giá nhân công (" + read.error().message + ")"};
+    }
+    VungLuongDuAn out;
+    out.kyLuong = read->duLieu;
+    const std::string_view maVung = luong.get("maVung").stringOr();
+    if (const json::Array* regions = out.kyLuong.get("vung").asArray();
+        regions && !maVung.empty()) {
+        for (const json::Value& region : *regions) {
+            if (region.get("ma").stringOr() == maVung) {
+                out.vung = region;
+                break;
+            }
+        }
+    }
+    out.moTa = std::string(out.kyLuong.get("tenTinh").stringOr()) + ", văn bản " +
+               std::string(out.kyLuong.get("vanBan").stringOr());
+    if (const std::string_view diaBan = luong.get("diaBan").stringOr(); !diaBan.empty()) {
+        out.moTa += ", " + std::string(diaBan);
+    }
+    out.moTa += ": " + (out.vung.isNull() ? std::string("chưa chọn khu vực")
+                                          : std::string(out.vung.get("ten").stringOr()));
+    return std::optional<VungLuongDuAn>(std::move(out));
+}
+
+std::string bangGiaVatLieuDangDung(const json::Value& duAn)
+{
+    const json::Value& table = json::getIn(duAn, {"giaVL", "dangDung"});
+    if (!table.isObject()) {
+        return {};
+    }
+    KyGia ky;
+    ky.tenTinh = std::string(table.get("tenTinh").stringOr());
+    ky.ky = std::string(table.get("ky").stringOr());
+    if (const double version = table.get("phienBan").numberOr(0); version >= 1) {
+        ky.phienBan = static_cast<std::int64_t>(version);
+    }
+    return nhanBangGiaVatLieu(ky);
+}
+
 }  // namespace velor

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "core/formula/result.h"
 #include "core/prices/ky_gia.h"
+#include "core/prices/nguon_gia.h"
 
 namespace velor {
 
@@ -30,5 +32,19 @@ struct LuaChonLuong {
 
 // The wage document of the project among the listed periods (all of them, not merged).
 LuaChonLuong chonVanBanLuong(const json::Value& duAn, const std::vector<KyGia>& dsKy);
+
+// The wage region the document's wage settings (`luongNC`) name: the period found among the listed
+// ones by its hash, else by its period code, read and checked; the region of `maVung` (null when
+// none); and the description "<tenTinh>, văn bản <vanBan>[, <diaBan>]: <region name>". Nothing
+// when the document has no wage settings.
+struct VungLuongDuAn {
+    json::Value kyLuong;
+    json::Value vung;
+    std::string moTa;
+};
+Result<std::optional<VungLuongDuAn>> vungLuongDuAn(const json::Value& duAn, const NguonGia& nguon);
+
+// The material table in use (`giaVL.dangDung`) as choice lists name it, or an empty text.
+std::string bangGiaVatLieuDangDung(const json::Value& duAn);
 
 }  // namespace velor

@@ -53,6 +53,7 @@ private slots:
     void priceStoreNames_data();
     void priceStoreNames();
     void priceStoreRoundTrip();
+    void priceStoreLinkOutOfTheStore();
     void excelWrite_data();
     void excelWrite();
     void excelWriteOnlyToChosenPaths();
@@ -166,6 +167,10 @@ void HostTest::priceStoreNames_data()
     QTest::newRow("folder only") << "ky/" << false;
     QTest::newRow("empty folder name") << "ky//a.json" << false;
     QTest::newRow("letter with mark") << "giá.json" << false;
+    QTest::newRow("device name") << "con.json" << false;
+    QTest::newRow("device name in a folder") << "ky/lpt1" << false;
+    QTest::newRow("dot folder") << "ky/./a.json" << false;
+    QTest::newRow("not a device") << "ky/com10.json" << true;
 }
 
 void HostTest::priceStoreNames()
@@ -197,6 +202,22 @@ void HostTest::priceStoreRoundTrip()
     QCOMPARE(await(host.doc_gia(QStringLiteral("ky/a1.json"))).giaTri().value(), text);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("bang-gia/ky/a1.json"))), text.toUtf8());
     QVERIFY(scratchFiles(dir.filePath(QStringLiteral("bang-gia/ky"))).isEmpty());
+}
+
+void HostTest::priceStoreLinkOutOfTheStore()
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    DesktopHost host(dir.path());
+    QVERIFY(await(host.ghi_gia(QStringLiteral("danh-sach.json"), QStringLiteral("{}"))).ok());
+    QFile secret(outside.filePath(QStringLiteral("x.json")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("bí mật");
+    secret.close();
+    QVERIFY(QFile::link(outside.path(), dir.filePath(QStringLiteral("bang-gia/ky"))));
+    const KetQuaVanBan read = await(host.doc_gia(QStringLiteral("ky/x.json")));
+    QVERIFY(!read.ok());
+    QCOMPARE(read.loi(), QStringLiteral("tên file kỳ giá không hợp lệ: ky/x.json"));
 }
 
 void HostTest::excelWrite_data()

@@ -353,5 +353,47 @@ TEST(TinhCuaDuAn, InOrderWithoutRepeatsOrUnknowns)
               std::vector<std::string>{});
 }
 
+TEST(VungLuongDuAn, TheRecordedWageRegionAndItsDescription)
+{
+    test::NguonGiaThu nguon;
+    nguon.nhung["danh-sach.json"] = catalogue(kWage);
+    const std::string wage =
+        R"j({"maTinh":"thanh-hoa","tenTinh":"Thanh Hóa","vanBan":"5190/SXD-KTVL","vung":[)j"
+        R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)","diaBan":"Các phường Hạc Thành","gia":{"nhom-1":"274000"}}]})j";
+    nguon.nhung["th/nc-2026-07.json"] = wage;
+    const std::string v2 = entryText("thanh-hoa/nhan-cong/2026-07", "thanh-hoa", "Thanh Hóa",
+                                     "nhan-cong", "2026-07", "ky/x.json", hash('7'));
+    nguon.kho["danh-sach.json"] = catalogue(v2);
+
+    EXPECT_FALSE(*vungLuongDuAn(parsed("{}"), nguon));
+    const auto described = [&](const std::string& luong) {
+        const auto result = vungLuongDuAn(parsed(R"({"luongNC":)" + luong + "}"), nguon);
+        return result ? (*result)->moTa : result.error().message;
+    };
+    EXPECT_EQ(described(R"({"maTinh":"thanh-hoa","ky":"2026-07","sha256":")" + hash('1') +
+                        R"(","maVung":"II","diaBan":"Hạc Thành"})"),
+              "Thanh Hóa, văn bản 5190/SXD-KTVL, Hạc Thành: Khu vực 1 (Vùng II)");
+    // A hash no longer listed falls back on the period code, which finds the carried version.
+    EXPECT_EQ(described(R"({"maTinh":"thanh-hoa","ky":"2026-07","sha256":"cu","maVung":""})"),
+              "Thanh Hóa, văn bản 5190/SXD-KTVL: chưa chọn khu vực");
+    EXPECT_EQ(described(R"({"maTinh":"thanh-hoa","ky":"2026-01","maVung":"II"})"),
+              "Máy chưa có đúng bản giá nhân công dự toán đã dùng: tải ở Giá công bố theo tỉnh, "
+              "hoặc chọn và áp dụng lại ở Lương nhân công.");
+    EXPECT_EQ(described(R"({"maTinh":"thanh-hoa","ky":"2026-07","sha256":")" + hash('7') + R"("})"),
+              "Không đọc được văn bản giá nhân công (Thiếu file kỳ giá đã tải: ky/x.json)");
+}
+
+TEST(BangGiaVatLieuDangDung, TheAppliedTableAsChoiceListsNameIt)
+{
+    EXPECT_EQ(bangGiaVatLieuDangDung(parsed("{}")), "");
+    EXPECT_EQ(
+        bangGiaVatLieuDangDung(parsed(
+            R"({"giaVL":{"dangDung":{"maTinh":"thanh-hoa","tenTinh":"Thanh Hóa","ky":"2026-Q3"}}})")),
+        "Thanh Hóa, kỳ Quý 3/2026");
+    EXPECT_EQ(bangGiaVatLieuDangDung(parsed(
+                  R"({"giaVL":{"dangDung":{"tenTinh":"Hà Nội","ky":"2026-07","phienBan":2}}})")),
+              "Hà Nội, kỳ 07/2026, phiên bản 2");
+}
+
 }  // namespace
 }  // namespace velor
