@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/run_benchmarks.h"
 #include "core/costs/dong_don_gia.h"
 #include "core/costs/dong_hao_phi.h"
 #include "core/costs/phu_luc_vua.h"
@@ -183,4 +184,4 @@ BENCHMARK(BM_CostSheetsRelease)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/run_benchmarks.h"
 #include "core/costs/dong_don_gia.h"
 #include "core/costs/dong_hao_phi.h"
 #include "core/costs/phu_luc_vua.h"
@@ -133,4 +134,4 @@ BENCHMARK(BM_SheetsAskedAgain)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

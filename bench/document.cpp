@@ -1,67 +1,19 @@
 // Speed of reading and writing a large estimate file, of one-row edits of a large work item, and
-// the memory an undo history of such edits costs (counted through the global allocator).
+// the memory an undo history of such edits costs (as the allocator reports its heap).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/heap.h"
+#include "bench/run_benchmarks.h"
 #include "core/document/document.h"
 
 namespace {
 
-std::atomic<std::size_t> liveBytes{0};
-
-struct alignas(std::max_align_t) AllocationHeader {
-    std::size_t size;
-};
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    void* memory = std::malloc(size + sizeof(AllocationHeader));
-    if (memory == nullptr) {
-        throw std::bad_alloc();
-    }
-    static_cast<AllocationHeader*>(memory)->size = size;
-    liveBytes.fetch_add(size, std::memory_order_relaxed);
-    return static_cast<AllocationHeader*>(memory) + 1;
-}
-
-// Out of line, so that the compiler does not pair a free() here with a new at its call sites.
-[[gnu::noinline]] void operator delete(void* pointer) noexcept
-{
-    if (pointer == nullptr) {
-        return;
-    }
-    AllocationHeader* header = static_cast<AllocationHeader*>(pointer) - 1;
-    liveBytes.fetch_sub(header->size, std::memory_order_relaxed);
-    std::free(header);
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete[](void* pointer) noexcept
-{
-    operator delete(pointer);
-}
-void operator delete(void* pointer, std::size_t) noexcept
-{
-    operator delete(pointer);
-}
-void operator delete[](void* pointer, std::size_t) noexcept
-{
-    operator delete(pointer);
-}
-
-namespace {
-
+using velor::bench::heapAllocatedBytes;
 using velor::json::Array;
 using velor::json::Object;
 using velor::json::Value;
@@ -97,7 +49,9 @@ Value workItem(int id, int rows)
     for (int n = 0; n < rows; ++n) {
         list.push_back(row(n));
     }
-    return Object{{"id", "w" + std::to_string(id)},
+    // Appended rather than prepended: GCC 12 at -O3 warns wrongly (-Wrestrict) about a short
+    // literal put before a temporary string.
+    return Object{{"id", std::string("w").append(std::to_string(id))},
                   {"ten", "Hạng mục " + std::to_string(id)},
                   {"dong", Array(std::move(list))}};
 }
@@ -192,22 +146,36 @@ BENCHMARK(BM_RestoreSubtotalsOf50000)->Unit(benchmark::kMicrosecond);
 void BM_UndoHistoryMemory(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::size_t before = liveBytes.load();
-        std::vector<Value> history{documentOf(1, 50000)};
-        const std::size_t one = liveBytes.load() - before;
+        const std::optional<std::size_t> before = heapAllocatedBytes();
+        if (!before) {
+            state.SkipWithError("the allocator does not report its heap (is tcmalloc linked?)");
+            return;
+        }
+        const auto grownSince = [&before] {
+            return static_cast<double>(*heapAllocatedBytes()) - static_cast<double>(*before);
+        };
+        std::vector<Value> history;
         history.reserve(201);
+        history.push_back(documentOf(1, 50000));
+        const double one = grownSince();
+        if (one <= 0) {
+            state.SkipWithError("building the document showed no growth of the heap");
+            return;
+        }
         for (std::size_t step = 0; step < 200; ++step) {
             const std::size_t at = (step * 7919) % 50000;
             history.push_back(velor::json::setIn(history.back(), {"hangMuc", 0, "dong", at, "ten"},
                                                  "sửa lần " + std::to_string(step)));
         }
-        const std::size_t all = liveBytes.load() - before;
-        state.counters["one_state_MB"] = static_cast<double>(one) / 1e6;
-        state.counters["history_over_one"] = static_cast<double>(all) / static_cast<double>(one);
+        const double all = grownSince();
+        state.counters["states"] = static_cast<double>(history.size());
+        state.counters["one_state_MB"] = one / 1e6;
+        state.counters["history_MB"] = all / 1e6;
+        state.counters["history_over_one"] = all / one;
     }
 }
 BENCHMARK(BM_UndoHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

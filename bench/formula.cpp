@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "bench/run_benchmarks.h"
 #include "core/formula/evaluator.h"
 #include "core/formula/measure.h"
 #include "core/formula/measurement_line.h"
@@ -107,4 +108,4 @@ BENCHMARK(decimalProduct);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/heap.h"
+#include "bench/run_benchmarks.h"
 #include "core/norms/thu_vien.h"
 #include "synthetic_norms.h"
 
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -61,15 +64,24 @@ void loadMemory(benchmark::State& state)
     const std::string& bytes = normsBytes();
     for (auto _ : state) {
         const Memory before = memoryNow();
+        const std::optional<std::size_t> heapBefore = velor::bench::heapAllocatedBytes();
         velor::KetQuaTaiDinhMuc loaded = velor::taiThuVien(bytes);
+        const std::optional<std::size_t> heapAfter = velor::bench::heapAllocatedBytes();
         const Memory after = memoryNow();
         if (!loaded.thuVien) {
             state.SkipWithError(loaded.loi.c_str());
             return;
         }
+        if (!heapBefore || !heapAfter || *heapAfter <= *heapBefore || after.peak <= 0) {
+            state.SkipWithError("the memory figures cannot be read");
+            return;
+        }
         state.counters["fileMB"] = static_cast<double>(bytes.size()) / 1e6;
         state.counters["entries"] = static_cast<double>(loaded.thuVien->soMa());
         state.counters["heldMB"] = static_cast<double>(loaded.thuVien->memoryBytes()) / 1e6;
+        // What the allocator hands out for the loaded library; resident memory also keeps the
+        // pages tcmalloc holds on to after the parse's scratch is freed.
+        state.counters["heapHeldMB"] = static_cast<double>(*heapAfter - *heapBefore) / 1e6;
         state.counters["rssGrowthMB"] = (after.resident - before.resident) / 1e6;
         state.counters["peakAboveStartMB"] =
             (std::max(after.peak, before.peak) - before.resident) / 1e6;
@@ -101,7 +113,8 @@ BENCHMARK(loadAndIndex)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const ThuVien& library()
 {
-    static const ThuVien loaded = *velor::taiThuVien(normsBytes()).thuVien;
+    // An unreadable file gives an empty library, and every search then reports no results.
+    static const ThuVien loaded = velor::taiThuVien(normsBytes()).thuVien.value_or(ThuVien());
     return loaded;
 }
 
@@ -135,6 +148,11 @@ void search(benchmark::State& state)
     }
     state.counters["results"] = static_cast<double>(found);
     state.counters["slowest_us"] = slowest;
+    // Each query is one that finds codes in a full norms set; none found would time the shortcut
+    // of an empty answer.
+    if (found == 0) {
+        state.SkipWithError("the query finds nothing");
+    }
 }
 BENCHMARK(search)->DenseRange(0, kQueries.size() - 1)->Unit(benchmark::kMicrosecond);
 
@@ -158,4 +176,4 @@ BENCHMARK(lookupCode);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
+#include "bench/run_benchmarks.h"
 #include "core/document/estimate_file.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
@@ -93,8 +95,13 @@ void BM_Pdf300Pages(benchmark::State& state)
         return;
     }
     pages.resize(kPages);
-    const QString path = QString::fromStdString(
-        (std::filesystem::temp_directory_path() / "velor-bench-300.pdf").string());
+    // A folder of this run's own: two runs on one machine must not write the same file.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const QString path = folder.filePath(QStringLiteral("velor-bench-300.pdf"));
     for (auto _ : state) {
         const QString error = velor::output::ghiPdf(path, pages, velor::output::ViTriSo::DuoiGiua,
                                                     velor::sheets::leCua(doc->duAn));
@@ -117,8 +124,5 @@ int main(int argc, char** argv)
     }
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velor::bench::runBenchmarks(argc, argv);
 }

@@ -101,12 +101,20 @@ void scrollStep(benchmark::State& state)
     if (view.moHinh().rowCount() < 3000) {
         state.SkipWithError("the page was not shown");
     }
-    // Three rows down, then drawing what the viewport shows.
+    // Three rows down, then drawing what the viewport shows; from the bottom back to the top, so
+    // that every step really moves (a step past the end would draw the same rows again).
+    constexpr int kThreeRows = 78;
+    const int end = bar->maximum();
+    if (end < 100 * kThreeRows) {
+        state.SkipWithError("the page does not scroll far enough to measure");
+        return;
+    }
     int step = 0;
     for (auto _ : state) {
-        bar->setValue((step++ % 2000) * 78);
+        bar->setValue((step++ * kThreeRows) % end);
         benchmark::DoNotOptimize(viewport->grab());
     }
+    state.counters["scrollEndPx"] = end;
 }
 BENCHMARK(scrollStep)->Unit(benchmark::kMillisecond);
 

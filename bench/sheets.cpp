@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_benchmarks.h"
 #include "core/document/json.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -110,4 +111,4 @@ BENCHMARK(BM_BuildOverlayAndPaginate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

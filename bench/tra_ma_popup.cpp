@@ -105,6 +105,14 @@ void typeQuery(benchmark::State& state, bool paint)
     state.counters["worstKeyMs"] = worst;
     state.counters["entries"] = static_cast<double>(bench::library().soMa());
     benchmark::DoNotOptimize(rows);
+    // Every query is one an estimator finds something with; none found means the panel no
+    // longer searches as the keys arrive, and the timing would be of an empty table.
+    p.query->setText(text);
+    const int results = p.table->model()->rowCount();
+    state.counters["results"] = results;
+    if (results == 0) {
+        state.SkipWithError("the query finds nothing");
+    }
 }
 
 void keystrokeToModel(benchmark::State& state)

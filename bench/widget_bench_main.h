@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "bench/run_benchmarks.h"
+
 namespace velor::bench {
 
 // `prepare` runs once the application exists (a theme, fonts) and before the first benchmark.
@@ -19,10 +21,7 @@ inline int runWidgetBenchmarks(int argc, char** argv,
     if (prepare) {
         prepare(app);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
 
 }  // namespace velor::bench

@@ -4,7 +4,6 @@
 // default the carried data/du-lieu/tt38-chot/tt38-dinh-muc.json).
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <map>
 #include <optional>
@@ -12,6 +11,8 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/heap.h"
+#include "bench/run_benchmarks.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -33,12 +34,6 @@ Value editOneCell(const Value& document, std::size_t step)
                                  ? rows[at].get("ten").stringOr() == "x" ? "y" : "x"
                                  : "2x" + std::to_string(step % 97 + 1) + ",5";
     return velor::json::setIn(document, {"hangMuc", 0, "dong", at, field}, text);
-}
-
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 void BM_RecomputeAfterOneCellEdit(benchmark::State& state)
@@ -116,31 +111,43 @@ void BM_UndoHistoryMemory(benchmark::State& state)
 {
     const velor::TraMa traMa(library());  // loaded before anything is counted
     for (auto _ : state) {
-        const std::size_t before = heapInUse();
+        const std::optional<std::size_t> before = heapAllocatedBytes();
+        if (!before) {
+            state.SkipWithError("the allocator does not report its heap (is tcmalloc linked?)");
+            return;
+        }
+        // Signed: what other objects free meanwhile can make a difference negative.
+        const auto grownSince = [&before] {
+            return static_cast<double>(*heapAllocatedBytes()) - static_cast<double>(*before);
+        };
         std::optional<Value> loaded = openLarge(50000);
         if (!ready(state, loaded)) {
             return;
         }
-        const std::size_t one = heapInUse() - before;
+        const double one = grownSince();
+        if (one <= 0) {
+            state.SkipWithError("loading the document showed no growth of the heap");
+            return;
+        }
         std::vector<Value> history{*loaded};
         loaded.reset();
         history.reserve(201);
         for (std::size_t step = 1; step <= 200; ++step) {
             history.push_back(editOneCell(history.back(), step));
         }
-        const std::size_t all = heapInUse() - before;
+        const double all = grownSince();
         const auto result = velor::computeWorkItem(rowsOf(history.back()), history.back(), traMa);
-        const std::size_t withResult = heapInUse() - before;
+        const double withResult = grownSince();
         benchmark::DoNotOptimize(result);
-        state.counters["one_state_MB"] = static_cast<double>(one) / 1e6;
-        state.counters["history_over_one"] = static_cast<double>(all) / static_cast<double>(one);
-        // Heap reuse can make this difference negative on a repeated run; keep the sign.
-        state.counters["result_MB"] =
-            (static_cast<double>(withResult) - static_cast<double>(all)) / 1e6;
+        state.counters["states"] = static_cast<double>(history.size());
+        state.counters["one_state_MB"] = one / 1e6;
+        state.counters["history_MB"] = all / 1e6;
+        state.counters["history_over_one"] = all / one;
+        state.counters["result_MB"] = (withResult - all) / 1e6;
     }
 }
 BENCHMARK(BM_UndoHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()

@@ -56,6 +56,17 @@ std::unique_ptr<Screen> openScreen(benchmark::State& state)
     return screen;
 }
 
+// The typed quantity of the work item's row `id`.
+std::string quantityOf(const json::Value& document, const std::string& id)
+{
+    for (const json::Value& row : bench::rowsOf(document)) {
+        if (row.get("id").stringOr() == id) {
+            return std::string(row.get("klNhap").stringOr());
+        }
+    }
+    return {};
+}
+
 // The first task row that is on screen, for typing its quantity.
 int visibleTask(const ui::WorksheetModel& model)
 {
@@ -78,16 +89,25 @@ void confirmedEditToRepaint(benchmark::State& state)
     ui::WorksheetGrid& grid = *screen->view.grid();
     const ui::WorksheetModel& model = *screen->view.model();
     const int row = visibleTask(model);
+    if (row < 0) {
+        state.SkipWithError("no task row to edit");
+        return;
+    }
     const std::string id = model.dong(row).id;
     int step = 0;
+    std::string typed;
     for (auto _ : state) {
+        typed = std::to_string(10 + step++ % 50) + ",5";
         grid.denO(id, "kl");
-        grid.batDauSua(QString::number(10 + step++ % 50) + QStringLiteral(",5"));
+        grid.batDauSua(QString::fromStdString(typed));
         grid.xacNhanSua();
         benchmark::DoNotOptimize(grid.viewport()->grab());
     }
+    // An edit that never reached the document would time an idle grid.
     if (model.dong(model.dongCua(id)).loai != LoaiDongLuoi::HangMuc) {
         state.SkipWithError("the edited row went away");
+    } else if (quantityOf(screen->store.hienTai(), id) != typed) {
+        state.SkipWithError("the typed quantity did not reach the document");
     }
 }
 BENCHMARK(confirmedEditToRepaint)->Unit(benchmark::kMillisecond);
@@ -100,12 +120,17 @@ void newRowToRepaint(benchmark::State& state)
         return;
     }
     ui::WorksheetGrid& grid = *screen->view.grid();
+    const std::size_t rowsBefore = bench::rowsOf(screen->store.hienTai()).size();
     int step = 0;
     for (auto _ : state) {
         grid.denO("__moi__", "ten");
         grid.batDauSua(QStringLiteral("Xây tường gạch đặc số ") + QString::number(step++));
         grid.xacNhanSua();
         benchmark::DoNotOptimize(grid.viewport()->grab());
+    }
+    const std::size_t added = bench::rowsOf(screen->store.hienTai()).size() - rowsBefore;
+    if (added != static_cast<std::size_t>(step)) {
+        state.SkipWithError("typing on the new row did not add a row each time");
     }
 }
 BENCHMARK(newRowToRepaint)->Unit(benchmark::kMillisecond);
@@ -118,6 +143,10 @@ void scrollOnePage(benchmark::State& state)
     }
     QScrollBar* bar = screen->view.grid()->verticalScrollBar();
     QWidget* viewport = screen->view.grid()->viewport();
+    if (bar->maximum() < 2 * bar->pageStep()) {
+        state.SkipWithError("the grid does not scroll: nothing to measure");
+        return;
+    }
     int page = 0;
     for (auto _ : state) {
         bar->setValue((page++ * bar->pageStep()) % std::max(1, bar->maximum()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/run_benchmarks.h"
 #include "core/document/estimate_file.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
@@ -84,4 +85,4 @@ void BM_ExportPlain(benchmark::State& state)
 
 BENCHMARK(BM_ExportLinked)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPlain)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()
