@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/run_benchmarks.h"
 #include "core/document/json.h"
 #include "core/prices/doc_ky_gia.h"
 #include "core/prices/xa_phuong.h"
@@ -132,6 +133,12 @@ void suggestEachKeystroke(benchmark::State& state, const GoiYXa& picker)
             benchmark::DoNotOptimize(picker.goiY(prefix));
         }
     }
+    // The whole name is a commune of the list: no suggestion would time the empty answer.
+    const std::size_t found = picker.goiY(typed).xa.size();
+    state.counters["suggested"] = static_cast<double>(found);
+    if (found == 0) {
+        state.SkipWithError("the typed commune is not suggested");
+    }
     const auto keystrokes =
         state.iterations() * static_cast<benchmark::IterationCount>(prefixes.size());
     state.SetItemsProcessed(keystrokes);
@@ -164,4 +171,4 @@ BENCHMARK(BM_GoiYXa_CaNuoc)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELOR_BENCHMARK_MAIN()
