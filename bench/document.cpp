@@ -13,7 +13,7 @@
 
 namespace {
 
-using velor::bench::heapAllocatedBytes;
+using velor::bench::HeapGrowth;
 using velor::json::Array;
 using velor::json::Object;
 using velor::json::Value;
@@ -146,18 +146,14 @@ BENCHMARK(BM_RestoreSubtotalsOf50000)->Unit(benchmark::kMicrosecond);
 void BM_UndoHistoryMemory(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::optional<std::size_t> before = heapAllocatedBytes();
-        if (!before) {
-            state.SkipWithError("the allocator does not report its heap (is tcmalloc linked?)");
+        const HeapGrowth grown(state);
+        if (!grown.readable()) {
             return;
         }
-        const auto grownSince = [&before] {
-            return static_cast<double>(*heapAllocatedBytes()) - static_cast<double>(*before);
-        };
         std::vector<Value> history;
         history.reserve(201);
         history.push_back(documentOf(1, 50000));
-        const double one = grownSince();
+        const double one = grown.bytes();
         if (one <= 0) {
             state.SkipWithError("building the document showed no growth of the heap");
             return;
@@ -167,7 +163,7 @@ void BM_UndoHistoryMemory(benchmark::State& state)
             history.push_back(velor::json::setIn(history.back(), {"hangMuc", 0, "dong", at, "ten"},
                                                  "sửa lần " + std::to_string(step)));
         }
-        const double all = grownSince();
+        const double all = grown.bytes();
         state.counters["states"] = static_cast<double>(history.size());
         state.counters["one_state_MB"] = one / 1e6;
         state.counters["history_MB"] = all / 1e6;

@@ -5,6 +5,8 @@
 // The symbol is weak so that a build without tcmalloc still links, and then the figure is
 // reported as unreadable rather than as zero.
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <optional>
 
@@ -22,5 +24,29 @@ inline std::optional<std::size_t> heapAllocatedBytes()
     }
     return bytes;
 }
+
+// How much the heap grew since this was made. When the allocator cannot tell, the benchmark is
+// marked failed and readable() is false.
+class HeapGrowth {
+public:
+    explicit HeapGrowth(benchmark::State& state) : start_(heapAllocatedBytes())
+    {
+        if (!start_) {
+            state.SkipWithError("the allocator does not report its heap (is tcmalloc linked?)");
+        }
+    }
+
+    bool readable() const { return start_.has_value(); }
+
+    // Signed: what other objects free meanwhile can make the difference negative.
+    double bytes() const
+    {
+        return static_cast<double>(heapAllocatedBytes().value_or(0)) -
+               static_cast<double>(start_.value_or(0));
+    }
+
+private:
+    std::optional<std::size_t> start_;
+};
 
 }  // namespace velor::bench

@@ -111,20 +111,15 @@ void BM_UndoHistoryMemory(benchmark::State& state)
 {
     const velor::TraMa traMa(library());  // loaded before anything is counted
     for (auto _ : state) {
-        const std::optional<std::size_t> before = heapAllocatedBytes();
-        if (!before) {
-            state.SkipWithError("the allocator does not report its heap (is tcmalloc linked?)");
+        const HeapGrowth grown(state);
+        if (!grown.readable()) {
             return;
         }
-        // Signed: what other objects free meanwhile can make a difference negative.
-        const auto grownSince = [&before] {
-            return static_cast<double>(*heapAllocatedBytes()) - static_cast<double>(*before);
-        };
         std::optional<Value> loaded = openLarge(50000);
         if (!ready(state, loaded)) {
             return;
         }
-        const double one = grownSince();
+        const double one = grown.bytes();
         if (one <= 0) {
             state.SkipWithError("loading the document showed no growth of the heap");
             return;
@@ -135,9 +130,9 @@ void BM_UndoHistoryMemory(benchmark::State& state)
         for (std::size_t step = 1; step <= 200; ++step) {
             history.push_back(editOneCell(history.back(), step));
         }
-        const double all = grownSince();
+        const double all = grown.bytes();
         const auto result = velor::computeWorkItem(rowsOf(history.back()), history.back(), traMa);
-        const double withResult = grownSince();
+        const double withResult = grown.bytes();
         benchmark::DoNotOptimize(result);
         state.counters["states"] = static_cast<double>(history.size());
         state.counters["one_state_MB"] = one / 1e6;
