@@ -202,6 +202,30 @@ private slots:
         QCOMPARE(screen.grid()->tieuDiem().dong, model.dongCua("t2"));
     }
 
+    // On a fresh profile the grid shows every column at its own width with the row number, STT,
+    // drawing mark and code fixed, not all at one width until a column is hidden and shown.
+    void aFreshProfileShowsTheDefaultWidths()
+    {
+        QVERIFY(!ui::readStored(QString::fromLatin1(ui::kWorksheetViewKey)).has_value());
+        Screen screen;
+        const std::pair<const char*, int> widths[] = {
+            {"stt", 46},      {"kyHieuBV", 72}, {"ma", 100}, {"donVi", 70},  {"sl", 64},
+            {"dai", 56},      {"rong", 56},     {"cao", 56}, {"heSoCK", 60}, {"klMot", 88},
+            {"kl", 92},       {"dgVL", 96},     {"ttM", 96}, {"hsVL", 42},   {"hsM", 42},
+            {"nguonGia", 90}, {"nguonDM", 90},
+        };
+        for (const auto& [id, width] : widths) {
+            const int column = screen.model().cotCua(id);
+            QVERIFY2(column >= 0, id);
+            QVERIFY2(screen.grid()->rongCot(column) == width,
+                     qPrintable(QStringLiteral("%1: %2")
+                                    .arg(QString::fromLatin1(id))
+                                    .arg(screen.grid()->rongCot(column))));
+        }
+        QVERIFY(screen.grid()->rongCot(screen.model().cotCua("ten")) >= 260);
+        QCOMPARE(screen.grid()->soCotGhim(), 3);
+    }
+
     void columnsAreHiddenMovedAndRemembered()
     {
         {

@@ -69,7 +69,7 @@ WorksheetGrid::~WorksheetGrid() = default;
 void WorksheetGrid::datCot(std::vector<int> rong, int soCotGhim)
 {
     widths_ = std::move(rong);
-    frozen_ = std::clamp(soCotGhim, 0, static_cast<int>(widths_.size()));
+    frozenWanted_ = std::clamp(soCotGhim, 0, static_cast<int>(widths_.size()));
     relayout();
 }
 
@@ -83,13 +83,17 @@ int WorksheetGrid::rongCot(int cot) const
 void WorksheetGrid::relayout()
 {
     const int columns = model_.columnCount();
-    widths_.resize(static_cast<std::size_t>(columns), 80);
-    frozen_ = std::min(frozen_, columns);
-    shownWidths_ = widths_;
+    // The widths and fixed columns asked for outlive a model that has no columns yet (the view
+    // sets them before its first document): cutting them to the model's count lost them all.
+    if (widths_.size() < static_cast<std::size_t>(columns)) {
+        widths_.resize(static_cast<std::size_t>(columns), 80);
+    }
+    frozen_ = std::min(frozenWanted_, columns);
+    shownWidths_.assign(widths_.begin(), widths_.begin() + columns);
     const int description = model_.cotCua("ten");
     if (description >= 0) {
-        const int others = std::accumulate(widths_.begin(), widths_.end(), 0) -
-                           widths_[static_cast<std::size_t>(description)];
+        const int others = std::accumulate(shownWidths_.begin(), shownWidths_.end(), 0) -
+                           shownWidths_[static_cast<std::size_t>(description)];
         const int rest = viewport()->width() - kRongSoDong - others;
         int& ten = shownWidths_[static_cast<std::size_t>(description)];
         ten = std::max({ten, rest, 260});

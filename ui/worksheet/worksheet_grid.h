@@ -170,6 +170,7 @@ private:
     std::vector<int> lefts_;  // per column and one past the end, content x
     std::vector<int> tops_;   // per model row and one past the end, content y
     int frozen_ = 0;
+    int frozenWanted_ = 0;  // as asked, before the model has its columns
     OLuoiChon focus_{-1, -1};
     OLuoiChon anchor_{-1, -1};
     QLineEdit* editor_ = nullptr;
