@@ -64,6 +64,8 @@ DongThietBi lineOf(const json::Value& line, int item, std::size_t position)
     out.ma = textOf(line.get("ma"));
     out.ten = textOf(line.get("ten"));
     out.donVi = textOf(line.get("donVi"));
+    out.soLuongNhap = textOf(line.get("soLuong"));
+    out.donGiaNhap = textOf(line.get("donGia"));
     out.soLuong = valueOf(line.get("soLuong"));
     out.donGia = valueOf(line.get("donGia"));
     out.thueSuat = rateOf(line.get("thue"));
@@ -104,6 +106,7 @@ TongHopThietBi tongHopThietBi(const json::Value& thietBi)
         if (!item.coDong) {
             const json::Value& entry = typed.get(std::to_string(item.so));
             item.thueSuat = rateOf(entry.get("thue"));
+            item.truocNhap = textOf(entry.get("truoc"));
             const Decimal truoc = roundPlaces(valueOf(entry.get("truoc")).value_or(Decimal()), 0);
             item.tien = tienCoThue(truoc, *item.thueSuat);
         }

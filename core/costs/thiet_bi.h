@@ -43,6 +43,8 @@ struct DongThietBi {
     std::optional<Decimal> donGia;
     Decimal thueSuat;  // percent
     Tien tien;
+    std::string soLuongNhap;  // the texts as typed
+    std::string donGiaNhap;
 };
 
 struct KhoanThietBi {
@@ -51,6 +53,7 @@ struct KhoanThietBi {
     bool coDong = false;
     std::vector<DongThietBi> dong;    // items 1 and 2
     std::optional<Decimal> thueSuat;  // items 3 to 9
+    std::string truocNhap;            // the typed pre-tax value of items 3 to 9
     Tien tien;
 };
 

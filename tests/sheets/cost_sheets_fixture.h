@@ -188,11 +188,18 @@ private:
         return out;
     }
 
+    // The cells of a column between two rows, or of a row between two columns.
     Decimal range(std::string_view first, std::string_view last) const
     {
         const At a = at_.at(std::string(first));
         const At b = at_.at(std::string(last));
         Decimal sum;
+        if (a.row == b.row) {
+            for (std::size_t c = a.column; c <= b.column; ++c) {
+                sum += pages_[a.page]->row(a.row).at(c).so.value_or(Decimal());
+            }
+            return sum;
+        }
         for (std::size_t r = a.row; r <= b.row; ++r) {
             sum += pages_[a.page]->row(r).at(a.column).so.value_or(Decimal());
         }
@@ -228,5 +235,25 @@ private:
     std::map<std::string, At> at_;
     std::map<std::string, Decimal> outside_;
 };
+
+// Every cell with a formula that must hold (not the optional links) shows what the formula gives.
+inline void expectFormulasHold(const Trang& page, const Keys& keys, std::string_view name)
+{
+    int checked = 0;
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        for (const O& cell : page.row(r).o) {
+            if (cell.ct.empty() || cell.ct.front().starts_with('?')) {
+                continue;
+            }
+            const std::optional<Decimal> worked = keys.evaluate(cell.ct.front());
+            const Decimal shown = cell.so.value_or(Decimal());
+            ASSERT_TRUE(worked.has_value()) << name << " row " << r << ": " << cell.ct.front();
+            EXPECT_EQ(*worked, shown)
+                << name << " row " << r << " " << cell.khoa << ": " << cell.ct.front();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << name;
+}
 
 }  // namespace velor::sheets::cost_fixture

@@ -21,25 +21,7 @@ Decimal number(std::string_view canonical)
     return canonicalOr(canonical, Decimal());
 }
 
-// Every cell with a formula that must hold (not the optional links) shows what the formula gives.
-void expectFormulasHold(const Trang& page, const Keys& keys, std::string_view name)
-{
-    int checked = 0;
-    for (std::size_t r = 0; r < page.soDong(); ++r) {
-        for (const O& cell : page.row(r).o) {
-            if (cell.ct.empty() || cell.ct.front().starts_with('?')) {
-                continue;
-            }
-            const std::optional<Decimal> worked = keys.evaluate(cell.ct.front());
-            const Decimal shown = cell.so.value_or(Decimal());
-            ASSERT_TRUE(worked.has_value()) << name << " row " << r << ": " << cell.ct.front();
-            EXPECT_EQ(*worked, shown)
-                << name << " row " << r << " " << cell.khoa << ": " << cell.ct.front();
-            ++checked;
-        }
-    }
-    EXPECT_GT(checked, 0) << name;
-}
+using cost_fixture::expectFormulasHold;
 
 // The sheets of the fixture's work item, with the worksheet page their formulas start from.
 struct Sheets {
