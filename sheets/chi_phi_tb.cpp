@@ -94,16 +94,6 @@ O typedNumber(const std::optional<Decimal>& value, std::string_view typed, int p
     return cell;
 }
 
-O amount(const Decimal& value, const DinhDang& style, std::string key, std::string formula)
-{
-    O cell = cost_sheets::oSo(value, 0, style);
-    cell.khoa = std::move(key);
-    if (!formula.empty()) {
-        cell.ct = {std::move(formula)};
-    }
-    return cell;
-}
-
 std::string joined(const std::vector<std::string>& keys)
 {
     std::string out;
@@ -144,12 +134,14 @@ public:
                                      key("donGia"), edit("donGia")));
         row.dat(kThueSuat, typedNumber(line.thueSuat, {}, 2, s.centre, key("thueSuat"),
                                        edit("thue"), "Thuế suất GTGT (%)"));
-        row.dat(kTruoc, amount(line.tien.truoc, s.right, key("truoc"),
-                               noi({"ROUND({", base, "soLuong}*{", base, "donGia};0)"})));
-        row.dat(kThue, amount(line.tien.thue, s.right, key("thue"),
-                              noi({"ROUND({", base, "truoc}*{", base, "thueSuat}%;0)"})));
-        row.dat(kSau, amount(line.tien.sau, s.right, key("sau"),
-                             noi({"{", base, "truoc}+{", base, "thue}"})));
+        row.dat(kTruoc,
+                cost_sheets::oTien(line.tien.truoc, s.right, key("truoc"),
+                                   noi({"ROUND({", base, "soLuong}*{", base, "donGia};0)"})));
+        row.dat(kThue,
+                cost_sheets::oTien(line.tien.thue, s.right, key("thue"),
+                                   noi({"ROUND({", base, "truoc}*{", base, "thueSuat}%;0)"})));
+        row.dat(kSau, cost_sheets::oTien(line.tien.sau, s.right, key("sau"),
+                                         noi({"{", base, "truoc}+{", base, "thue}"})));
         row.them(builder_, std::nullopt);
     }
 
@@ -170,9 +162,12 @@ public:
                 parts[1].push_back(noi({"tb.", line.id, ".thue"}));
                 parts[2].push_back(noi({"tb.", line.id, ".sau"}));
             }
-            row.dat(kTruoc, amount(item.tien.truoc, s.boldRight, base + "truoc", joined(parts[0])));
-            row.dat(kThue, amount(item.tien.thue, s.boldRight, base + "thue", joined(parts[1])));
-            row.dat(kSau, amount(item.tien.sau, s.boldRight, base + "sau", joined(parts[2])));
+            row.dat(kTruoc, cost_sheets::oTien(item.tien.truoc, s.boldRight, base + "truoc",
+                                               joined(parts[0])));
+            row.dat(kThue, cost_sheets::oTien(item.tien.thue, s.boldRight, base + "thue",
+                                              joined(parts[1])));
+            row.dat(kSau,
+                    cost_sheets::oTien(item.tien.sau, s.boldRight, base + "sau", joined(parts[2])));
         } else {
             const std::string hook = noi({"khoan:", n, ":"});
             // A value not typed stays blank: these items are there only when the project has them.
@@ -185,10 +180,11 @@ public:
             row.dat(kTruoc, std::move(truoc));
             row.dat(kThueSuat, typedNumber(item.thueSuat, {}, 2, s.centre, base + "thueSuat",
                                            hook + "thue", "Thuế suất GTGT (%)"));
-            row.dat(kThue, amount(item.tien.thue, s.right, base + "thue",
-                                  noi({"ROUND({", base, "truoc}*{", base, "thueSuat}%;0)"})));
-            row.dat(kSau, amount(item.tien.sau, s.right, base + "sau",
-                                 noi({"{", base, "truoc}+{", base, "thue}"})));
+            row.dat(kThue,
+                    cost_sheets::oTien(item.tien.thue, s.right, base + "thue",
+                                       noi({"ROUND({", base, "truoc}*{", base, "thueSuat}%;0)"})));
+            row.dat(kSau, cost_sheets::oTien(item.tien.sau, s.right, base + "sau",
+                                             noi({"{", base, "truoc}+{", base, "thue}"})));
         }
         row.them(builder_, std::nullopt);
         for (const DongThietBi& line : item.dong) {
@@ -220,12 +216,14 @@ Trang trangChiPhiThietBi(const json::Value& duAn, const TongHopThietBi& tongHop)
         parts[1].push_back(noi({"tb.k", n, ".thue"}));
         parts[2].push_back(noi({"tb.k", n, ".sau"}));
     }
-    builder.dongBang(
-        {{kTen, cost_sheets::oChu("TỔNG CỘNG", s.total)},
-         {kTruoc, amount(tongHop.tong.truoc, s.totalRight, "tb.tong.truoc", joined(parts[0]))},
-         {kThue, amount(tongHop.tong.thue, s.totalRight, "tb.tong.thue", joined(parts[1]))},
-         {kSau, amount(tongHop.tong.sau, s.totalRight, "tb.tong.sau", joined(parts[2]))},
-         {kKyHieu, cost_sheets::oChu("Gtb", s.total.merged(giua()))}});
+    builder.dongBang({{kTen, cost_sheets::oChu("TỔNG CỘNG", s.total)},
+                      {kTruoc, cost_sheets::oTien(tongHop.tong.truoc, s.totalRight, "tb.tong.truoc",
+                                                  joined(parts[0]))},
+                      {kThue, cost_sheets::oTien(tongHop.tong.thue, s.totalRight, "tb.tong.thue",
+                                                 joined(parts[1]))},
+                      {kSau, cost_sheets::oTien(tongHop.tong.sau, s.totalRight, "tb.tong.sau",
+                                                joined(parts[2]))},
+                      {kKyHieu, cost_sheets::oChu("Gtb", s.total.merged(giua()))}});
     O words = cost_sheets::oChu(noi({"Bằng chữ: ", tongHop.bangChu}),
                                 ghepKieu({dam(), nghieng(), giua()}));
     words.gop = kSau;

@@ -1,11 +1,14 @@
 #include "sheets/chi_phi_tb_edit.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/costs/thiet_bi.h"
 #include "core/document/ids.h"
 #include "core/document/json.h"
+#include "sheets/typed_store.h"
 
 namespace velor::sheets {
 namespace {
@@ -15,12 +18,7 @@ constexpr std::array<std::string_view, 6> kLineFields = {"ma",      "ten",    "d
 
 bool oneOf(std::string_view field, std::span<const std::string_view> fields)
 {
-    for (const std::string_view one : fields) {
-        if (one == field) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(fields, field) != fields.end();
 }
 
 // "a:b" split at its last ":"; nothing without one.
@@ -40,28 +38,6 @@ const json::Array& linesOf(const json::Value& duAn)
     return lines != nullptr ? *lines : none;
 }
 
-// Stores the text under the path, or removes the entry for an empty text (dropping the objects
-// that become empty); the document itself when nothing changes.
-json::Value stored(const json::Value& duAn, std::initializer_list<json::PathStep> path,
-                   std::string_view typed)
-{
-    if (!typed.empty()) {
-        return json::setIn(duAn, path, std::string(typed));
-    }
-    if (json::getIn(duAn, path).isNull()) {
-        return duAn;
-    }
-    return json::eraseIn(duAn, path);
-}
-
-std::optional<json::Value> changed(const json::Value& before, json::Value after)
-{
-    if (after.sameAs(before) || after == before) {
-        return std::nullopt;
-    }
-    return after;
-}
-
 }  // namespace
 
 std::optional<json::Value> suaChiPhiThietBi(const json::Value& duAn, std::string_view editKey,
@@ -75,7 +51,8 @@ std::optional<json::Value> suaChiPhiThietBi(const json::Value& duAn, std::string
         const json::Array& lines = linesOf(duAn);
         for (std::size_t k = 0; k < lines.size(); ++k) {
             if (lines[k].get("id").stringOr() == parts->first) {
-                return changed(duAn, stored(duAn, {"thietBi", "dong", k, parts->second}, typed));
+                const json::PathStep path[] = {"thietBi", "dong", k, parts->second};
+                return neuKhac(duAn, ghiVanBanGo(duAn, path, typed, 4));
             }
         }
         return std::nullopt;
@@ -88,12 +65,8 @@ std::optional<json::Value> suaChiPhiThietBi(const json::Value& duAn, std::string
         if (!parts || !oneOf(parts->first, items) || !oneOf(parts->second, fields)) {
             return std::nullopt;
         }
-        json::Value after = stored(duAn, {"thietBi", "khoan", parts->first, parts->second}, typed);
-        const json::Value& entry = json::getIn(after, {"thietBi", "khoan", parts->first});
-        if (const json::Object* object = entry.asObject(); object != nullptr && object->empty()) {
-            after = json::eraseIn(after, {"thietBi", "khoan", parts->first});
-        }
-        return changed(duAn, std::move(after));
+        const json::PathStep path[] = {"thietBi", "khoan", parts->first, parts->second};
+        return neuKhac(duAn, ghiVanBanGo(duAn, path, typed, 2));
     }
     return std::nullopt;
 }

@@ -91,6 +91,16 @@ O oSo(const std::optional<Decimal>& value, int places, const DinhDang& style)
     return cell;
 }
 
+O oTien(const Decimal& value, const DinhDang& style, std::string key, std::string formula)
+{
+    O cell = oSo(value, 0, style);
+    cell.khoa = std::move(key);
+    if (!formula.empty()) {
+        cell.ct = {std::move(formula)};
+    }
+    return cell;
+}
+
 O& datMuc(O& cell, std::string_view canonical, bool percentage, const DinhDang& style)
 {
     cell.dd = style;

@@ -51,6 +51,8 @@ void dauTrang(SheetBuilder& builder, std::string_view title, const json::Value& 
 // exact value behind it; locked.
 O& datSo(O& cell, const std::optional<Decimal>& value, int places, const DinhDang& style);
 O oSo(const std::optional<Decimal>& value, int places, const DinhDang& style);
+// A computed whole-đồng amount with its reference key and, when given, its link formula.
+O oTien(const Decimal& value, const DinhDang& style, std::string key, std::string formula);
 // A canonical number text ("0.02") shown in Vietnamese form, "%" appended for a percentage; blank
 // when zero or unreadable. Locked.
 O& datMuc(O& cell, std::string_view canonical, bool percentage, const DinhDang& style);

@@ -406,7 +406,7 @@ private:
     static O number(const Decimal& value, const DinhDang& style, std::string key,
                     std::string formula)
     {
-        return withFormula(cost_sheets::oSo(value, 0, style), std::move(key), std::move(formula));
+        return cost_sheets::oTien(value, style, std::move(key), std::move(formula));
     }
 
     std::string range(std::string_view field) const
@@ -441,10 +441,7 @@ Trang trangDuPhongTruotGia(const json::Value& duAn, const KetQuaTruotGia& ketQua
     const std::vector<double> widths = writer.widths();
     SheetBuilder builder{std::span<const double>(widths)};
     dongTieuDe(builder, kTieuDeDpTruotGia);
-    O basis = cost_sheets::oChu(std::string(kCanCu), ghepKieu({nghieng(), giua()}));
-    basis.gop = builder.soCot() - 1;
-    basis.xuong = true;
-    builder.dong({{0, std::move(basis)}});
+    dongCanCu(builder, kCanCu);
     dongNhan(builder, "Công trình", duAn.get("ten").stringOr());
     builder.trong();
     writer.inputs(builder);

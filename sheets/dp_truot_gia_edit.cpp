@@ -1,9 +1,12 @@
 #include "sheets/dp_truot_gia_edit.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/document/json.h"
+#include "sheets/typed_store.h"
 
 namespace velor::sheets {
 namespace {
@@ -12,15 +15,9 @@ constexpr std::array<std::string_view, 5> kFields = {"coSoTu", "coSoDen", "tienD
                                                      "bienDong"};
 constexpr std::array<std::string_view, 3> kYearMaps = {"chiSo", "phanBo", "laiVay"};
 
-template <std::size_t N>
-bool oneOf(std::string_view name, const std::array<std::string_view, N>& names)
+bool oneOf(std::string_view name, std::span<const std::string_view> names)
 {
-    for (const std::string_view one : names) {
-        if (one == name) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(names, name) != names.end();
 }
 
 // A year as the sheet writes it: digits, at most a few of them.
@@ -37,41 +34,14 @@ bool isYear(std::string_view text)
     return true;
 }
 
-// The entry removed, and the map with it when it becomes empty; the document when there is none.
-json::Value without(const json::Value& duAn, std::string_view map, std::string_view year)
-{
-    if (json::getIn(duAn, {"truotGia", map, year}).isNull()) {
-        return duAn;
-    }
-    json::Value after = json::eraseIn(duAn, {"truotGia", map, year});
-    if (const json::Object* rest = json::getIn(after, {"truotGia", map}).asObject();
-        rest != nullptr && rest->empty()) {
-        after = json::eraseIn(after, {"truotGia", map});
-    }
-    return after;
-}
-
-std::optional<json::Value> changed(const json::Value& before, json::Value after)
-{
-    if (after.sameAs(before) || after == before) {
-        return std::nullopt;
-    }
-    return after;
-}
-
 }  // namespace
 
 std::optional<json::Value> suaTruotGia(const json::Value& duAn, std::string_view editKey,
                                        std::string_view typed)
 {
     if (oneOf(editKey, kFields)) {
-        if (typed.empty()) {
-            if (json::getIn(duAn, {"truotGia", editKey}).isNull()) {
-                return std::nullopt;
-            }
-            return changed(duAn, json::eraseIn(duAn, {"truotGia", editKey}));
-        }
-        return changed(duAn, json::setIn(duAn, {"truotGia", editKey}, std::string(typed)));
+        const json::PathStep path[] = {"truotGia", editKey};
+        return neuKhac(duAn, ghiVanBanGo(duAn, path, typed, 2));
     }
     const std::size_t colon = editKey.find(':');
     if (colon == std::string_view::npos) {
@@ -82,10 +52,8 @@ std::optional<json::Value> suaTruotGia(const json::Value& duAn, std::string_view
     if (!oneOf(map, kYearMaps) || !isYear(year)) {
         return std::nullopt;
     }
-    if (typed.empty()) {
-        return changed(duAn, without(duAn, map, year));
-    }
-    return changed(duAn, json::setIn(duAn, {"truotGia", map, year}, std::string(typed)));
+    const json::PathStep path[] = {"truotGia", map, year};
+    return neuKhac(duAn, ghiVanBanGo(duAn, path, typed, 2));
 }
 
 std::optional<json::Value> bamTruotGia(const json::Value& duAn, std::string_view clickKey)
@@ -95,10 +63,11 @@ std::optional<json::Value> bamTruotGia(const json::Value& duAn, std::string_view
         return std::nullopt;
     }
     const std::string_view year = clickKey.substr(prefix.size());
-    if (json::getIn(duAn, {"truotGia", "boNam", year}).boolOr(false)) {
-        return without(duAn, "boNam", year);
+    const json::PathStep path[] = {"truotGia", "boNam", year};
+    if (json::getIn(duAn, path).boolOr(false)) {
+        return ghiVanBanGo(duAn, path, {}, 2);
     }
-    return json::setIn(duAn, {"truotGia", "boNam", year}, true);
+    return json::setIn(duAn, path, true);
 }
 
 }  // namespace velor::sheets

@@ -35,16 +35,6 @@ constexpr int kKyHieu = 6;
 constexpr std::string_view kCanCu =
     "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng)";
 
-O amount(const Decimal& value, const DinhDang& style, std::string key, std::string formula)
-{
-    O cell = cost_sheets::oSo(value, 0, style);
-    cell.khoa = std::move(key);
-    if (!formula.empty()) {
-        cell.ct = {std::move(formula)};
-    }
-    return cell;
-}
-
 std::string sumOf(const std::vector<std::string>& stts, std::string_view field)
 {
     std::string out;
@@ -68,10 +58,7 @@ Trang trangHangMucChung(const json::Value& duAn, const TongHopHangMucChung& tong
     const DinhDang boldRight = ghepKieu({dam(), phai()});
     SheetBuilder builder = cost_sheets::taoBuilder(kColumns);
     dongTieuDe(builder, kTieuDeHangMucChung);
-    O basis = cost_sheets::oChu(std::string(kCanCu), ghepKieu({nghieng(), giua()}));
-    basis.gop = builder.soCot() - 1;
-    basis.xuong = true;
-    builder.dong({{0, std::move(basis)}});
+    dongCanCu(builder, kCanCu);
     dongNhan(builder, "Công trình", duAn.get("ten").stringOr());
     builder.trong();
     cost_sheets::dongTenCot(builder, kColumns);
@@ -96,14 +83,15 @@ Trang trangHangMucChung(const json::Value& duAn, const TongHopHangMucChung& tong
             const std::vector<std::string>& subLines = members[group++];
             O name = cost_sheets::oChu(line.ten, bold);
             name.xuong = true;
-            builder.dongBang(
-                {{0, cost_sheets::oChu(line.stt, boldCentre)},
-                 {kTen, std::move(name)},
-                 {kTruoc,
-                  amount(line.tien.truoc, boldRight, key + "truoc", sumOf(subLines, "truoc"))},
-                 {kThue, amount(line.tien.thue, boldRight, key + "thue", sumOf(subLines, "thue"))},
-                 {kSau, amount(line.tien.sau, boldRight, key + "sau", sumOf(subLines, "sau"))},
-                 {kKyHieu, cost_sheets::oChu(line.kyHieu, boldCentre)}});
+            builder.dongBang({{0, cost_sheets::oChu(line.stt, boldCentre)},
+                              {kTen, std::move(name)},
+                              {kTruoc, cost_sheets::oTien(line.tien.truoc, boldRight, key + "truoc",
+                                                          sumOf(subLines, "truoc"))},
+                              {kThue, cost_sheets::oTien(line.tien.thue, boldRight, key + "thue",
+                                                         sumOf(subLines, "thue"))},
+                              {kSau, cost_sheets::oTien(line.tien.sau, boldRight, key + "sau",
+                                                        sumOf(subLines, "sau"))},
+                              {kKyHieu, cost_sheets::oChu(line.kyHieu, boldCentre)}});
             continue;
         }
         O name = cost_sheets::oChu(vietHoa(line.ten), {});
@@ -111,29 +99,30 @@ Trang trangHangMucChung(const json::Value& duAn, const TongHopHangMucChung& tong
         name.lienKet = true;
         O rate = cost_sheets::oMuc(line.tyLe.value_or(""), true, centre);
         rate.khoa = key + "tyLe";
-        builder.dongBang(
-            {{0, cost_sheets::oChu(line.stt, centre)},
-             {kTen, std::move(name)},
-             {kTyLe, std::move(rate)},
-             {kTruoc, amount(line.tien.truoc, right, key + "truoc",
-                             noi({"ROUND(", thamChieu("th.G", line.hmId), "*{", key, "tyLe};0)"}))},
-             {kThue, amount(line.tien.thue, right, key + "thue",
-                            noi({"ROUND({", key, "truoc}*", vat, ";0)"}))},
-             {kSau, amount(line.tien.sau, right, key + "sau",
-                           noi({"{", key, "truoc}+{", key, "thue}"}))}},
-            Nguon{"thdt-hang-muc", {}, line.hmId});
+        builder.dongBang({{0, cost_sheets::oChu(line.stt, centre)},
+                          {kTen, std::move(name)},
+                          {kTyLe, std::move(rate)},
+                          {kTruoc, cost_sheets::oTien(line.tien.truoc, right, key + "truoc",
+                                                      noi({"ROUND(", thamChieu("th.G", line.hmId),
+                                                           "*{", key, "tyLe};0)"}))},
+                          {kThue, cost_sheets::oTien(line.tien.thue, right, key + "thue",
+                                                     noi({"ROUND({", key, "truoc}*", vat, ";0)"}))},
+                          {kSau, cost_sheets::oTien(line.tien.sau, right, key + "sau",
+                                                    noi({"{", key, "truoc}+{", key, "thue}"}))}},
+                         Nguon{"thdt-hang-muc", {}, line.hmId});
     }
     std::vector<std::string> groupStts;
     for (const std::size_t at : groups) {
         groupStts.push_back(tongHop.dong[at].stt);
     }
-    builder.dongBang(
-        {{kTen, cost_sheets::oChu("Tổng cộng", bold)},
-         {kTruoc,
-          amount(tongHop.tong.truoc, boldRight, "hmc.tong.truoc", sumOf(groupStts, "truoc"))},
-         {kThue, amount(tongHop.tong.thue, boldRight, "hmc.tong.thue", sumOf(groupStts, "thue"))},
-         {kSau, amount(tongHop.tong.sau, boldRight, "hmc.tong.sau", sumOf(groupStts, "sau"))},
-         {kKyHieu, cost_sheets::oChu("Chmc", boldCentre)}});
+    builder.dongBang({{kTen, cost_sheets::oChu("Tổng cộng", bold)},
+                      {kTruoc, cost_sheets::oTien(tongHop.tong.truoc, boldRight, "hmc.tong.truoc",
+                                                  sumOf(groupStts, "truoc"))},
+                      {kThue, cost_sheets::oTien(tongHop.tong.thue, boldRight, "hmc.tong.thue",
+                                                 sumOf(groupStts, "thue"))},
+                      {kSau, cost_sheets::oTien(tongHop.tong.sau, boldRight, "hmc.tong.sau",
+                                                sumOf(groupStts, "sau"))},
+                      {kKyHieu, cost_sheets::oChu("Chmc", boldCentre)}});
     builder.trang().kyMacDinh =
         cost_sheets::kyHaiNguoi(builder.trang().cot, duAn.get("thongTin"), {kTen, 1}, {kTruoc, 3});
     return builder.ket();

@@ -51,6 +51,16 @@ std::string vietHoa(std::string_view text)
     return out;
 }
 
+void dongCanCu(SheetBuilder& builder, std::string_view text)
+{
+    O cell;
+    cell.gt = std::string(text);
+    cell.dd = ghepKieu({nghieng(), giua()});
+    cell.gop = lastColumn(builder);
+    cell.xuong = true;
+    builder.dong({{0, std::move(cell)}});
+}
+
 void dongTieuDe(SheetBuilder& builder, std::string_view title)
 {
     O cell;

@@ -17,6 +17,9 @@ void dongTieuDe(SheetBuilder& builder, std::string_view title);
 void dongNhan(SheetBuilder& builder, std::string_view label, std::string_view value,
               bool locked = true);
 
+// One row: the text across all columns, italic, centred, wrapping (the regulation a sheet follows).
+void dongCanCu(SheetBuilder& builder, std::string_view text);
+
 // One row: "<label>:" bold in the column, the value bold, wrapping and locked from the next column
 // through the last.
 void dongNhanGiaTri(SheetBuilder& builder, int column, std::string_view label,
