@@ -4,9 +4,14 @@
 #include <array>
 
 #include "core/worksheet/compute_work_item.h"
+#include "sheets/chi_phi_tb.h"
+#include "sheets/chi_phi_tb_edit.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/cost_rate_edit.h"
 #include "sheets/don_gia_chi_tiet.h"
+#include "sheets/dp_truot_gia.h"
+#include "sheets/dp_truot_gia_edit.h"
+#include "sheets/hang_muc_chung_sheet.h"
 #include "sheets/hao_phi_vt.h"
 #include "sheets/overlays.h"
 #include "sheets/phu_luc_vua.h"
@@ -62,6 +67,67 @@ std::vector<LenhSheet> lenhTyLe(const json::Value& duAn)
     entry.khoaDoi = std::string(kTheVeMacDinh);
     entry.ap = [](const json::Value& current) { return chayVeMacDinh(current).value_or(current); };
     return {std::move(entry)};
+}
+
+Trang hangMucChung(const DauVaoSheet& in)
+{
+    return dungTrangHangMucChung(in.duAn, in.traMa);
+}
+
+std::string_view ghiChuHangMucChung(const json::Value&)
+{
+    return kGhiChuHangMucChung;
+}
+
+Trang chiPhiThietBi(const DauVaoSheet& in)
+{
+    return dungTrangChiPhiThietBi(in.duAn);
+}
+
+std::string_view ghiChuChiPhiThietBi(const json::Value&)
+{
+    return kGhiChuChiPhiTb;
+}
+
+// Adding a line of item 1 or 2, and dropping the empty lines.
+std::vector<LenhSheet> lenhThietBi(const json::Value& duAn)
+{
+    const auto add = [](int item, std::string_view label, std::string_view hint) {
+        LenhSheet entry;
+        entry.nhan = std::string(label);
+        entry.goiY = std::string(hint);
+        entry.khoaDoi = std::string(kTheThemThietBi);
+        entry.ap = [item](const json::Value& current) {
+            return themDongThietBi(current, item).duAn;
+        };
+        return entry;
+    };
+    const std::size_t empty = soDongThietBiTrong(duAn);
+    LenhSheet drop;
+    drop.nhan = std::string(kLenhXoaDongTrong) + " (" + std::to_string(empty) + ")";
+    drop.bat = empty > 0;
+    drop.khoaDoi = std::string(kTheXoaDongTrong);
+    drop.ap = [](const json::Value& current) {
+        return xoaDongThietBiTrong(current).value_or(current);
+    };
+    return {add(1, kLenhThemThietBi, kGoiYThemThietBi), add(2, kLenhThemGiaCong, kGoiYThemGiaCong),
+            std::move(drop)};
+}
+
+Trang duPhongTruotGia(const DauVaoSheet& in)
+{
+    return dungTrangDuPhongTruotGia(in.duAn, in.traMa);
+}
+
+// A tick cell toggles its year at once.
+std::vector<LuaChonO> bamDuPhongTruotGia(const json::Value& duAn, std::string_view clickKey)
+{
+    if (!bamTruotGia(duAn, clickKey)) {
+        return {};
+    }
+    return {LuaChonO{{}, [key = std::string(clickKey)](const json::Value& current) {
+                         return bamTruotGia(current, key).value_or(current);
+                     }}};
 }
 
 // --- The list -----------------------------------------------------------------------------------
@@ -139,6 +205,19 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     unitPrices.sua = suaOTyLe;
     unitPrices.lenhMenu = lenhTyLe;
     at(kSheetPhuLucVua).dung = phuLucVua;
+    SheetDangKy& general = at(kSheetHangMucChung);
+    general.dung = hangMucChung;
+    general.ghiChu = ghiChuHangMucChung;
+    SheetDangKy& equipment = at(kSheetChiPhiTb);
+    equipment.dung = chiPhiThietBi;
+    equipment.sua = suaChiPhiThietBi;
+    equipment.lenhMenu = lenhThietBi;
+    equipment.ghiChu = ghiChuChiPhiThietBi;
+    SheetDangKy& escalation = at(kSheetDpTruotGia);
+    escalation.dung = duPhongTruotGia;
+    escalation.sua = suaTruotGia;
+    escalation.bam = bamDuPhongTruotGia;
+    escalation.ghiChu = ghiChuDuPhongTruotGia;
     SheetDangKy& summary = at(kSheetThdtHangMuc);
     summary.dung = thdtHangMuc;
     summary.sua = suaOTyLe;

@@ -39,7 +39,8 @@ struct DauVaoSheet {
 };
 
 // One choice a click on a chooser cell offers; choosing it applies `ap` to the document current
-// at that moment.
+// at that moment. A lone choice without a label is no choice: the click applies it at once (a
+// tick that toggles).
 struct LuaChonO {
     std::string nhan;
     std::function<json::Value(const json::Value&)> ap;
@@ -64,6 +65,9 @@ using SuaOSheet = std::optional<json::Value> (*)(const json::Value&, std::string
 // (document, click key) -> the choices to offer.
 using BamOSheet = std::vector<LuaChonO> (*)(const json::Value&, std::string_view);
 using LenhMenuSheet = std::vector<LenhSheet> (*)(const json::Value&);
+// (document) -> what the sheet's option bar says; a sheet with one shows its menu entries there
+// as buttons too.
+using GhiChuSheet = std::string_view (*)(const json::Value&);
 
 // Where the print catalogs put a sheet.
 enum class InCay : bool { Khong, Co };  // in the tree catalog (catalog order)
@@ -84,6 +88,7 @@ struct SheetDangKy {
     SuaOSheet sua = nullptr;
     BamOSheet bam = nullptr;
     LenhMenuSheet lenhMenu = nullptr;
+    GhiChuSheet ghiChu = nullptr;
     // The default signature layout is the built page's `kyMacDinh`: it depends on the document.
 };
 

@@ -101,6 +101,8 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     layout->addWidget(luoi_, 1);
     if (sheetId_ == sheets::kSheetThdtHangMuc) {
         luoi_->datTuyChon(optionBar());
+    } else if (entry_.ghiChu != nullptr) {
+        luoi_->datTuyChon(notesBar());
     }
     noItem_ = new QLabel(QString::fromUtf8(kPlaceholderText), this);
     noItem_->setAlignment(Qt::AlignCenter);
@@ -139,6 +141,10 @@ void CostSheetView::showChoices(std::vector<sheets::LuaChonO> choices, const std
     if (choices.empty()) {
         return;
     }
+    if (choices.size() == 1 && choices.front().nhan.empty()) {
+        store_.doi(std::move(choices.front().ap), clickKey);
+        return;
+    }
     QMenu menu(this);
     for (sheets::LuaChonO& choice : choices) {
         QAction* action = menu.addAction(fromText(choice.nhan));
@@ -164,6 +170,51 @@ QWidget* CostSheetView::optionBar()
     return bar;
 }
 
+// The bar of a sheet with a note: its menu entries as buttons, then the note. The buttons are
+// made afresh for each document, as their labels and states follow it.
+QWidget* CostSheetView::notesBar()
+{
+    auto* bar = new QWidget(this);
+    notesRow_ = new QHBoxLayout(bar);
+    notesRow_->setContentsMargins(8, 4, 8, 4);
+    note_ = new QLabel(bar);
+    note_->setObjectName(QStringLiteral("ghiChuSheet"));
+    note_->setWordWrap(true);
+    notesRow_->addWidget(note_, 1);
+    return bar;
+}
+
+void CostSheetView::refreshNotesBar(const json::Value& duAn)
+{
+    if (note_ == nullptr) {
+        return;
+    }
+    // The clicked button may be the one whose change brought us here: it goes once its signal is
+    // done.
+    for (QPushButton* button : commandButtons_) {
+        button->hide();
+        notesRow_->removeWidget(button);
+        button->deleteLater();
+    }
+    commandButtons_.clear();
+    if (entry_.lenhMenu != nullptr) {
+        int at = 0;
+        for (sheets::LenhSheet& command : entry_.lenhMenu(duAn)) {
+            auto* button = new QPushButton(fromText(command.nhan), note_->parentWidget());
+            button->setToolTip(fromText(command.goiY));
+            button->setEnabled(command.bat);
+            connect(button, &QPushButton::clicked, this,
+                    [this, update = std::move(command.ap), key = std::move(command.khoaDoi)] {
+                        store_.doi(update, key);
+                    });
+            notesRow_->insertWidget(at++, button);
+            button->show();
+            commandButtons_.push_back(button);
+        }
+    }
+    note_->setText(fromText(entry_.ghiChu(duAn)));
+}
+
 void CostSheetView::showInputs(const SheetInputs& inputs)
 {
     const json::Value& item = workItemOf(inputs.duAn, inputs.hangMucId);
@@ -181,6 +232,7 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     std::string key =
         entry_.theoHangMuc ? sheets::khoaSheet(sheetId_, inputs.hangMucId.toStdString()) : sheetId_;
     luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), inputs.duAn);
+    refreshNotesBar(inputs.duAn);
 }
 
 }  // namespace velor::ui

@@ -13,6 +13,7 @@
 #include "ui/sheet_view.h"
 #include "ui/sheet_view/luoi_trang.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +33,8 @@ public:
     LuoiTrang* luoi() const { return luoi_; }
     // The option bar's "Tra hệ số % theo TT36" ("thdt-hang-muc" only, else null).
     QPushButton* nutTraTyLe() const { return traTyLe_; }
+    // The note of the option bar of a sheet that has one (else null).
+    QLabel* ghiChu() const { return note_; }
     // The sheet's own entries of the view's context menus.
     std::vector<MucMenu> menuEntries(const NguCanhMenu& context) const;
 
@@ -42,6 +45,8 @@ signals:
 
 private:
     QWidget* optionBar();
+    QWidget* notesBar();
+    void refreshNotesBar(const json::Value& duAn);
     void showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
                      QRect cell);
 
@@ -52,6 +57,9 @@ private:
     LuoiTrang* luoi_ = nullptr;
     QLabel* noItem_ = nullptr;
     QPushButton* traTyLe_ = nullptr;
+    QHBoxLayout* notesRow_ = nullptr;
+    QLabel* note_ = nullptr;
+    std::vector<QPushButton*> commandButtons_;
 };
 
 // Whether that sheet id is shown by CostSheetView: a built sheet other than the worksheet.

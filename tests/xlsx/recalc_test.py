@@ -153,6 +153,7 @@ def compare(label, linked, plain, recalculated):
     return formulas
 
 
+PROJECT_SHEETS = ("Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
 COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa")
 
 
@@ -260,6 +261,9 @@ def cost_sheets(label, linked, plain, priced):
     is priced, the summary's amounts."""
     mine, shown = cells(linked), cells(plain)
     names = list(mine)
+    check(names[:len(PROJECT_SHEETS)] == list(PROJECT_SHEETS),
+          f"{label}: project sheets not first, in export order: {names}")
+    names = names[len(PROJECT_SHEETS):]
     check(len(names) % len(COST_SHEETS) == 0 and
           all(name.startswith(COST_SHEETS[k % len(COST_SHEETS)]) for k, name in enumerate(names)),
           f"{label}: sheets not in export order: {names}")
@@ -272,6 +276,18 @@ def cost_sheets(label, linked, plain, priced):
           f"{label}: no worksheet unit cost refers to the unit price sheet")
     check(any("Công trình" in f for f in formulas_of("THDT hạng mục")),
           f"{label}: no summary line refers to the worksheet")
+    # The sample carries equipment and a price escalation schedule: their sheets keep their sums,
+    # chain indices, factors and yearly sums as formulas.
+    equipment = formulas_of("Chi phí thiết bị")
+    check(any(f.startswith("ROUND(") and "%" in f for f in equipment),
+          f"{label}: no equipment VAT formula: {equipment[:5]}")
+    escalation = formulas_of("DP trượt giá")
+    for piece in ("SUM(", ")^2", ")/3"):
+        check(any(piece in f for f in escalation),
+              f"{label}: no escalation formula with {piece!r}: {escalation[:8]}")
+    if priced:
+        check(any("THDT hạng mục" in f for f in formulas_of("Hạng mục chung")),
+              f"{label}: no general item refers to a work item's summary")
     for name, (values, _, _) in shown.items():
         if not priced or not name.startswith("THDT hạng mục"):
             continue

@@ -1,5 +1,8 @@
 #include "ui/sheet_view/pinned_rows.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -63,12 +66,25 @@ void DongGhim::ghim(int rows)
         return;
     }
     clearSpans();
+    // The grid reports a span's size at every cell it covers: a header merged down over two
+    // pinned rows is taken once, at its top-left cell.
+    const int columns = model()->columnCount();
+    std::vector<bool> covered(static_cast<std::size_t>(rows_ * columns), false);
+    const auto at = [columns](int r, int c) { return static_cast<std::size_t>(r * columns + c); };
     for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < model()->columnCount(); ++c) {
+        for (int c = 0; c < columns; ++c) {
+            if (covered[at(r, c)]) {
+                continue;
+            }
             const int down = grid_->rowSpan(r, c);
             const int across = grid_->columnSpan(r, c);
             if ((down > 1 || across > 1) && grid_->model()->index(r, c).isValid()) {
                 setSpan(r, c, down, across);
+                for (int rr = r; rr < std::min(rows_, r + down); ++rr) {
+                    for (int cc = c; cc < std::min(columns, c + across); ++cc) {
+                        covered[at(rr, cc)] = true;
+                    }
+                }
                 c += across - 1;
             }
         }

@@ -1,0 +1,256 @@
+// The three project-wide cost sheets in the window: equipment, general items and the price
+// escalation contingency. Typing into their inputs and clicking their ticks and buttons change
+// the document in one undo step each, and the sheets follow.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document/json.h"
+#include "fake_host.h"
+#include "test_folders.h"
+#include "tests/support/pictures.h"
+#include "ui/app_setup.h"
+#include "ui/cost_sheet_view.h"
+#include "ui/local_storage.h"
+#include "ui/main_window.h"
+#include "ui/settings.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/grid_table.h"
+#include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/sheet_model.h"
+#include "window_input.h"
+
+using namespace velor;
+using velor::test::FakeHost;
+
+namespace {
+
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"NC1": ["NC", "Nhân công 3,5/7", "công"]},
+  "ma": [["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]]
+})json";
+
+// One work item of 2 m³ of digging at 250.000 a shift of labour; one equipment line; base years
+// 2022-2025 growing 5 % a year and a two-year schedule.
+QString projectDocument()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","bangGia":"Thanh Hóa – 07/2026",)"
+        R"("gia":{"NC1":"250.000"},"hangMuc":[{"id":"hm1","ten":"Móng","dong":[)"
+        R"({"id":"t2","loai":"congtac","ma":"AB.11111","ten":"Đào móng","donVi":"m3",)"
+        R"("klNhap":"2"}]}],)"
+        R"("thietBi":{"dong":[{"id":"a","khoan":1,"ten":"Máy bơm","soLuong":"3",)"
+        R"("donGia":"1.000.001"}]},)"
+        R"("truotGia":{"coSoTu":"2022","coSoDen":"2025","chiSo":{"2022":"100","2023":"105","2024":"110,25",)"
+        R"("2025":"115,7625"},"tienDoTu":"2026","tienDoDen":"2027","phanBo":{"2026":"60"}}})");
+}
+
+ui::DataFiles smallData()
+{
+    return [](const QString& path) -> std::optional<QByteArray> {
+        if (path == QLatin1String(ui::kNormsFile)) {
+            return QByteArray(kNorms);
+        }
+        return std::nullopt;
+    };
+}
+
+struct Position {
+    std::size_t row = 0;
+    std::size_t column = 0;
+};
+
+template <class Match>
+std::optional<Position> findCell(const ui::MoHinhTrang& model, Match match)
+{
+    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
+        for (std::size_t column = 0; column < model.soCotTrang(); ++column) {
+            if (match(model.o(row, column))) {
+                return Position{row, column};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Position> cellWithKey(const ui::MoHinhTrang& model, std::string_view key)
+{
+    return findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
+}
+
+}  // namespace
+
+class ProjectCostSheetsViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+
+    void init()
+    {
+        test::TestFolders::clearStorage();
+        ui::CaiDat caiDat;
+        caiDat.hieuUng = false;
+        ui::storeSettings(caiDat);
+        ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), projectDocument());
+        ui::WindowServices services;
+        services.host = &host_;
+        services.data = smallData();
+        services.autosaveDelayMs = 5;
+        window_ = std::make_unique<ui::MainWindow>(std::move(services));
+        window_->start();
+        window_->show();
+        QVERIFY(QTest::qWaitFor([this] {
+            return window_->session().settled() &&
+                   window_->session().norms() == ui::Session::Norms::Loaded;
+        }));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void theThreeSheetsShowTheirAmountsAndNotes()
+    {
+        struct Case {
+            const char* id;
+            const char* key;
+            const char* shown;
+            const char* note;
+        };
+        // The general items come from G of the work item: T 250.000, C 18.250, TT 6.250,
+        // TL 15.097,5 -> 15.098, G 289.598; 1,1 % of it is 3.185,578 -> 3.186.
+        const Case cases[] = {
+            {"chi-phi-tb", "tb.tong.sau", "3.300.003",
+             "Tổng sau thuế là chi phí thiết bị Gtb của Tổng mức đầu tư"},
+            {"hang-muc-chung", "hmc.1.1.truoc", "3.186",
+             "Giá trị = G (chi phí xây dựng trước thuế) của từng hạng mục × tỷ lệ nhà tạm, tỷ lệ "
+             "công tác không xác định được khối lượng của dự toán"},
+            {"dp-truot-gia", "tg.heSo.2027", "1,1025",
+             "Chi phí dự phòng trượt giá của bảng này là dự phòng trượt giá của Tổng mức đầu tư"},
+        };
+        for (const Case& c : cases) {
+            window_->selectSheet(QString::fromLatin1(c.id));
+            QVERIFY2(view() != nullptr, c.id);
+            const auto at = cellWithKey(luoi()->moHinh(), c.key);
+            QVERIFY2(at.has_value(), c.key);
+            QCOMPARE(QString::fromStdString(luoi()->moHinh().o(at->row, at->column).gt),
+                     QString::fromUtf8(c.shown));
+            QVERIFY(view()->ghiChu() != nullptr);
+            QCOMPARE(view()->ghiChu()->text(), QString::fromUtf8(c.note));
+            QTest::qWait(20);
+            velor::test::savePicture(window_->grab(), QString::fromLatin1(c.id) + ".png");
+        }
+    }
+
+    void typingAYearIsOneUndoStepAndTheSheetFollows()
+    {
+        window_->selectSheet(QStringLiteral("dp-truot-gia"));
+        const json::Value before = window_->session().store().hienTai();
+        const auto input = findCell(luoi()->moHinh(),
+                                    [](const sheets::O& cell) { return cell.sua() == "coSoTu"; });
+        QVERIFY(input);
+        QVERIFY(cellWithKey(luoi()->moHinh(), "tg.chiSo.2022"));
+        luoi()->bang()->setFocus();
+        luoi()->chonO(input->row, input->column);
+        QWindow* window = test::windowOf(luoi());
+        test::typeInto(window, QStringLiteral("2023"));
+        test::press(window, Qt::Key_Return);
+        QTRY_COMPARE(window_->session().store().hienTai().get("truotGia").get("coSoTu").stringOr(),
+                     std::string_view("2023"));
+        // 2022 is no base year any more: two chain indices are averaged, and the sheet says so.
+        QVERIFY(!cellWithKey(luoi()->moHinh(), "tg.chiSo.2022"));
+        QVERIFY(findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.gt ==
+                   "Kiểm tra: Chỉ số giá bình quân mới tính từ 2 năm liên hoàn, TT36 yêu cầu tối "
+                   "thiểu 3 năm gần nhất";
+        }));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+        QVERIFY(!window_->session().store().coTheHoanTac());
+    }
+
+    void clickingATickLeavesTheYearOutAndUndoPutsItBack()
+    {
+        window_->selectSheet(QStringLiteral("dp-truot-gia"));
+        const json::Value before = window_->session().store().hienTai();
+        const auto tick = findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.bam() == "boNam:2024"; });
+        QVERIFY(tick);
+        QCOMPARE(QString::fromStdString(luoi()->moHinh().o(tick->row, tick->column).gt),
+                 QStringLiteral("☑"));
+        ui::BangLuoi* table = luoi()->bang();
+        const QRect cell = table->visualRect(
+            table->model()->index(static_cast<int>(tick->row), static_cast<int>(tick->column)));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_VERIFY(window_->session()
+                        .store()
+                        .hienTai()
+                        .get("truotGia")
+                        .get("boNam")
+                        .get("2024")
+                        .boolOr(false));
+        const auto ticked =
+            findCell(luoi()->moHinh(), [](const sheets::O& c) { return c.bam() == "boNam:2024"; });
+        QVERIFY(ticked);
+        QCOMPARE(QString::fromStdString(luoi()->moHinh().o(ticked->row, ticked->column).gt),
+                 QStringLiteral("☐"));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+    }
+
+    void equipmentButtonsAddAndDropLines()
+    {
+        window_->selectSheet(QStringLiteral("chi-phi-tb"));
+        QPushButton* add = buttonOf("Thêm thiết bị");
+        QPushButton* drop = buttonOf("Xóa dòng trống (0)");
+        QVERIFY(add != nullptr && drop != nullptr);
+        QVERIFY(!drop->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_COMPARE(
+            window_->session().store().hienTai().get("thietBi").get("dong").asArray()->size(),
+            std::size_t(2));
+        // The bar follows the document: the new empty line can be dropped.
+        QTRY_VERIFY(buttonOf("Xóa dòng trống (1)") != nullptr);
+        QPushButton* dropOne = buttonOf("Xóa dòng trống (1)");
+        QVERIFY(dropOne->isEnabled());
+        QTest::mouseClick(dropOne, Qt::LeftButton);
+        QTRY_COMPARE(
+            window_->session().store().hienTai().get("thietBi").get("dong").asArray()->size(),
+            std::size_t(1));
+        window_->undo();
+        QCOMPARE(window_->session().store().hienTai().get("thietBi").get("dong").asArray()->size(),
+                 std::size_t(2));
+    }
+
+private:
+    QPushButton* buttonOf(const char* text) const
+    {
+        for (QPushButton* button : view()->findChildren<QPushButton*>()) {
+            if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    ui::CostSheetView* view() const
+    {
+        return qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
+    }
+
+    ui::LuoiTrang* luoi() const { return view() != nullptr ? view()->luoi() : nullptr; }
+
+    test::TestFolders folders_;
+    FakeHost host_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+QTEST_MAIN(ProjectCostSheetsViewTest)
+#include "project_cost_sheets_view_test.moc"
