@@ -19,9 +19,7 @@ namespace {
 
 const TraMa& traMa()
 {
-    static const KetQuaTaiDinhMuc library = taiThuVien(embedded::tt38DinhMuc());
-    static const TraMa lookup(*library.thuVien);
-    return lookup;
+    return test::carriedLookup();
 }
 
 // The sample with the cement, sand and stone of its concrete priced, so that its summary carries

@@ -22,9 +22,7 @@ namespace {
 
 const TraMa& traMa()
 {
-    static const KetQuaTaiDinhMuc library = taiThuVien(embedded::tt38DinhMuc());
-    static const TraMa lookup(*library.thuVien);
-    return lookup;
+    return test::carriedLookup();
 }
 
 TEST(PdfProjectCostSheets, PrintTheSamplesEquipmentGeneralItemsAndEscalation)

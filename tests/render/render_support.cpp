@@ -50,14 +50,20 @@ std::string quoted(const std::string& text)
 
 }  // namespace
 
+const TraMa& carriedLookup()
+{
+    static const KetQuaTaiDinhMuc library = taiThuVien(embedded::tt38DinhMuc());
+    static const TraMa lookup(*library.thuVien);
+    return lookup;
+}
+
 const Sample& sample()
 {
     static const Sample loaded = [] {
         Sample s;
         s.duAn = firstRunDocument(embedded::duAnMau());
         s.le = sheets::leCua(s.duAn);
-        static const KetQuaTaiDinhMuc library = taiThuVien(embedded::tt38DinhMuc());
-        const TraMa traMa(*library.thuVien);
+        const TraMa& traMa = carriedLookup();
         if (const json::Array* items = s.duAn.get("hangMuc").asArray()) {
             for (const json::Value& item : *items) {
                 s.sheets.push_back(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "core/worksheet/tra_ma.h"
 #include "output/render_sheet.h"
 #include "sheets/margins.h"
 
@@ -19,6 +20,9 @@ struct Sample {
 };
 
 const Sample& sample();
+
+// The code lookup of the carried norms library, loaded once.
+const TraMa& carriedLookup();
 
 // The program's output (stdout), and its exit code through `code`.
 std::string run(const std::string& command, int* code = nullptr);

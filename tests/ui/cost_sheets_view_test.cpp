@@ -14,6 +14,7 @@
 
 #include "core/document/json.h"
 #include "fake_host.h"
+#include "sheet_cells.h"
 #include "sheets/cost_rate_edit.h"
 #include "sheets/thdt_hang_muc.h"
 #include "test_folders.h"
@@ -62,33 +63,8 @@ QString pricedDocument()
         R"("donVi":"m3","klNhap":"2"}]}]})");
 }
 
-ui::DataFiles smallData()
-{
-    return [](const QString& path) -> std::optional<QByteArray> {
-        if (path == QLatin1String(ui::kNormsFile)) {
-            return QByteArray(kNorms);
-        }
-        return std::nullopt;
-    };
-}
-
-struct Position {
-    std::size_t row = 0;
-    std::size_t column = 0;
-};
-
-template <class Match>
-std::optional<Position> findCell(const ui::MoHinhTrang& model, Match match)
-{
-    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
-        for (std::size_t column = 0; column < model.soCotTrang(); ++column) {
-            if (match(model.o(row, column))) {
-                return Position{row, column};
-            }
-        }
-    }
-    return std::nullopt;
-}
+using test::findCell;
+using test::Position;
 
 // The number of the summary cell with that key, or nothing.
 std::optional<Decimal> summaryValue(const ui::MoHinhTrang& model, std::string_view key)
@@ -118,7 +94,7 @@ private slots:
         ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), pricedDocument());
         ui::WindowServices services;
         services.host = &host_;
-        services.data = smallData();
+        services.data = test::onlyNorms(kNorms);
         services.autosaveDelayMs = 5;
         window_ = std::make_unique<ui::MainWindow>(std::move(services));
         window_->start();

@@ -13,6 +13,7 @@
 
 #include "core/document/json.h"
 #include "fake_host.h"
+#include "sheet_cells.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
 #include "ui/app_setup.h"
@@ -53,33 +54,8 @@ QString projectDocument()
         R"("2025":"115,7625"},"tienDoTu":"2026","tienDoDen":"2027","phanBo":{"2026":"60"}}})");
 }
 
-ui::DataFiles smallData()
-{
-    return [](const QString& path) -> std::optional<QByteArray> {
-        if (path == QLatin1String(ui::kNormsFile)) {
-            return QByteArray(kNorms);
-        }
-        return std::nullopt;
-    };
-}
-
-struct Position {
-    std::size_t row = 0;
-    std::size_t column = 0;
-};
-
-template <class Match>
-std::optional<Position> findCell(const ui::MoHinhTrang& model, Match match)
-{
-    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
-        for (std::size_t column = 0; column < model.soCotTrang(); ++column) {
-            if (match(model.o(row, column))) {
-                return Position{row, column};
-            }
-        }
-    }
-    return std::nullopt;
-}
+using test::findCell;
+using test::Position;
 
 std::optional<Position> cellWithKey(const ui::MoHinhTrang& model, std::string_view key)
 {
@@ -103,7 +79,7 @@ private slots:
         ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), projectDocument());
         ui::WindowServices services;
         services.host = &host_;
-        services.data = smallData();
+        services.data = test::onlyNorms(kNorms);
         services.autosaveDelayMs = 5;
         window_ = std::make_unique<ui::MainWindow>(std::move(services));
         window_->start();
