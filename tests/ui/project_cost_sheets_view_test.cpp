@@ -16,6 +16,7 @@
 #include "sheet_cells.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/local_storage.h"
@@ -25,7 +26,6 @@
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
-#include "window_input.h"
 
 using namespace velor;
 using velor::test::FakeHost;
