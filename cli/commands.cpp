@@ -52,7 +52,9 @@ std::span<const Command> commands()
          "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
          trang},
         {"xuat-excel", "[FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] [--du-lieu THƯ_MỤC]",
-         "Xuất các sheet ra sổ Excel giữ công thức (--so-chet: chỉ số)", xuatExcel},
+         "Xuất các sheet ra sổ Excel theo lựa chọn xuất đã lưu trong file (mặc định các sheet "
+         "đã tích in, giữ công thức; --so-chet: chỉ số)",
+         xuatExcel},
         {"xuat-pdf",
          "[FILE] -o TỆP.pdf [--sheet KHÓA ...] [--trang DẢI] "
          "[--so-trang duoi-giua|duoi-phai|tren-giua]",

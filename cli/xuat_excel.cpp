@@ -3,6 +3,8 @@
 #include "cli/print_support.h"
 #include "core/document/work_item.h"
 #include "core/worksheet/tra_ma.h"
+#include "output/export_choices.h"
+#include "output/render_catalog.h"
 #include "output/render_measure.h"
 #include "output/xlsx_export.h"
 #include "output/xlsx_file.h"
@@ -13,7 +15,9 @@
 #include "sheets/sheet_registry.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,43 +46,47 @@ std::vector<std::string> takeSheets(std::vector<std::string_view>& args)
     return keys;
 }
 
-struct SheetHoi {
-    std::string khoa;
-    std::string_view loai;
-    std::string hangMuc;
-};
-
-// The sheets asked for, in export order: every built sheet, project-wide ones first, then those of
-// each work item; or those named: a sheet id ("cong-trinh") names that sheet of every work item,
-// "<sheet id>:<id>" the one.
-std::vector<SheetHoi> sheetsOf(const json::Value& document, const std::vector<std::string>& keys)
+bool drawable(const output::MucCatalog& entry)
 {
-    std::vector<SheetHoi> wanted;
-    const auto asked = [&keys](std::string_view sheetId, const std::string& key) {
-        return keys.empty() || std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
-                   return k == sheetId || k == key;
-               });
-    };
-    for (const sheets::SheetDangKy* kind : sheets::sheetDungDuoc(false)) {
-        if (asked(kind->id, kind->id)) {
-            wanted.push_back({kind->id, kind->id, {}});
-        }
-    }
-    const json::Array* items = document.get("hangMuc").asArray();
-    if (items == nullptr) {
+    const sheets::SheetDangKy* kind = sheets::timSheet(entry.loai);
+    return kind != nullptr && kind->dung != nullptr;
+}
+
+// The sheets to write, in export order: those named on the command line, a sheet id ("cong-trinh")
+// naming that sheet of every work item and "<sheet id>:<id>" the one; else the sheets ticked in
+// the document's export choices (or its print ticks), of those this tool can build. Nothing, with
+// the message given, when a named key is no sheet or one this tool cannot build yet.
+std::optional<std::vector<output::MucCatalog>>
+sheetsOf(Invocation& call, const json::Value& document, const std::vector<std::string>& keys)
+{
+    std::vector<output::MucCatalog> wanted;
+    if (keys.empty()) {
+        wanted = output::thuTuXuat(document);
+        std::erase_if(wanted, [](const output::MucCatalog& entry) { return !drawable(entry); });
         return wanted;
     }
-    const std::vector<const sheets::SheetDangKy*> itemKinds = sheets::sheetDungDuoc(true);
-    for (const json::Value& item : *items) {
-        const std::string id(item.get("id").stringOr());
-        for (const sheets::SheetDangKy* kind : itemKinds) {
-            const std::string key = sheets::khoaSheet(kind->id, id);
-            if (asked(kind->id, key)) {
-                wanted.push_back({key, kind->id, id});
+    const std::vector<output::MucCatalog> known = output::catalogTuyY(document);
+    std::set<std::string> named;
+    for (const std::string& key : keys) {
+        bool listed = false;
+        bool built = false;
+        for (const output::MucCatalog& entry : known) {
+            if (entry.khoa == key || entry.loai == key) {
+                listed = true;
+                if (drawable(entry)) {
+                    built = true;
+                    named.insert(entry.khoa);
+                }
             }
         }
+        if (!built) {
+            fail(call,
+                 (listed ? "Sheet này chưa in được bằng dòng lệnh: " : "Không có sheet để in: ") +
+                     key);
+            return std::nullopt;
+        }
     }
-    return wanted;
+    return output::thuTuXuat(document, named);
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ int xuatExcel(Invocation& call)
 {
     std::string target;
     const bool hasTarget = takeOption(call.args, "-o", target);
-    const bool plain = takeFlag(call.args, "--so-chet");
+    const bool plainAsked = takeFlag(call.args, "--so-chet");
     const std::vector<std::string> keys = takeSheets(call.args);
     const std::optional<ThuVien> library = loadLibrary(call);
     if (!library) {
@@ -107,21 +115,26 @@ int xuatExcel(Invocation& call)
         return 1;
     }
     const json::Value& document = *opened;
+    const std::optional<std::vector<output::MucCatalog>> wanted = sheetsOf(call, document, keys);
+    if (!wanted) {
+        return 1;
+    }
+    const bool plain = plainAsked || output::cachXuatCua(document) == xlsx::CachXuat::SoChet;
     const TraMa traMa(*library);
     // Measured with the embedded fonts, as the window's export and the printed pages are, so that
     // the workbook gets the columns and rows of the paper.
     const auto app = guiApplication();
     const sheets::TextMeasure& measure = output::doChuChung();
     std::vector<xlsx::SheetXuat> prepared;
-    for (const SheetHoi& wanted : sheetsOf(document, keys)) {
+    for (const output::MucCatalog& entry : *wanted) {
         const std::optional<sheets::SheetDaDung> sheet =
-            sheets::inSheet(document, wanted.khoa, traMa, sheets::TrangThaiCot{}, measure);
+            sheets::inSheet(document, entry.khoa, traMa, sheets::TrangThaiCot{}, measure);
         if (!sheet) {
             continue;
         }
         prepared.push_back(xlsx::sheetXuat(
-            *sheet, document, wanted.khoa, wanted.hangMuc,
-            xlsx::tenSheetHangMuc(wanted.loai, document, timHangMuc(document, wanted.hangMuc))));
+            *sheet, document, entry.khoa, entry.hmId,
+            xlsx::tenSheetHangMuc(entry.loai, document, timHangMuc(document, entry.hmId))));
     }
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);

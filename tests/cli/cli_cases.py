@@ -3,10 +3,12 @@
 must equal (or contain) and what stderr must hold."""
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 VELOR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/cli/velor"
 
@@ -273,6 +275,80 @@ class CostCommands(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertEqual(out, "")
                 self.assertNotEqual(err.strip(), "")
+
+
+def workbook_sheets(path):
+    """[(sheet name, whether its part holds a formula)] in workbook order."""
+    with zipfile.ZipFile(path) as book:
+        names = re.findall(r'<sheet name="([^"]*)"', book.read("xl/workbook.xml").decode())
+        parts = [book.read(f"xl/worksheets/sheet{k + 1}.xml") for k in range(len(names))]
+    return [(name, b"<f>" in part) for name, part in zip(names, parts)]
+
+
+class ExportChoices(unittest.TestCase):
+    """xuat-excel writes the sheets and the mode the document's export choices name, and refuses
+    sheet keys that name nothing, as xuat-pdf does."""
+
+    def setUp(self):
+        code, sample, _ = run("mau")
+        self.assertEqual(code, 0)
+        self.sample = json.loads(sample)
+        self.items = [(item["id"], item["ten"]) for item in self.sample["hangMuc"]]
+
+    def export(self, choices, *args):
+        path = write_temp(json.dumps(dict(self.sample, **choices), ensure_ascii=False))
+        book = os.path.join(tempfile.mkdtemp(dir=SCRATCH.name), "ra.xlsx")
+        code, out, err = run("xuat-excel", path, "-o", book, *args)
+        return code, out, err, (workbook_sheets(book) if code == 0 else None)
+
+    def assert_sheets(self, got, wanted):
+        """wanted: [(title, work item index, has formulas)]"""
+        self.assertEqual(len(got), len(wanted), got)
+        for (name, formulas), (title, item, linked) in zip(got, wanted):
+            self.assertTrue(name.startswith(title + " - "), name)
+            self.assertTrue(self.items[item][1].startswith(name[len(title) + 3:]), name)
+            self.assertEqual(formulas, linked, name)
+
+    def test_stored_sheets_and_mode_are_written(self):
+        (first, _), (second, _), _ = self.items
+        code, out, err, got = self.export({"xuatExcel": {"cach": "so-chet", "sheet": [
+            f"hao-phi-vt:{second}", f"cong-trinh:{first}"]}})
+        self.assertEqual(code, 0, err)
+        self.assertNotIn("ô giữ công thức", out)
+        self.assertEqual(sorted(name.split(" - ")[0] for name, _ in got),
+                         ["Công trình", "Hao phí VT"])
+        self.assert_sheets(got, [("Công trình", 0, False), ("Hao phí VT", 1, False)])
+
+    def test_print_ticks_stand_in_when_no_sheets_are_stored(self):
+        (first, _), _, (third, _) = self.items
+        code, out, err, got = self.export({"inAn": {"cheDo": "tuy-y", "thuTu": [
+            f"cong-trinh:{third}", f"thdt-hang-muc:{first}"]}})
+        self.assertEqual(code, 0, err)
+        self.assertIn("ô giữ công thức", out)
+        self.assert_sheets(got, [("Công trình", 2, True), ("THDT hạng mục", 0, True)])
+
+    def test_named_sheets_and_flags_take_the_place_of_the_stored_choices(self):
+        (first, _), _, _ = self.items
+        stored = {"xuatExcel": {"cach": "so-chet", "sheet": [f"cong-trinh:{first}"]}}
+        code, out, err, got = self.export(stored, "--sheet", f"thdt-hang-muc:{first}")
+        self.assertEqual(code, 0, err)
+        self.assert_sheets(got, [("THDT hạng mục", 0, False)])
+        code, out, err, got = self.export({"xuatExcel": {"cach": "lien-ket"}}, "--so-chet",
+                                          "--sheet", f"cong-trinh:{first}")
+        self.assertEqual(code, 0, err)
+        self.assert_sheets(got, [("Công trình", 0, False)])
+
+    def test_unknown_sheet_keys_are_refused_like_xuat_pdf(self):
+        (first, _), _, _ = self.items
+        for key in ("khong-co", "cong-trinh:khong-co", f"cong-trinh:{first}x"):
+            with self.subTest(key=key):
+                code, out, err, _ = self.export({}, "--sheet", f"cong-trinh:{first}", key)
+                self.assertEqual((code, out), (1, ""))
+                self.assertIn("Không có sheet để in: " + key, err)
+                pdf = os.path.join(SCRATCH.name, "ra.pdf")
+                code, out, pdf_err = run("xuat-pdf", "-o", pdf, "--sheet", key)
+                self.assertEqual(code, 1)
+                self.assertIn("Không có sheet để in: " + key, pdf_err)
 
 
 if __name__ == "__main__":

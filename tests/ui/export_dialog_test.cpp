@@ -14,10 +14,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "output/export_choices.h"
 #include "output/xlsx_export.h"
 #include "print_fixture.h"
 #include "tests/support/pictures.h"
-#include "ui/print/export_choices.h"
 #include "ui/print/export_dialog.h"
 #include "ui/print/export_run.h"
 #include "ui/print/print_choices.h"
@@ -68,7 +68,7 @@ void ExportDialogTest::exportOrderFollowsThePrintMode()
 {
     const json::Value tree = twoItems();
     // Tree mode: the ticked print sheets, each work item's summary first.
-    const std::vector<std::string> treeOrder = keysOf(ui::thuTuXuat(tree));
+    const std::vector<std::string> treeOrder = keysOf(output::thuTuXuat(tree));
     const std::vector<std::string> expectedTree = {
         "bia-ngoai",    "bia-trong",  "thuyet-minh", "tmdt",           "thdt-hang-muc:a",
         "cong-trinh:a", "vat-lieu:a", "nhan-cong:a", "may-thi-cong:a", "thdt-hang-muc:b",
@@ -79,17 +79,17 @@ void ExportDialogTest::exportOrderFollowsThePrintMode()
     json::Value free = ui::doiCheDo(tree, true);
     const std::string picked[] = {"cong-trinh:b", "thdt-hang-muc:a"};
     free = ui::tichMuc(free, picked, true);
-    QCOMPARE(keysOf(ui::thuTuXuat(free)),
+    QCOMPARE(keysOf(output::thuTuXuat(free)),
              std::vector<std::string>(std::begin(picked), std::end(picked)));
     const std::string more[] = {"hao-phi-vt:a", "bia-ngoai"};
-    free = ui::tichXuat(free, more, true);
+    free = output::tichXuat(free, more, true);
     QCOMPARE(
-        keysOf(ui::thuTuXuat(free)),
+        keysOf(output::thuTuXuat(free)),
         (std::vector<std::string>{"cong-trinh:b", "thdt-hang-muc:a", "bia-ngoai", "hao-phi-vt:a"}));
     // Once ticked for export, the set no longer follows the print ticks.
     const std::string dropped[] = {"cong-trinh:b"};
     free = ui::tichMuc(free, dropped, false);
-    QVERIFY(ui::xuatDaTich(free).contains("cong-trinh:b"));
+    QVERIFY(output::xuatDaTich(free).contains("cong-trinh:b"));
 }
 
 void ExportDialogTest::ticksAndModeAreKeptInTheDocument()
@@ -100,19 +100,19 @@ void ExportDialogTest::ticksAndModeAreKeptInTheDocument()
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->box()->accessibleName(), QStringLiteral("Xuất Excel"));
     QVERIFY(dialog->linkedButton()->isChecked());
-    const std::size_t ticked = ui::thuTuXuat(w.store.hienTai()).size();
+    const std::size_t ticked = output::thuTuXuat(w.store.hienTai()).size();
     QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất %1 sheet").arg(ticked));
 
     // On its round box, as a user aims.
     QTest::mouseClick(dialog->plainButton(), Qt::LeftButton, {},
                       QPoint(8, dialog->plainButton()->height() / 2));
-    QCOMPARE(ui::cachXuatCua(w.store.hienTai()), xlsx::CachXuat::SoChet);
+    QCOMPARE(output::cachXuatCua(w.store.hienTai()), xlsx::CachXuat::SoChet);
     QVERIFY(dialog->plainButton()->isChecked());
 
     // A name toggles its own tick here.
     const std::string id(w.store.hienTai().get("hangMuc")[0].get("id").stringOr());
     const std::string key = "hao-phi-vt:" + id;
-    QVERIFY(!ui::xuatDaTich(w.store.hienTai()).contains(key));
+    QVERIFY(!output::xuatDaTich(w.store.hienTai()).contains(key));
     QPushButton* name = nullptr;
     for (QPushButton* button : dialog->tickList()->findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("Hao phí vật tư") && button->isVisible()) {
@@ -121,7 +121,7 @@ void ExportDialogTest::ticksAndModeAreKeptInTheDocument()
     }
     QVERIFY(name != nullptr);
     QTest::mouseClick(name, Qt::LeftButton);
-    QVERIFY(ui::xuatDaTich(w.store.hienTai()).contains(key));
+    QVERIFY(output::xuatDaTich(w.store.hienTai()).contains(key));
     QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất %1 sheet").arg(ticked + 1));
     // Print ticks are untouched.
     QVERIFY(!ui::daTich(w.store.hienTai(), key));
@@ -136,7 +136,7 @@ void ExportDialogTest::ticksAndModeAreKeptInTheDocument()
             }
         }
     }
-    QVERIFY(ui::xuatDaTich(w.store.hienTai()).empty());
+    QVERIFY(output::xuatDaTich(w.store.hienTai()).empty());
     QVERIFY(!dialog->exportButton()->isEnabled());
     QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất 0 sheet"));
 }
@@ -174,7 +174,7 @@ void ExportDialogTest::exportWritesTheWorkbookAndSaysWhat()
 
     // Only sheets that cannot be made yet: nothing to export, said in the result line.
     w.store.doi([](const json::Value& duAn) {
-        json::Value next = ui::tichXuat(duAn, std::vector<std::string>(), true);
+        json::Value next = output::tichXuat(duAn, std::vector<std::string>(), true);
         return json::setIn(next, {"xuatExcel", "sheet"},
                            json::Value(json::Array::of({json::Value("tmdt")})));
     });

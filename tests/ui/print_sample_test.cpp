@@ -11,10 +11,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "output/export_choices.h"
 #include "print_fixture.h"
 #include "tests/support/pictures.h"
 #include "ui/dialog_frame.h"
-#include "ui/print/export_choices.h"
 #include "ui/print/export_dialog.h"
 #include "ui/print/print_dialog.h"
 #include "ui/print/print_options.h"

@@ -155,6 +155,9 @@ def compare(label, linked, plain, recalculated):
 
 PROJECT_SHEETS = ("Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
 COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa")
+# Every cost sheet of every work item, whatever the documents tick for printing.
+COST_SHEET_IDS = ("--sheet", "thdt-hang-muc", "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet",
+                  "phu-luc-vua")
 
 
 def priced_sample(program, path):
@@ -349,10 +352,11 @@ def main():
         for label, source in books.items():
             linked = os.path.join(work, f"{label}.xlsx")
             plain = os.path.join(work, f"{label}-so-chet.xlsx")
-            message = run(program, "xuat-excel", *source, "-o", linked)
+            message = run(program, "xuat-excel", *source, "-o", linked, *COST_SHEET_IDS)
             check(message.startswith("Đã lưu "), f"{label}: result text {message!r}")
             check("ô giữ công thức." in message, f"{label}: no formula counted: {message!r}")
-            plain_message = run(program, "xuat-excel", *source, "-o", plain, "--so-chet")
+            plain_message = run(program, "xuat-excel", *source, "-o", plain, "--so-chet",
+                                *COST_SHEET_IDS)
             check("ô giữ công thức" not in plain_message, f"{label}: plain export counted formulas")
             check(not os.path.exists(linked + ".tam") and
                   not os.path.exists(os.path.splitext(linked)[0] + ".xlsx.tam"),

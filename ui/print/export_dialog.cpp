@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "output/export_choices.h"
 #include "ui/document_store.h"
-#include "ui/print/export_choices.h"
 #include "ui/print/export_run.h"
 #include "ui/print/print_style.h"
 #include "ui/print/tick_list.h"
@@ -90,23 +90,27 @@ ExportDialog::ExportDialog(QWidget* window, DocumentStore& store, ExportRun& run
     box()->layout()->addWidget(result_);
 
     const auto change = [this](const DocumentHistory::Update& update) {
-        store_.doi(update, std::string(kExportChoicesKey));
+        store_.doi(update, std::string(output::kExportChoicesKey));
     };
     connect(linked_, &QRadioButton::clicked, this, [change] {
-        change([](const json::Value& duAn) { return datCachXuat(duAn, xlsx::CachXuat::LienKet); });
+        change([](const json::Value& duAn) {
+            return output::datCachXuat(duAn, xlsx::CachXuat::LienKet);
+        });
     });
     connect(plain_, &QRadioButton::clicked, this, [change] {
-        change([](const json::Value& duAn) { return datCachXuat(duAn, xlsx::CachXuat::SoChet); });
+        change([](const json::Value& duAn) {
+            return output::datCachXuat(duAn, xlsx::CachXuat::SoChet);
+        });
     });
     connect(ticks_, &TickList::tickRequested, this,
             [change](const std::vector<std::string>& keys, bool tick) {
-                change([&](const json::Value& duAn) { return tichXuat(duAn, keys, tick); });
+                change([&](const json::Value& duAn) { return output::tichXuat(duAn, keys, tick); });
             });
     // A name stands for its tick box here.
     connect(ticks_, &TickList::nameClicked, this, [this, change](const std::string& key) {
-        const bool ticked = xuatDaTich(store_.hienTai()).contains(key);
+        const bool ticked = output::xuatDaTich(store_.hienTai()).contains(key);
         change([&](const json::Value& duAn) {
-            return tichXuat(duAn, std::vector<std::string>{key}, !ticked);
+            return output::tichXuat(duAn, std::vector<std::string>{key}, !ticked);
         });
     });
     connect(export_, &QPushButton::clicked, this, &ExportDialog::exportTicked);
@@ -127,14 +131,14 @@ ExportDialog::ExportDialog(QWidget* window, DocumentStore& store, ExportRun& run
 void ExportDialog::refresh()
 {
     const json::Value& duAn = store_.hienTai();
-    const bool plain = cachXuatCua(duAn) == xlsx::CachXuat::SoChet;
+    const bool plain = output::cachXuatCua(duAn) == xlsx::CachXuat::SoChet;
     linked_->setChecked(!plain);
     plain_->setChecked(plain);
     TickState state;
     state.catalog = output::catalogTuyY(duAn);
     state.workItems = cotHangMuc(duAn);
     state.showPages = false;
-    for (const std::string& key : xuatDaTich(duAn)) {
+    for (const std::string& key : output::xuatDaTich(duAn)) {
         state.ticked.insert(key);
     }
     ticks_->showState(state);
@@ -144,7 +148,7 @@ void ExportDialog::refresh()
 void ExportDialog::updateButtons()
 {
     const bool running = run_.running();
-    const std::size_t count = thuTuXuat(store_.hienTai()).size();
+    const std::size_t count = output::thuTuXuat(store_.hienTai()).size();
     export_->setText(running ? QStringLiteral("Đang xuất…")
                              : QStringLiteral("Xuất ") + QString::number(count) +
                                    QStringLiteral(" sheet"));
@@ -169,29 +173,31 @@ void ExportDialog::start(std::vector<output::MucCatalog> entries)
     result_->hide();
     QPointer<ExportDialog> self(this);
     const json::Value& duAn = store_.hienTai();
-    run_.xuat(duAn, std::move(entries), cachXuatCua(duAn), [self](const KetQuaXuatExcel& done) {
-        if (!self) {
-            return;
-        }
-        if (done.daDung) {
-            self->result_->setProperty("loi", false);
-            self->result_->setStyleSheet(QString());
-            self->result_->setText(QStringLiteral("Đã dừng xuất, không ghi file nào."));
-            self->result_->show();
-        } else if (done.trangThai != KetQuaXuatExcel::TrangThai::Huy) {
-            const bool failed = done.trangThai == KetQuaXuatExcel::TrangThai::Loi;
-            self->result_->setProperty("loi", failed);
-            self->result_->setStyleSheet(failed ? QStringLiteral("color: #c0392b;") : QString());
-            self->result_->setText(done.thongBao);
-            self->result_->show();
-        }
-        emit self->finished();
-    });
+    run_.xuat(duAn, std::move(entries), output::cachXuatCua(duAn),
+              [self](const KetQuaXuatExcel& done) {
+                  if (!self) {
+                      return;
+                  }
+                  if (done.daDung) {
+                      self->result_->setProperty("loi", false);
+                      self->result_->setStyleSheet(QString());
+                      self->result_->setText(QStringLiteral("Đã dừng xuất, không ghi file nào."));
+                      self->result_->show();
+                  } else if (done.trangThai != KetQuaXuatExcel::TrangThai::Huy) {
+                      const bool failed = done.trangThai == KetQuaXuatExcel::TrangThai::Loi;
+                      self->result_->setProperty("loi", failed);
+                      self->result_->setStyleSheet(failed ? QStringLiteral("color: #c0392b;")
+                                                          : QString());
+                      self->result_->setText(done.thongBao);
+                      self->result_->show();
+                  }
+                  emit self->finished();
+              });
 }
 
 void ExportDialog::exportTicked()
 {
-    start(thuTuXuat(store_.hienTai()));
+    start(output::thuTuXuat(store_.hienTai()));
 }
 
 void ExportDialog::exportOpenSheet()

@@ -1,10 +1,10 @@
-#include "ui/print/export_choices.h"
+#include "output/export_choices.h"
 
 #include <algorithm>
 
 #include "core/document/json.h"
 
-namespace velor::ui {
+namespace velor::output {
 
 namespace {
 
@@ -35,7 +35,7 @@ std::set<std::string> xuatDaTich(const json::Value& duAn)
         }
         return keys;
     }
-    for (const output::MucCatalog& entry : output::sheetDaTich(duAn)) {
+    for (const MucCatalog& entry : sheetDaTich(duAn)) {
         keys.insert(entry.khoa);
     }
     return keys;
@@ -48,7 +48,7 @@ json::Value tichXuat(const json::Value& duAn, std::span<const std::string> keys,
         tich ? static_cast<void>(ticked.insert(key)) : static_cast<void>(ticked.erase(key));
     }
     std::vector<json::Value> list;
-    for (const output::MucCatalog& entry : output::catalogTuyY(duAn)) {
+    for (const MucCatalog& entry : catalogTuyY(duAn)) {
         if (ticked.contains(entry.khoa)) {
             list.emplace_back(entry.khoa);
         }
@@ -57,52 +57,56 @@ json::Value tichXuat(const json::Value& duAn, std::span<const std::string> keys,
                        json::Value(json::Array(std::move(list))));
 }
 
-std::vector<output::MucCatalog> thuTuXuat(const json::Value& duAn)
+std::vector<MucCatalog> thuTuXuat(const json::Value& duAn)
 {
-    const std::vector<output::MucCatalog> all = output::catalogTuyY(duAn);
-    std::vector<output::MucCatalog> order;
-    const auto add = [&order](const output::MucCatalog& entry) {
+    return thuTuXuat(duAn, xuatDaTich(duAn));
+}
+
+std::vector<MucCatalog> thuTuXuat(const json::Value& duAn, const std::set<std::string>& ticked)
+{
+    const std::vector<MucCatalog> all = catalogTuyY(duAn);
+    std::vector<MucCatalog> order;
+    const auto add = [&order](const MucCatalog& entry) {
         if (std::none_of(order.begin(), order.end(),
                          [&entry](const auto& held) { return held.khoa == entry.khoa; })) {
             order.push_back(entry);
         }
     };
-    if (output::cheDoTuyY(duAn)) {
-        for (const output::MucCatalog& entry : output::sheetDaTich(duAn)) {
+    if (cheDoTuyY(duAn)) {
+        for (const MucCatalog& entry : sheetDaTich(duAn)) {
             add(entry);
         }
-        for (const output::MucCatalog& entry : all) {
+        for (const MucCatalog& entry : all) {
             add(entry);
         }
     } else {
-        for (const output::MucCatalog& entry : all) {
+        for (const MucCatalog& entry : all) {
             if (entry.hmId.empty()) {
                 add(entry);
             }
         }
         std::vector<std::string> items;
-        for (const output::MucCatalog& entry : all) {
+        for (const MucCatalog& entry : all) {
             if (!entry.hmId.empty() &&
                 std::find(items.begin(), items.end(), entry.hmId) == items.end()) {
                 items.push_back(entry.hmId);
             }
         }
         for (const std::string& item : items) {
-            for (const output::MucCatalog& entry : all) {
+            for (const MucCatalog& entry : all) {
                 if (entry.hmId == item && entry.loai == kTomTat) {
                     add(entry);
                 }
             }
-            for (const output::MucCatalog& entry : all) {
+            for (const MucCatalog& entry : all) {
                 if (entry.hmId == item) {
                     add(entry);
                 }
             }
         }
     }
-    const std::set<std::string> ticked = xuatDaTich(duAn);
     std::erase_if(order, [&ticked](const auto& entry) { return !ticked.contains(entry.khoa); });
     return order;
 }
 
-}  // namespace velor::ui
+}  // namespace velor::output

@@ -12,7 +12,7 @@
 #include "output/render_catalog.h"
 #include "output/xlsx_export.h"
 
-namespace velor::ui {
+namespace velor::output {
 
 inline constexpr const char* kExportChoicesKey = "xuatExcel";
 
@@ -27,6 +27,8 @@ json::Value tichXuat(const json::Value& duAn, std::span<const std::string> keys,
 // The ticked entries in export order. Tree print mode: the project-wide sheets, then per work
 // item its summary first and its other sheets in catalog order. Free print mode: the print order,
 // then the rest of the free catalog.
-std::vector<output::MucCatalog> thuTuXuat(const json::Value& duAn);
+std::vector<MucCatalog> thuTuXuat(const json::Value& duAn);
+// The same order over the given keys.
+std::vector<MucCatalog> thuTuXuat(const json::Value& duAn, const std::set<std::string>& ticked);
 
-}  // namespace velor::ui
+}  // namespace velor::output
