@@ -6,6 +6,7 @@
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"
 #include "core/worksheet/row_fields.h"
+#include "core/worksheet/worksheet_cell_context.h"
 #include "sheets/cong_trinh_formulas.h"
 #include "sheets/text_join.h"
 
@@ -16,6 +17,15 @@ std::string shown(std::string_view stored, const BanDoDiaChi& diaChi)
 {
     return stored.find('{') == std::string_view::npos ? std::string(stored)
                                                       : hienThamChieu(stored, diaChi);
+}
+
+// A typed number or formula as its cell shows it: a reference to a row or column that is gone makes
+// the whole cell "#REF!", as a spreadsheet shows it (the formula itself stays in the address box).
+std::string shownNumber(std::string_view typed, const BanDoDiaChi& diaChi, bool& broken)
+{
+    std::string text = shown(typed, diaChi);
+    broken = text.find(kRefFailure) != std::string::npos;
+    return broken ? std::string(kRefFailure) : text;
 }
 
 // A computed number in its text (empty for none or zero), and the typed text behind it.
@@ -29,8 +39,17 @@ ChuOCongTrinh number(const std::optional<Decimal>& value, int places,
     }
     if (typed && !isBlankText(*typed)) {
         cell.goTay = true;
-        if (cell.chu.empty()) {
-            cell.chuGo = shown(*typed, diaChi);
+        // A text that is no number (a point for the decimal comma, a word) is set aside by the
+        // computation, which shows another value: the cell shows the text itself, as a mistake.
+        std::string_view body = trimBlanks(*typed);
+        if (body.starts_with('=')) {
+            body.remove_prefix(1);
+        }
+        bool broken = false;
+        std::string typedText = shownNumber(*typed, diaChi, broken);
+        cell.goSai = broken || !isFormula(body);
+        if (cell.chu.empty() || cell.goSai) {
+            cell.chuGo = std::move(typedText);
         }
     }
     return cell;
@@ -157,8 +176,13 @@ ChuOCongTrinh chuOCongTrinh(const json::Array& rows, std::size_t index, const Ke
         }
         const std::optional<std::string_view> typed = textField(row, "heSo", kGroupKeys[g]);
         if (typed && !isBlankText(*typed)) {
-            ChuOCongTrinh cell = text(shown(*typed, diaChi));
+            bool broken = false;
+            ChuOCongTrinh cell = text(shownNumber(*typed, diaChi, broken));
             cell.goTay = true;
+            if (broken) {
+                cell.chuGo = cell.chu;
+                cell.goSai = true;
+            }
             return cell;
         }
         return text("1");

@@ -34,6 +34,7 @@ struct ChuOCongTrinh {
     bool goTay = false;         // shows what the user typed (`oNhap`, a typed number or STT)
     bool congThuc = false;      // a measurement line's formula followed by its quantity
     std::string chuGo;          // a typed number's text, when it gives no value to show
+    bool goSai = false;         // that typed text is no number or formula: `chuGo` holds it
 };
 
 // The cell of work item row `index` of `rows` in column `columnId` (of kind `kind`), from its

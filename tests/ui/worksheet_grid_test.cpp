@@ -100,7 +100,11 @@ private slots:
         screen.store.doi([next](const json::Value&) { return next; });
         screen.focus("t2", "kl");
         QCOMPARE(screen.view.addressBox()->noiDung(), QStringLiteral("=#REF!*2"));
-        QCOMPARE(screen.shown("t2", "kl"), QStringLiteral("=#REF!*2"));
+        QCOMPARE(screen.shown("t2", "kl"), QStringLiteral("#REF!"));
+        const ui::OLuoi& broken = screen.model().o(
+            screen.model().dongCua("t2"))[static_cast<std::size_t>(screen.model().cotCua("kl"))];
+        QVERIFY(broken.kieu == ui::KieuChu::Loi);
+        QVERIFY(text(broken.goiY).contains(QStringLiteral("ô đã xóa")));
     }
 
     void typingIntoAHeadingKeepsItsOwnValue()
@@ -126,6 +130,41 @@ private slots:
         QCOMPARE(screen.shown("t1", "kl"), QStringLiteral("11,4"));
         QCOMPARE(screen.view.addressBox()->noiDung(), QString());
         QCOMPARE(screen.view.addressBox()->choTrong(), QStringLiteral("(tổng diễn giải)"));
+    }
+
+    // A typed quantity that is no number is shown as typed, in the error colour with the
+    // reason, never as the lines' sum in the typed colour.
+    void aTypedQuantityThatIsNoNumberIsShownAsAMistake()
+    {
+        struct Case {
+            const char* row;
+            QString typed;
+            ui::KieuChu kieu;
+            QString shown;
+            QString tip;  // what the tooltip starts with
+        };
+        const Case cases[] = {
+            {"t1", QStringLiteral("1.5"), ui::KieuChu::Loi, QStringLiteral("1.5"),
+             QStringLiteral("Không tính được \"1.5\"")},
+            {"t2", QStringLiteral("1.5"), ui::KieuChu::Loi, QStringLiteral("1.5"),
+             QStringLiteral("Không tính được \"1.5\"")},
+            {"t1", QStringLiteral("hai"), ui::KieuChu::Loi, QStringLiteral("hai"),
+             QStringLiteral("Không tính được \"hai\"")},
+            {"t1", QStringLiteral("1,5"), ui::KieuChu::GoTay, QStringLiteral("1,5"),
+             QStringLiteral("Khối lượng gõ tay")},
+            {"t1", QStringLiteral("=2x0,75"), ui::KieuChu::GoTay, QStringLiteral("1,5"),
+             QStringLiteral("Khối lượng gõ tay")},
+        };
+        for (const Case& one : cases) {
+            Screen screen;
+            screen.type(one.row, "kl", one.typed);
+            const int row = screen.model().dongCua(one.row);
+            const ui::OLuoi& cell =
+                screen.model().o(row)[static_cast<std::size_t>(screen.model().cotCua("kl"))];
+            QCOMPARE(text(cell.chu), one.shown);
+            QVERIFY2(cell.kieu == one.kieu, qPrintable(one.typed));
+            QVERIFY2(text(cell.goiY).startsWith(one.tip), qPrintable(text(cell.goiY)));
+        }
     }
 
     void pastingThreeLinesIsOneUndoStep()

@@ -10,6 +10,7 @@
 #include "core/number/number_text.h"
 #include "core/worksheet/make_prices.h"
 #include "core/worksheet/row_fields.h"
+#include "core/worksheet/worksheet_cell_context.h"
 #include "sheets/cong_trinh_cell.h"
 #include "sheets/cong_trinh_columns.h"
 #include "sheets/cong_trinh_page.h"
@@ -105,6 +106,13 @@ public:
             code(o);
         } else if (cot == "ten") {
             description(o);
+        } else if (value.goSai) {
+            o.kieu = KieuChu::Loi;
+            o.goiY = value.chuGo == kRefFailure
+                         ? "Công thức trỏ tới ô đã xóa; sửa lại hoặc xóa ô để tính lại tự động"
+                         : "Không tính được \"" + value.chuGo +
+                               "\" (số lẻ viết sau dấu phẩy, vd. 1,5); sửa lại hoặc xóa ô để "
+                               "tính lại tự động";
         } else if (cot == "kl" && o.kieu == KieuChu::GoTay) {
             o.goiY = "Khối lượng gõ tay (xóa ô để tính lại tự động)";
         }

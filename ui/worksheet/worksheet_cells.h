@@ -39,7 +39,7 @@ enum class KieuChu : std::uint8_t {
     Thuong,
     GoTay,     // typed over a computed value, or a provisional code (brown)
     CongThuc,  // a measurement formula with its quantity (blue)
-    Loi,       // a code not in the norms (red)
+    Loi,       // a code not in the norms, a typed text that is no number (red)
 };
 
 struct OLuoi {
