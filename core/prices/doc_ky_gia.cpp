@@ -1,7 +1,6 @@
 #include "core/prices/doc_ky_gia.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/document/json.h"
 #include "core/norms/collation.h"
@@ -68,29 +67,12 @@ std::vector<KyGia> gopKyGia(const std::vector<KyGia>& ky)
             merged.push_back(entry);
         }
     }
-    std::vector<std::string_view> names;
-    names.reserve(merged.size());
-    for (const KyGia& entry : merged) {
-        names.push_back(entry.tenTinh);
-    }
-    const std::vector<std::uint32_t> rank = collationOrder(names);
-    std::vector<std::size_t> order(merged.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (rank[a] != rank[b]) {
-            return rank[a] < rank[b];
-        }
-        if (merged[a].loai != merged[b].loai) {
-            return merged[a].loai < merged[b].loai;
-        }
-        return merged[a].ky > merged[b].ky;
-    });
-    std::vector<KyGia> out;
-    out.reserve(merged.size());
-    for (const std::size_t k : order) {
-        out.push_back(std::move(merged[k]));
-    }
-    return out;
+    sortByCollation(
+        merged, [](const KyGia& entry) -> std::string_view { return entry.tenTinh; },
+        [](const KyGia& a, const KyGia& b) {
+            return a.loai != b.loai ? a.loai < b.loai : a.ky > b.ky;
+        });
+    return merged;
 }
 
 std::vector<KyGia> kyCuaTinh(const std::vector<KyGia>& ky, std::string_view maTinh,

@@ -52,26 +52,6 @@ std::string key(std::string_view loai, std::string_view ten)
     return std::string(loai) + '|' + std::string(trimText(collapseSpaces(foldText(ten))));
 }
 
-void sortByName(std::vector<XaVung>& list)
-{
-    std::vector<std::string_view> names;
-    names.reserve(list.size());
-    for (const XaVung& xa : list) {
-        names.push_back(xa.ten);
-    }
-    const std::vector<std::uint32_t> rank = collationOrder(names);
-    std::vector<std::size_t> order(list.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
-    std::vector<XaVung> sorted;
-    sorted.reserve(list.size());
-    for (const std::size_t k : order) {
-        sorted.push_back(std::move(list[k]));
-    }
-    list = std::move(sorted);
-}
-
 SearchIndex indexOf(const std::vector<XaVung>& list)
 {
     std::vector<SearchIndex::Item> items;
@@ -161,7 +141,9 @@ std::vector<XaVung> dsXaKyLuong(const json::Value& kyLuong,
         }
         named = std::move(all);
     }
-    sortByName(named);
+    sortByCollation(
+        named, [](const XaVung& xa) -> std::string_view { return xa.ten; },
+        [](const XaVung&, const XaVung&) { return false; });
     return named;
 }
 
