@@ -155,9 +155,9 @@ def compare(label, linked, plain, recalculated):
 
 PROJECT_SHEETS = ("Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
 COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa")
-# Every cost sheet of every work item, whatever the documents tick for printing.
-COST_SHEET_IDS = ("--sheet", "thdt-hang-muc", "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet",
-                  "phu-luc-vua")
+# The project sheets and every cost sheet of every work item, whatever the documents tick.
+COST_SHEET_IDS = ("--sheet", "hang-muc-chung", "chi-phi-tb", "dp-truot-gia", "thdt-hang-muc",
+                  "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua")
 
 
 def priced_sample(program, path):
