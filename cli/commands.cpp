@@ -68,8 +68,10 @@ std::span<const Command> commands()
          "Đọc và kiểm tra một kỳ giá, in dữ liệu và cảnh báo dạng JSON", docKy},
         {"tinh-trong", "\"VĂN BẢN\"", "In mã tỉnh có tên trong VĂN BẢN (dòng trống nếu không có)",
          tinhTrong},
-        {"xa", "MÃ_TỈNH [--kho THƯ_MỤC]",
-         "In các xã, phường của tỉnh kèm mã vùng lương theo văn bản nhân công mới nhất", xa},
+        {"xa", "MÃ_TỈNH [--tim CHỮ_GÕ] [--kho THƯ_MỤC]",
+         "In các xã, phường của tỉnh kèm mã vùng lương theo văn bản nhân công mới nhất (--tim: "
+         "các gợi ý cho chữ gõ)",
+         xa},
     };
     return table;
 }

@@ -143,8 +143,10 @@ int tinhTrong(Invocation& call)
 int xa(Invocation& call)
 {
     const NguonGiaTep nguon = priceSource(call);
+    std::string typed;
+    const bool suggest = takeOption(call.args, "--tim", typed);
     if (call.args.size() != 1) {
-        return fail(call, "Cách dùng: velor xa MÃ_TỈNH [--kho THƯ_MỤC]");
+        return fail(call, "Cách dùng: velor xa MÃ_TỈNH [--tim CHỮ_GÕ] [--kho THƯ_MỤC]");
     }
     const Tinh* tinh = timTinh(call.args[0]);
     if (tinh == nullptr) {
@@ -163,8 +165,27 @@ int xa(Invocation& call)
         return fail(call, "Không đọc được văn bản " + periods.front().vanBan + " (" +
                               read.error().message + ")");
     }
+    const std::optional<std::vector<Xa>> province = docXaCuaTinh(nguon, tinh->ma);
+    std::vector<XaVung> communes = dsXaKyLuong(read->duLieu, province);
+    if (suggest) {
+        // The location picker's list for what was typed: one line a suggestion, then the "other
+        // commune" entry or the line shown when there is nothing to suggest.
+        const GoiYXa picker(std::move(communes), province && !province->empty(),
+                            maVungConLai(read->duLieu));
+        const GoiYXa::KetQua result = picker.goiY(typed);
+        for (const std::uint32_t k : result.xa) {
+            call.out << nhanXa(picker.ds()[k]) << '\t' << picker.ds()[k].maVung << '\n';
+        }
+        if (!result.khac.empty()) {
+            call.out << result.khac << '\t' << picker.maVungConLai() << '\n';
+        }
+        if (!result.trong.empty()) {
+            call.out << result.trong << '\n';
+        }
+        return 0;
+    }
     std::vector<json::Value> out;
-    for (const XaVung& commune : dsXaKyLuong(read->duLieu, docXaCuaTinh(nguon, tinh->ma))) {
+    for (const XaVung& commune : communes) {
         out.emplace_back(
             json::Object{{"ten", commune.ten}, {"loai", commune.loai}, {"maVung", commune.maVung}});
     }

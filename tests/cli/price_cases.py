@@ -247,6 +247,31 @@ class Location(unittest.TestCase):
         self.assertEqual(region[("xã", "Hoằng Hóa")], "III")
         self.assertEqual(region[("xã", "Mường Lát")], "IV")
         self.assertEqual(run("xa", "ha-noi")[2], "Máy chưa có văn bản giá nhân công của tỉnh Hà Nội\n")
+        self.assertEqual(run("xa", "thanh-hoa", "--tim", "xã hoằng hóa")[1], "Xã Hoằng Hóa\tIII\n")
+        # The older placement of the tone mark is matched loosely: the commune still comes first.
+        self.assertTrue(run("xa", "thanh-hoa", "--tim", "hoằng hoá")[1].startswith("Xã Hoằng Hóa\tIII\n"))
+        self.assertEqual(run("xa", "thanh-hoa", "--tim", "zzz")[1],
+                         "Không tìm thấy xã, phường này trong danh sách của tỉnh.\n")
+
+    def test_suggestions_of_a_province_without_a_commune_list(self):
+        store = Store(self)
+        wage = {"maTinh": "nghe-an", "tenTinh": "Nghệ An", "vanBan": "1/SXD", "ngay": "2026-07-01", "vung": [
+            {"ma": "II", "ten": "Khu vực 1", "diaBan": "Các phường Vinh Phú, Vinh Hưng và xã Hưng Nguyên",
+             "gia": {"nhom-1": "280000"}},
+            {"ma": "III", "ten": "Khu vực 2", "diaBan": "Các xã, phường còn lại", "gia": {"nhom-1": "260000"}}]}
+        store.add("ky/na.json", json.dumps(wage, ensure_ascii=False), ma="nghe-an/nhan-cong/2026-07",
+                  ma_tinh="nghe-an")
+        code, out, err = run("xa", "nghe-an", "--kho", store.path)
+        self.assertEqual(code, 0, err)
+        self.assertEqual([(c["loai"], c["ten"], c["maVung"]) for c in json.loads(out)],
+                         [("xã", "Hưng Nguyên", "II"), ("phường", "Vinh Hưng", "II"), ("phường", "Vinh Phú", "II")])
+        cases = [
+            ("", "Xã Hưng Nguyên\tII\nPhường Vinh Hưng\tII\nPhường Vinh Phú\tII\nXã, phường khác\tIII\n"),
+            ("phường vinh phu", "Phường Vinh Phú\tII\n"),
+            ("Diễn Châu", "Không có tên trong văn bản → Xã, phường khác\tIII\n"),
+        ]
+        for typed, out in cases:
+            self.assertEqual(run("xa", "nghe-an", "--tim", typed, "--kho", store.path), (0, out, ""), typed)
         self.assertEqual(run("xa", "ha-tay")[2], "Mã tỉnh lạ: ha-tay\n")
 
 
