@@ -89,6 +89,7 @@ struct SheetDangKy {
     BamOSheet bam = nullptr;
     LenhMenuSheet lenhMenu = nullptr;
     GhiChuSheet ghiChu = nullptr;
+    const char* diToi = nullptr;  // the sheet its option bar and menu offer to open
     // The default signature layout is the built page's `kyMacDinh`: it depends on the document.
 };
 

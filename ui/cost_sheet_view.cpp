@@ -110,7 +110,7 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     layout->addWidget(noItem_, 1);
 }
 
-std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&) const
+std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&)
 {
     std::vector<MucMenu> entries;
     if (entry_.lenhMenu != nullptr) {
@@ -123,6 +123,12 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&) const
                           key = std::move(command.khoaDoi)] { store.doi(update, key); };
             entries.push_back(std::move(entry));
         }
+    }
+    if (const sheets::SheetDangKy* target = goesTo()) {
+        MucMenu open;
+        open.nhan = QStringLiteral("Đi tới bảng ") + QString::fromUtf8(target->tieuDe);
+        open.chay = [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); };
+        entries.push_back(std::move(open));
     }
     if (opensRateLookup(sheetId_)) {
         MucMenu lookup;
@@ -181,7 +187,19 @@ QWidget* CostSheetView::notesBar()
     note_->setObjectName(QStringLiteral("ghiChuSheet"));
     note_->setWordWrap(true);
     notesRow_->addWidget(note_, 1);
+    if (const sheets::SheetDangKy* target = goesTo()) {
+        auto* open = new QPushButton(QString::fromUtf8(target->tieuDe), bar);
+        open->setObjectName(QStringLiteral("diToiBang"));
+        connect(open, &QPushButton::clicked, this,
+                [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); });
+        notesRow_->addWidget(open);
+    }
     return bar;
+}
+
+const sheets::SheetDangKy* CostSheetView::goesTo() const
+{
+    return entry_.diToi != nullptr ? sheets::timSheet(entry_.diToi) : nullptr;
 }
 
 void CostSheetView::refreshNotesBar(const json::Value& duAn)

@@ -36,7 +36,7 @@ public:
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
     // The sheet's own entries of the view's context menus.
-    std::vector<MucMenu> menuEntries(const NguCanhMenu& context) const;
+    std::vector<MucMenu> menuEntries(const NguCanhMenu& context);
 
 signals:
     // The go-to entries of the context menu: a worksheet row, or another sheet.
@@ -46,6 +46,8 @@ signals:
 private:
     QWidget* optionBar();
     QWidget* notesBar();
+    // The sheet the option bar and the menu offer to open, or null.
+    const sheets::SheetDangKy* goesTo() const;
     void refreshNotesBar(const json::Value& duAn);
     void showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
                      QRect cell);

@@ -156,5 +156,26 @@ TEST(SheetRegistry, PreparesEveryBuiltSheetByItsKeyAndNothingElse)
     }
 }
 
+TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
+{
+    const json::Value doc = cost_fixture::document(cost_fixture::kRows);
+    const TraMa lookup = cost_fixture::lookup();
+    const DoTheoKyTu measure;
+    std::vector<std::string_view> built;
+    for (const SheetDangKy* entry : sheetDungDuoc(false)) {
+        built.emplace_back(entry->id);
+        const std::optional<SheetDaDung> sheet = inSheet(doc, entry->id, lookup, {}, measure);
+        ASSERT_TRUE(sheet.has_value()) << entry->id;
+        EXPECT_GT(sheet->phu.hien.soDong(), 0u) << entry->id;
+        const std::optional<Trang> page = dungTrang(*entry, DauVaoSheet{doc, nullptr, lookup, {}});
+        ASSERT_TRUE(page.has_value()) << entry->id;
+        EXPECT_EQ(page->soDong() + (sheet->phu.dongKy ? 1u : 0u), sheet->phu.goc.soDong());
+        // A project-wide sheet has no key of a work item.
+        EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
+    }
+    EXPECT_EQ(built,
+              (std::vector<std::string_view>{"hang-muc-chung", "chi-phi-tb", "dp-truot-gia"}));
+}
+
 }  // namespace
 }  // namespace velor::sheets

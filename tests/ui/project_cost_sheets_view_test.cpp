@@ -205,6 +205,24 @@ private slots:
                  std::size_t(2));
     }
 
+    void theTotalIsOneClickAwayFromEquipmentAndEscalation()
+    {
+        for (const char* id : {"chi-phi-tb", "dp-truot-gia"}) {
+            window_->selectSheet(QString::fromLatin1(id));
+            bool offered = false;
+            for (const ui::MucMenu& entry : view()->menuEntries({})) {
+                offered = offered || entry.nhan == QStringLiteral("Đi tới bảng Tổng mức đầu tư");
+            }
+            QVERIFY2(offered, id);
+            QPushButton* open = buttonOf("Tổng mức đầu tư");
+            QVERIFY2(open != nullptr, id);
+            QTest::mouseClick(open, Qt::LeftButton);
+            QTRY_COMPARE(window_->selectedSheet(), QStringLiteral("tmdt"));
+        }
+        window_->selectSheet(QStringLiteral("hang-muc-chung"));
+        QVERIFY(buttonOf("Tổng mức đầu tư") == nullptr);
+    }
+
 private:
     QPushButton* buttonOf(const char* text) const
     {
