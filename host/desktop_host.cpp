@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringDecoder>
+
+#include "core/document/estimate_file.h"
 
 #include "core/prices/duong_dan_gia.h"
 #include "host/background.h"
@@ -40,7 +43,16 @@ KetQuaVanBan readText(const QString& path)
     if (file.error() != QFileDevice::NoError) {
         return KetQuaVanBan::thatBai(file.errorString());
     }
-    return KetQuaVanBan::thanhCong(QString::fromUtf8(bytes));
+    // Strictly: a lenient decoding would put U+FFFD in place of bad bytes and hand on a text that
+    // reads, where opening the same file refuses it. Valid UTF-8 comes back from the text byte for
+    // byte, so the reader sees exactly what the file holds.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decode(bytes);
+    if (decode.hasError()) {
+        const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return KetQuaVanBan::thatBai(QString::fromStdString(notJsonMessage(json::parse(raw))));
+    }
+    return KetQuaVanBan::thanhCong(std::move(text));
 }
 
 KetQuaRong fromError(const QString& error)

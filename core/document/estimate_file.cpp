@@ -5,6 +5,12 @@
 
 namespace velor {
 
+std::string notJsonMessage(const json::Parsed& parsed)
+{
+    return "File không đúng cấu trúc JSON (dòng " + std::to_string(parsed.line) + ", cột " +
+           std::to_string(parsed.column) + "): " + parsed.error;
+}
+
 OpenedFile openFile(std::string_view text)
 {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -13,7 +19,7 @@ OpenedFile openFile(std::string_view text)
     }
     json::Parsed parsed = json::parse(text);
     if (!parsed.value) {
-        return {std::nullopt, std::move(parsed.error)};
+        return {std::nullopt, notJsonMessage(parsed)};
     }
     if (parsed.value->get("dinhDang").stringOr() != kDocumentFormat) {
         return {std::nullopt, "Không phải file dự toán"};

@@ -15,10 +15,14 @@ struct OpenedFile {
     std::string error;                    // otherwise the message for the user
 };
 
-// Reads a chosen file's text (a leading byte order mark is skipped): the parser's message when it
-// is not JSON, "Không phải file dự toán" when `dinhDang` is not "du-toan/1", else the document
-// after normalizeOpened.
+// Reads a chosen file's bytes (a leading byte order mark is skipped), strictly as UTF-8: when they
+// are not JSON, notJsonMessage; "Không phải file dự toán" when `dinhDang` is not "du-toan/1"; else
+// the document after normalizeOpened. The window and the command-line tool read every estimate,
+// the autosaved copies included, through here.
 OpenedFile openFile(std::string_view text);
+
+// "File không đúng cấu trúc JSON (dòng L, cột C): " followed by the parser's message.
+std::string notJsonMessage(const json::Parsed& parsed);
 
 // The file's text: the document written with one blank of indentation per level.
 std::string saveFile(const json::Value& document);

@@ -22,11 +22,14 @@ namespace velor::json {
 struct Parsed {
     std::optional<Value> value;  // set when the text is JSON
     std::string error;           // otherwise the parser's message
+    std::size_t line = 0;        // and where the text goes wrong (from 1; 0 when it is JSON)
+    std::size_t column = 0;      // in characters, from 1
 };
 
 // Reads one JSON text. Fails cleanly (never throws, never crashes) on malformed text, invalid
 // UTF-8 and nesting deeper than the parser's limit of 1024 levels. A repeated key keeps its first
-// place and takes the last value. Numbers become doubles, as in JavaScript.
+// place and takes the last value. Numbers become doubles, as in JavaScript. An escaped surrogate
+// without its other half ("\ud800" alone), which JavaScript reads, becomes U+FFFD.
 Parsed parse(std::string_view text);
 
 // JSON.stringify(value, null, indent) for indent 0 (compact) and above (that many blanks per

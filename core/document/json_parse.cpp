@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/document/json.h"
+#include "core/document/json_fault.h"
 #include "core/document/json_internal.h"
 
 namespace velor::json {
@@ -139,6 +140,73 @@ std::optional<std::string> withLongIntegersAsExponents(std::string_view text)
     return changed ? std::optional(std::move(out)) : std::nullopt;
 }
 
+// simdjson refuses a string holding an escaped surrogate without its other half, which
+// JavaScript reads (and a careless writer may leave). Writing each such escape as "\ufffd" gives
+// simdjson the text with the replacement character in its place. Nothing when the text has none.
+std::optional<std::string> withLoneSurrogatesReplaced(std::string_view text)
+{
+    const auto escapedUnit = [&](std::size_t at) -> std::optional<unsigned> {
+        if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') {
+            return std::nullopt;
+        }
+        unsigned unit = 0;
+        for (std::size_t k = at + 2; k < at + 6; ++k) {
+            const char c = text[k];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                return std::nullopt;
+            }
+            unit = unit * 16 + static_cast<unsigned>(digit);
+        }
+        return unit;
+    };
+    const auto isHigh = [](unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::string out;
+    bool changed = false;
+    bool inString = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (!inString) {
+            inString = c == '"';
+            out += c;
+            ++at;
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            out += c;
+            ++at;
+            continue;
+        }
+        if (c != '\\') {
+            out += c;
+            ++at;
+            continue;
+        }
+        const std::optional<unsigned> unit = escapedUnit(at);
+        if (!unit || !(isHigh(*unit) || isLow(*unit))) {
+            out.append(text.substr(at, 2));
+            at += 2;
+            continue;
+        }
+        const std::optional<unsigned> next = isHigh(*unit) ? escapedUnit(at + 6) : std::nullopt;
+        if (next && isLow(*next)) {
+            out.append(text.substr(at, 12));
+            at += 12;
+            continue;
+        }
+        out += "\\ufffd";
+        changed = true;
+        at += 6;
+    }
+    return changed ? std::optional(std::move(out)) : std::nullopt;
+}
+
 simdjson::error_code parseInto(simdjson::dom::parser& parser, std::string_view text,
                                simdjson::dom::element& root)
 {
@@ -152,16 +220,32 @@ Parsed parse(std::string_view text)
 {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    const simdjson::error_code error = parseInto(parser, text, root);
-    if (error == simdjson::NUMBER_ERROR) {
-        if (const std::optional<std::string> rewritten = withLongIntegersAsExponents(text)) {
-            if (parseInto(parser, *rewritten, root) == simdjson::SUCCESS) {
-                return {Converter().convert(root), {}};
-            }
+    simdjson::error_code error = parseInto(parser, text, root);
+    // Each form the parser refuses and JavaScript reads is rewritten once, in whichever order the
+    // parser meets them.
+    std::optional<std::string> rewritten;
+    bool surrogates = false;
+    bool integers = false;
+    while (error == simdjson::STRING_ERROR || error == simdjson::NUMBER_ERROR) {
+        const std::string_view current = rewritten ? std::string_view(*rewritten) : text;
+        std::optional<std::string> next;
+        if (error == simdjson::STRING_ERROR && !surrogates) {
+            surrogates = true;
+            next = withLoneSurrogatesReplaced(current);
+        } else if (error == simdjson::NUMBER_ERROR && !integers) {
+            integers = true;
+            next = withLongIntegersAsExponents(current);
         }
+        if (!next) {
+            break;
+        }
+        rewritten = std::move(next);
+        error = parseInto(parser, *rewritten, root);
     }
     if (error != simdjson::SUCCESS) {
-        return {std::nullopt, simdjson::error_message(error)};
+        // The first error found in the text as given: what the parser met may come later.
+        const TextPosition at = faultPosition(text);
+        return {std::nullopt, simdjson::error_message(error), at.line, at.column};
     }
     return {Converter().convert(root), {}};
 }

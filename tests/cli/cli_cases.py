@@ -96,7 +96,10 @@ class DocumentCommands(unittest.TestCase):
         cases = [
             ("{\"dinhDang\": \"khac/1\"}", "Không phải file dự toán"),
             ("[1, 2]", "Không phải file dự toán"),
-            ("{\"dinhDang\": ", ""),
+            ("{\"dinhDang\": ", "File không đúng cấu trúc JSON (dòng 1, cột 14): "),
+            ("{\"dinhDang\": \"du-toan/1\",\n \"ten\": \"Nhà\" \"A\"}",
+             "File không đúng cấu trúc JSON (dòng 2, cột 15): The JSON document has an improper "
+             "structure"),
         ]
         for text, message in cases:
             with self.subTest(text=text):

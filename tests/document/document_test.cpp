@@ -251,8 +251,12 @@ TEST(EstimateFile, OpenRejectsWhatIsNotAnEstimate)
         if (c.json) {
             EXPECT_EQ(opened.error, "Không phải file dự toán") << c.text;
         } else {
-            EXPECT_EQ(opened.error, json::parse(c.text).error) << c.text;
-            EXPECT_FALSE(opened.error.empty());
+            const json::Parsed parsed = json::parse(c.text);
+            EXPECT_EQ(opened.error, "File không đúng cấu trúc JSON (dòng " +
+                                        std::to_string(parsed.line) + ", cột " +
+                                        std::to_string(parsed.column) + "): " + parsed.error)
+                << c.text;
+            EXPECT_FALSE(parsed.error.empty());
         }
     }
 }

@@ -107,6 +107,69 @@ TEST(JsonParse, FailsCleanlyWithTheParsersMessage)
     }
 }
 
+// Where the text goes wrong, in lines and characters (a Vietnamese letter is one column, however
+// many bytes it takes), worked out by counting by hand.
+TEST(JsonParse, FailureTellsTheLineAndColumnOfTheFault)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t line;
+        std::size_t column;
+    };
+    const std::string deep = std::string(1024, '[') + "[1" + std::string(1025, ']');
+    const Case cases[] = {
+        {"", 1, 1},
+        {"[1,]", 1, 4},
+        {"{\n \"ten\": \"Nhà\",\n \"a\" 1\n}", 3, 6},
+        {"{\"tên công trình\": \"Đường\", x}", 1, 29},
+        {"[\"ab\xff\"]", 1, 5},           // the first byte that is not UTF-8
+        {"[\"a\\u00g0\"]", 1, 8},         // not a hex digit
+        {"{\"a\":1} x", 1, 9},            // something after the value
+        {"{\"a\": \"không đóng", 1, 18},  // the text ends inside a string
+        {"[tru]", 1, 5},
+        {"[01]", 1, 3},
+        {"\r\n\r\n  nul", 3, 6},
+        {deep, 1, 1025},  // the 1025th level opens here
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.text);
+        ASSERT_FALSE(parsed.value) << c.text.substr(0, 40);
+        EXPECT_EQ(parsed.line, c.line) << c.text.substr(0, 40);
+        EXPECT_EQ(parsed.column, c.column) << c.text.substr(0, 40);
+    }
+    EXPECT_EQ(parse("[1]").line, 0U);
+}
+
+// JavaScript reads an escaped surrogate without its other half; so does the reader, as U+FFFD,
+// instead of refusing the whole file. Pairs stay one character, and an escaped backslash before
+// "u" is no escape.
+TEST(JsonParse, LoneSurrogateEscapesReadAsReplacementCharacter)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view value;
+    };
+    const Case cases[] = {
+        {R"(["a\ud800b"])", "a\xef\xbf\xbd"
+                            "b"},
+        {R"(["\udc00"])", "\xef\xbf\xbd"},
+        {R"(["\ud800\ud800\ude00"])", "\xef\xbf\xbd\xf0\x90\x88\x80"},
+        {R"(["\uD83D\uDE00", "\\ud800"])", "\xf0\x9f\x98\x80"},
+        {R"(["x\ud800\u0041"])", "x\xef\xbf\xbd"
+                                 "A"},
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.text);
+        ASSERT_TRUE(parsed.value) << c.text << ": " << parsed.error;
+        EXPECT_EQ((*parsed.value)[0].stringOr(), c.value) << c.text;
+    }
+    const Parsed both = parse(R"({"ten": "\udbff", "so": 18446744073709551616})");
+    ASSERT_TRUE(both.value) << both.error;
+    EXPECT_EQ(write(*both.value), "{\"ten\":\"\xef\xbf\xbd\",\"so\":18446744073709552000}");
+    EXPECT_EQ((*parse(R"(["\\ud800"])").value)[0].stringOr(), "\\ud800");
+    EXPECT_FALSE(parse(R"(["\ud800", x])").value);
+}
+
 TEST(JsonParse, DeepButAllowedNestingReadsAndWritesBack)
 {
     const std::string text = std::string(1000, '[') + "7" + std::string(1000, ']');

@@ -49,6 +49,7 @@ private slots:
     void temporarySaveKeepsTheLastOfManyWrites();
     void temporarySaveThatCannotBeWrittenLeavesNoScratch();
     void temporarySaveThatCannotBeRead();
+    void temporarySaveThatIsNotUtf8IsRefused();
     void staleScratchFilesAreRemovedYoungOnesKept();
     void priceStoreNames_data();
     void priceStoreNames();
@@ -128,6 +129,23 @@ void HostTest::temporarySaveThatCannotBeRead()
     const KetQuaVanBan result = await(host.mo_tam());
     QVERIFY(!result.ok());
     QVERIFY(!result.loi().isEmpty());
+}
+
+// Bytes that are not UTF-8 are refused as opening the same file refuses them, with the place of
+// the first bad byte, instead of reading on with U+FFFD in their place.
+void HostTest::temporarySaveThatIsNotUtf8IsRefused()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QString::fromLatin1(kTemporarySaveName)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"dinhDang\":\"du-toan/1\",\n\"ten\":\"Nh\xe0 A\"}");
+    file.close();
+    DesktopHost host(dir.path());
+    const KetQuaVanBan result = await(host.mo_tam());
+    QVERIFY(!result.ok());
+    QVERIFY2(
+        result.loi().startsWith(QStringLiteral("File không đúng cấu trúc JSON (dòng 2, cột 10): ")),
+        qPrintable(result.loi()));
 }
 
 void HostTest::staleScratchFilesAreRemovedYoungOnesKept()
