@@ -5,17 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "bench/bench_support.h"
 #include "bench/run_benchmarks.h"
 #include "core/document/estimate_file.h"
 #include "core/norms/thu_vien.h"
@@ -31,12 +29,6 @@ namespace {
 
 constexpr std::size_t kPages = 300;
 
-std::filesystem::path docsFolder()
-{
-    const char* folder = std::getenv("VELOR_BENCH_DOCS");
-    return folder != nullptr ? folder : "/tmp/velor-bench";
-}
-
 struct Large {
     velor::json::Value duAn;
     std::shared_ptr<const velor::ThuVien> library;
@@ -45,10 +37,8 @@ struct Large {
 const Large* large()
 {
     static const std::unique_ptr<Large> loaded = []() -> std::unique_ptr<Large> {
-        std::ifstream in(docsFolder() / "large-10000.dutoan.json", std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        velor::OpenedFile opened = velor::openFile(bytes.str());
+        velor::OpenedFile opened =
+            velor::openFile(velor::bench::readAll(velor::bench::largeDocumentPath(10000)));
         velor::KetQuaTaiDinhMuc norms = velor::taiThuVien(velor::embedded::tt38DinhMuc());
         if (!opened.document || !norms.thuVien) {
             return nullptr;
