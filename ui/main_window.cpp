@@ -359,8 +359,25 @@ void MainWindow::applySettings(const CaiDat& caiDat)
     leftColumn_->setProjectIconColour(colours.accent);
 }
 
+MainWindow::~MainWindow()
+{
+    // A cell still being edited confirms its text when it loses the focus. Here, while the
+    // document store is alive: once the members are gone, the focus leaves as the window is
+    // torn down and the edit would write into a store that no longer exists.
+    finishEditing();
+}
+
+void MainWindow::finishEditing()
+{
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // What is being typed in a cell belongs to the document that is saved before leaving.
+    finishEditing();
     // Until the saved copy has answered nothing is written, so there is nothing to wait for.
     if (closeAllowed_ || session_.autosave().mode() == Autosave::Mode::Off) {
         event->accept();

@@ -45,6 +45,7 @@ public:
     static constexpr QSize kMinimumSize{1000, 600};
 
     explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Reads the host's saved copy and starts loading the norms library.
     void start();
@@ -87,6 +88,9 @@ protected:
 
 private:
     void refresh();
+    // Ends an edit in progress (a cell, a panel box) by taking the focus away, so that it is
+    // stored.
+    void finishEditing();
     void showNorms();
     void afterReplace();
     void changePriceTable(const QString& text);

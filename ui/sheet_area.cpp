@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -69,10 +68,13 @@ void SheetArea::show(const QString& sheetId, const SheetInputs& inputs)
 void SheetArea::setPage(QWidget* page, Page kind)
 {
     // A sheet replaced under the user's keys (another work item, a new document) hands them on
-    // to its successor rather than to whatever widget comes next in the window.
-    QWidget* focused = QApplication::focusWidget();
-    const bool hadFocus = current_ != nullptr && focused != nullptr &&
-                          (focused == current_ || current_->isAncestorOf(focused));
+    // to its successor rather than to whatever widget comes next in the window; the first sheet
+    // of a window takes them, so that typing starts in the sheet, not on a title bar button.
+    QWidget* focused = window()->focusWidget();
+    const bool hadFocus =
+        current_ == nullptr
+            ? focused == nullptr
+            : focused != nullptr && (focused == current_ || current_->isAncestorOf(focused));
     if (current_ != nullptr) {
         layout_->removeWidget(current_);
         current_->hide();

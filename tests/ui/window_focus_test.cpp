@@ -127,6 +127,42 @@ private slots:
     void initTestCase() { ui::prepareApplication(*qApp); }
     void init() { test::TestFolders::clearStorage(); }
 
+    // The window opens with the keys in the sheet; they used to start on the first title bar
+    // button, where Space pressed it and arrows walked the buttons.
+    void theWindowStartsWithTheKeysInTheGrid()
+    {
+        Window w;
+        QVERIFY(w.ready());
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        test::typeInto(w.handle(), QStringLiteral("Đ"));
+        QVERIFY(w.grid()->editor() != nullptr && w.grid()->editor()->isVisible());
+    }
+
+    // Closing the window while a cell is being edited keeps the typed text in the document that
+    // is saved before leaving, and tearing the window down afterwards writes nothing into a
+    // store that is gone (the next test used to find the heap corrupted).
+    void closingWhileACellIsEditedKeepsTheText()
+    {
+        for (const bool close : {true, false}) {
+            Window w;
+            QVERIFY(w.ready());
+            w.grid()->denO("t2", "ten");
+            test::typeInto(w.handle(), QStringLiteral("Xây tường"));
+            QVERIFY(w.grid()->editor()->isVisible());
+            if (close) {
+                w.window->close();
+                QTRY_VERIFY(!w.window->isVisible());
+                QCOMPARE(QString::fromUtf8(w.rows()[4].get("ten").stringOr()),
+                         QStringLiteral("Xây tường"));
+                QVERIFY(!w.host.writes().isEmpty());
+                QVERIFY(w.host.writes().last().contains(QStringLiteral("Xây tường")));
+            }
+        }
+        // The windows above were torn down with an edit open; a fresh one works.
+        Window after;
+        QVERIFY(after.ready());
+    }
+
     void afterADeletionTheFocusIsOnTheNextRow()
     {
         Window w;

@@ -8,6 +8,7 @@
 //   velor_ui_helper typing ROWS      types into the "Bảng giá" box of a window holding ROWS rows,
 //                                    pausing past the autosave delay after each key, and prints how
 //                                    long each key took and the longest the window was held up
+//   velor_ui_helper saved            prints the autosaved copy of the document
 //
 // Both use the per-user folders the environment names (XDG_DATA_HOME, XDG_CONFIG_HOME).
 
@@ -184,6 +185,20 @@ int typing(int argc, char** argv)
     return 0;
 }
 
+// Prints the autosaved copy of the document as the program stored it (exit 1 when there is none).
+int printSaved(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    host::applyIdentity();
+    const std::optional<QString> saved = ui::readStored(QString::fromLatin1(ui::kDocumentCopyKey));
+    if (!saved) {
+        return 1;
+    }
+    const QByteArray bytes = saved->toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -198,6 +213,10 @@ int main(int argc, char** argv)
     if (mode == "typing") {
         return typing(argc, argv);
     }
-    std::fprintf(stderr, "usage: velor_ui_helper autosave ROWS | startup [ROWS] | typing ROWS\n");
+    if (mode == "saved") {
+        return printSaved(argc, argv);
+    }
+    std::fprintf(stderr,
+                 "usage: velor_ui_helper autosave ROWS | startup [ROWS] | typing ROWS | saved\n");
     return 2;
 }
