@@ -13,18 +13,28 @@ const T* ChiMucXuat::find(const Map<T>& map, std::string_view key)
 
 ChiMucXuat::ChiMucXuat(const std::vector<sheets::SheetTrongBo>& sheets)
 {
-    std::size_t cells = 0;
+    // Counted first, so that each map is sized once to its keys rather than to every cell.
+    std::size_t keyed = 0;
+    std::unordered_map<std::string_view, std::size_t> keyedPerItem;
     for (const sheets::SheetTrongBo& sheet : sheets) {
-        cells += std::min(sheet.soDong, sheet.trang->soDong()) * sheet.trang->soCot();
+        std::size_t count = 0;
+        const std::size_t rows = std::min(sheet.soDong, sheet.trang->soDong());
+        for (std::size_t r = 0; r < rows; ++r) {
+            for (const sheets::O& cell : sheet.trang->row(r).o) {
+                count += !cell.khoa.empty() && !cell.biGop;
+            }
+        }
+        keyed += count;
+        keyedPerItem[sheet.hangMuc] += count;
     }
-    anywhere_.reserve(cells);
+    anywhere_.reserve(keyed);
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const sheets::SheetTrongBo& sheet = sheets[s];
         const std::string_view item = sheet.hangMuc;
         auto [found, added] = scopes_.try_emplace(item);
         if (added) {
             order_.push_back(item);
-            found->second.cells.reserve(cells);
+            found->second.cells.reserve(keyedPerItem[item]);
         }
         Scope& scope = found->second;
         const sheets::Trang& page = *sheet.trang;

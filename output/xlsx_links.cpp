@@ -253,12 +253,9 @@ private:
         if (!usableCondition(text)) {
             return failure(kDieuKien);
         }
-        const SheetLienKet& sheet = owner_.sheets_[sum->sheet];
         Decimal total;
-        for (std::size_t r = owner_.firstTableRow(sum->sheet); r < sheet.soDong; ++r) {
-            if (conditionText(sheet.trang->row(r).at(condition->cot)) != text) {
-                continue;
-            }
+        for (const std::size_t r :
+             owner_.rowsWithCondition(condition->sheet, condition->cot, text)) {
             const std::optional<GiaTri> value = owner_.resolve({sum->sheet, r, sum->cot});
             if (!value) {
                 return failure(kVong);
@@ -466,6 +463,17 @@ GiaiLienKet::GiaiLienKet(std::vector<SheetLienKet> sheets)
         firstTableRows_.push_back(header ? header->dau : 0);
     }
     written_.assign(sheets_.size(), false);
+    // Every cell with link formulas gets a state; sized once, the map never rehashes its nodes.
+    std::size_t withFormulas = 0;
+    for (const SheetLienKet& sheet : sheets_) {
+        const std::size_t rows = std::min(sheet.soDong, sheet.trang->soDong());
+        for (std::size_t r = 0; r < rows; ++r) {
+            for (const sheets::O& cell : sheet.trang->row(r).o) {
+                withFormulas += !cell.ct.empty();
+            }
+        }
+    }
+    states_.reserve(withFormulas);
 }
 
 GiaiLienKet::~GiaiLienKet() = default;
@@ -484,6 +492,23 @@ const sheets::O& GiaiLienKet::cell(const ViTriO& at) const
 std::size_t GiaiLienKet::firstTableRow(std::size_t sheet) const
 {
     return firstTableRows_[sheet];
+}
+
+const std::vector<std::size_t>&
+GiaiLienKet::rowsWithCondition(std::size_t sheet, std::size_t column, const std::string& text)
+{
+    // Each condition column is read once: a consumption summary sums hundreds of codes over a
+    // column of a hundred thousand rows.
+    auto [found, added] = conditionRows_.try_emplace(key(sheet, 0, column));
+    if (added) {
+        const SheetLienKet& page = sheets_[sheet];
+        for (std::size_t r = firstTableRow(sheet); r < page.soDong; ++r) {
+            found->second[conditionText(page.trang->row(r).at(column))].push_back(r);
+        }
+    }
+    static const std::vector<std::size_t> none;
+    const auto rows = found->second.find(text);
+    return rows != found->second.end() ? rows->second : none;
 }
 
 std::string GiaiLienKet::prefix(std::size_t sheet, std::size_t host) const

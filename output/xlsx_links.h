@@ -76,13 +76,18 @@ private:
     std::optional<ReferenceDigits> digits(const sheets::ViTriO& at) const;
     std::size_t firstTableRow(std::size_t sheet) const;
     std::string prefix(std::size_t sheet, std::size_t host) const;
+    // The rows of a sheet's table whose cell in the column has the condition text, in order.
+    const std::vector<std::size_t>& rowsWithCondition(std::size_t sheet, std::size_t column,
+                                                      const std::string& text);
 
     std::vector<SheetLienKet> sheets_;
     std::vector<std::size_t> firstTableRows_;
     std::vector<sheets::SheetTrongBo> indexed_;  // what the index holds views into
     ChiMucXuat index_;
     std::unordered_map<std::uint64_t, State> states_;
-    std::vector<bool> written_;  // sheets whose formula texts are no longer asked for
+    std::vector<bool> written_;
+    std::unordered_map<std::uint64_t, std::unordered_map<std::string, std::vector<std::size_t>>>
+        conditionRows_;  // sheets whose formula texts are no longer asked for
     ThongKe thongKe_;
 };
 
