@@ -21,16 +21,21 @@ QPageLayout paperLayout()
                        QPageLayout::Millimeter);
 }
 
-// Draws every page on a painter that is already open, the device's resolution given. False when
-// the device refused a new page.
-bool drawAll(QPainter& painter, QPagedPaintDevice& device, double dpi,
-             std::span<const TrangBo> pages, ViTriSo viTri, const LeGiay& le,
-             const TienDoTrang& tienDo)
+enum class Drawn { All, Refused, Stopped };
+
+// Draws every page on a painter that is already open, the device's resolution given; the device
+// takes each page as the next one begins.
+Drawn drawAll(QPainter& painter, QPagedPaintDevice& device, double dpi,
+              std::span<const TrangBo> pages, ViTriSo viTri, const LeGiay& le,
+              const TienDoTrang& tienDo, const std::function<bool()>& dung)
 {
     VeTrang drawer;
     for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (dung && dung()) {
+            return Drawn::Stopped;
+        }
         if (k > 0 && !device.newPage()) {
-            return false;
+            return Drawn::Refused;
         }
         painter.save();
         painter.scale(dpi / 96.0, dpi / 96.0);
@@ -40,7 +45,7 @@ bool drawAll(QPainter& painter, QPagedPaintDevice& device, double dpi,
             tienDo(k + 1, pages.size());
         }
     }
-    return true;
+    return Drawn::All;
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ int soBanHopLe(int soBan)
 }
 
 QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri, const LeGiay& le,
-               const TienDoTrang& tienDo)
+               const TienDoTrang& tienDo, const std::function<bool()>& dung)
 {
     const QString failed = QString::fromUtf8(kKhongGhiPdf);
     QSaveFile file(path);
@@ -68,10 +73,10 @@ QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTr
             file.cancelWriting();
             return failed;
         }
-        const bool drawn = drawAll(painter, writer, kPdfDpi, pages, viTri, le, tienDo);
-        if (!painter.end() || !drawn) {
+        const Drawn drawn = drawAll(painter, writer, kPdfDpi, pages, viTri, le, tienDo, dung);
+        if (!painter.end() || drawn != Drawn::All) {
             file.cancelWriting();
-            return failed;
+            return drawn == Drawn::Stopped ? QString::fromUtf8(kDaDungIn) : failed;
         }
     }
     return file.commit() ? QString() : failed;
@@ -100,10 +105,16 @@ QString inMay(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,
     if (!painter.begin(&printer)) {
         return QString::fromUtf8(kMayKhongNhan);
     }
-    const bool drawn =
-        drawAll(painter, printer, printer.resolution(), pages, viTri, lenh.le, tienDo);
-    if (!painter.end() || !drawn || printer.printerState() == QPrinter::Error) {
-        return QString::fromUtf8(drawn ? kMayKhongNhan : kLenhInBiNgat);
+    const Drawn drawn =
+        drawAll(painter, printer, printer.resolution(), pages, viTri, lenh.le, tienDo, lenh.dung);
+    if (drawn == Drawn::Stopped) {
+        // Nothing of a stopped run reaches the printer.
+        printer.abort();
+        painter.end();
+        return QString::fromUtf8(kDaDungIn);
+    }
+    if (!painter.end() || drawn != Drawn::All || printer.printerState() == QPrinter::Error) {
+        return QString::fromUtf8(drawn == Drawn::All ? kMayKhongNhan : kLenhInBiNgat);
     }
     return {};
 }

@@ -23,6 +23,8 @@ struct LenhIn {
     bool haiMat = false;
     bool denTrang = false;
     LeGiay le;
+    // Asked before each page; true stops the run, which then leaves no file and prints nothing.
+    std::function<bool()> dung;
 };
 
 struct MayIn {
@@ -41,15 +43,19 @@ inline constexpr const char* kMayKhongNhan = "Máy in không nhận lệnh in.";
 inline constexpr const char* kKhongGhiPdf =
     "Không ghi được file PDF. Nếu file đang mở ở phần mềm khác thì đóng lại rồi in.";
 inline constexpr const char* kLenhInBiNgat = "Lệnh in bị ngắt giữa chừng.";
+// The answer of a run stopped by its order's `dung`: not a failure to show.
+inline constexpr const char* kDaDungIn = "Đã dừng in.";
 
 // Copies limited to 1-999.
 int soBanHopLe(int soBan);
 
 // Writes the pages into a PDF file at `path`, through a scratch file beside it that is renamed
-// over it only when the whole file is written; fonts are embedded. The empty text on success,
-// else the ready-to-show failure.
+// over it only when the whole file is written; fonts are embedded. Each page is drawn and handed
+// to the writer before the next, so only one page's drawing is held at a time. The empty text on
+// success, kDaDungIn when `dung` stopped it (an earlier file at the path stays as it was), else
+// the ready-to-show failure.
 QString ghiPdf(const QString& path, std::span<const TrangBo> pages, ViTriSo viTri, const LeGiay& le,
-               const TienDoTrang& tienDo = {});
+               const TienDoTrang& tienDo = {}, const std::function<bool()>& dung = {});
 
 // Sends the pages to the printer named in the order.
 QString inMay(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,

@@ -61,7 +61,7 @@ QString inRaMacDinh(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo 
         if (!lenh.tep || lenh.tep->isEmpty()) {
             return QString::fromUtf8(kKhongGhiPdf);
         }
-        return ghiPdf(*lenh.tep, pages, viTri, lenh.le, tienDo);
+        return ghiPdf(*lenh.tep, pages, viTri, lenh.le, tienDo, lenh.dung);
     }
     return inMay(lenh, pages, viTri, tienDo);
 }
@@ -81,6 +81,13 @@ KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo 
         }
     };
     Clock::time_point start = Clock::now();
+    const auto stopped = [&] { return moiTruong.dung && moiTruong.dung(); };
+    const auto stoppedResult = [] {
+        KetQuaIn result;
+        result.trangThai = KetQuaIn::TrangThai::Huy;
+        result.loi = kDaDungIn;
+        return result;
+    };
 
     std::vector<SheetInPtr> sheets;
     Clock::time_point lastSaid = start - std::chrono::seconds(1);
@@ -88,6 +95,9 @@ KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo 
         if (Clock::now() - lastSaid >= std::chrono::milliseconds(40)) {
             say(dangDungSheet(i + 1, moiTruong.soSheet));
             lastSaid = Clock::now();
+        }
+        if (stopped()) {
+            return stoppedResult();
         }
         if (SheetInPtr sheet = moiTruong.dungSheet ? moiTruong.dungSheet(i) : nullptr) {
             sheets.push_back(std::move(sheet));
@@ -104,7 +114,8 @@ KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo 
     const std::vector<TrangBo> chosen = chonTrang(all, *positions);
 
     LenhIn lenh{tuyChon.may,    std::nullopt,     soBanHopLe(tuyChon.soBan),
-                tuyChon.haiMat, tuyChon.denTrang, le};
+                tuyChon.haiMat, tuyChon.denTrang, le,
+                moiTruong.dung};
     if (lenh.may.isEmpty()) {
         // The time the user spends in the dialog is not printing time.
         const auto beforeDialog = since(start);
@@ -135,6 +146,9 @@ KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo 
     };
     const QString error = moiTruong.inRa ? moiTruong.inRa(lenh, chosen, progress)
                                          : inRaMacDinh(lenh, chosen, viTri, progress);
+    if (error == QString::fromUtf8(kDaDungIn)) {
+        return stoppedResult();
+    }
     if (!error.isEmpty()) {
         return failure(error.toStdString());
     }

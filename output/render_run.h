@@ -37,6 +37,9 @@ struct MoiTruongIn {
     std::function<void(const std::string&)> baoTin;
     // Called once the options are settled, so that the window remembers them.
     std::function<void(const TuyChonIn&)> nhoTuyChon;
+    // Asked between sheets and pages; true stops the run, which ends cancelled (`loi` kDaDungIn)
+    // with nothing written or printed.
+    std::function<bool()> dung;
 };
 
 struct KetQuaIn {

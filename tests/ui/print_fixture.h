@@ -56,6 +56,8 @@ public:
     QString pdfPath;    // empty: the save dialog is cancelled
     QString excelPath;  // empty: cancelled
     bool realPrint = false;
+    // Heard before the run's own progress while real pages are drawn, as a user acting then.
+    std::function<void(std::size_t, std::size_t)> onProgress;
     std::optional<output::LenhIn> lastOrder;
     std::vector<std::optional<int>> printedNumbers;
     std::vector<std::size_t> printedPages;  // page of its sheet
@@ -100,8 +102,16 @@ public:
         if (!realPrint) {
             return QtFuture::makeReadyFuture(host::KetQuaRong::thanhCong({}));
         }
+        const output::TienDoTrang progress = [&](std::size_t drawn, std::size_t total) {
+            if (onProgress) {
+                onProgress(drawn, total);
+            }
+            if (tienDo) {
+                tienDo(drawn, total);
+            }
+        };
         return QtFuture::makeReadyFuture(output::in_ra(
-            lenh, trang, viTri, [this](const QString& path) { return path == pdfPath; }, tienDo));
+            lenh, trang, viTri, [this](const QString& path) { return path == pdfPath; }, progress));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "ui/status_bar.h"
 
@@ -23,6 +24,14 @@ PrintProgress::PrintProgress(StatusBar* statusBar) : QWidget(statusBar)
     bar_->setTextVisible(false);
     bar_->setFixedSize(120, 10);
     row->addWidget(bar_);
+    stop_ = new QPushButton(QStringLiteral("Dừng"), this);
+    stop_->setObjectName(QStringLiteral("dungIn"));
+    stop_->setToolTip(QStringLiteral("Dừng in hoặc xuất; file cùng tên đã có vẫn giữ nguyên"));
+    stop_->setFocusPolicy(Qt::NoFocus);
+    stop_->setFlat(true);
+    stop_->hide();
+    row->addWidget(stop_);
+    connect(stop_, &QPushButton::clicked, this, &PrintProgress::stopRequested);
     if (auto* layout = qobject_cast<QBoxLayout*>(statusBar->layout())) {
         // Before the stretch that pushes the total to the right.
         layout->insertWidget(std::max(0, layout->count() - 2), this);
@@ -42,6 +51,7 @@ void PrintProgress::showStep(const QString& text, int done, int total)
         bar_->setRange(0, total);
         bar_->setValue(std::max(0, done));
     }
+    stop_->show();
     show();
 }
 
@@ -49,6 +59,7 @@ void PrintProgress::showResult(const QString& text)
 {
     text_->setText(text);
     bar_->hide();
+    stop_->hide();
     show();
     clearTimer_.start();
 }
@@ -57,6 +68,7 @@ void PrintProgress::clear()
 {
     clearTimer_.stop();
     text_->clear();
+    stop_->hide();
     hide();
 }
 

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace velor::ui {
 
@@ -29,9 +30,15 @@ public:
     void clear();
 
     QString text() const;
+    // "Dừng", shown with each step while a run can still be stopped.
+    QPushButton* stopButton() const { return stop_; }
+
+signals:
+    void stopRequested();
 
 private:
     QLabel* text_ = nullptr;
+    QPushButton* stop_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QTimer clearTimer_;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,14 +33,67 @@ QString fromText(std::string_view text)
 constexpr auto kProgressEvery = std::chrono::milliseconds(40);
 constexpr int kPrinterDialogMs = 5000;
 
+// While pages are drawn the window repaints between batches, and of the user's input only what
+// goes to the stop button gets through: the pages being drawn, the dialogs and the window stay as
+// they are until the run ends.
+class OnlyStopButton : public QObject {
+public:
+    explicit OnlyStopButton(QWidget* stop) : stop_(stop) { qApp->installEventFilter(this); }
+    ~OnlyStopButton() override { qApp->removeEventFilter(this); }
+    OnlyStopButton(const OnlyStopButton&) = delete;
+    OnlyStopButton& operator=(const OnlyStopButton&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // The window system hands input to a top-level window first, which passes it on to
+            // the widget under the pointer; only that last step is judged.
+            return watched->isWidgetType() && watched != stop_;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* stop_;
+};
+
 }  // namespace
 
 PrintRun::PrintRun(PrintServices services, QObject* parent) : QObject(parent), services_(services)
 {
+    if (services_.progress != nullptr) {
+        connect(services_.progress, &PrintProgress::stopRequested, this, &PrintRun::dung);
+    }
+}
+
+void PrintRun::dung()
+{
+    if (running_) {
+        *stop_ = true;
+    }
 }
 
 void PrintRun::setRunning(bool running)
 {
+    if (running) {
+        // A run of its own, which an earlier stop request does not reach.
+        stop_ = std::make_shared<std::atomic<bool>>(false);
+    }
     running_ = running;
     emit runningChanged(running);
 }
@@ -64,11 +118,11 @@ bool PrintRun::inMuc(std::vector<output::MucCatalog> entries, const output::TuyC
     // The sheets are prepared on a worker; the window hears how far it got at most every 40 ms.
     QPointer<PrintRun> self(this);
     SheetCache* cache = services_.cache;
-    chayNen<std::vector<output::SheetInPtr>>(*services_.pool, [self, cache, duAn,
+    chayNen<std::vector<output::SheetInPtr>>(*services_.pool, [self, cache, duAn, stop = stop_,
                                                                entries = std::move(entries)] {
         std::vector<output::SheetInPtr> sheets;
         auto said = Clock::now() - kProgressEvery;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t i = 0; i < entries.size() && !*stop; ++i) {
             if (Clock::now() - said >= kProgressEvery) {
                 said = Clock::now();
                 QMetaObject::invokeMethod(
@@ -127,6 +181,9 @@ void PrintRun::print(const std::vector<output::SheetInPtr>& sheets,
     };
     env.baoTin = [this](const std::string& text) { say(QString::fromStdString(text), 0, 0); };
     env.nhoTuyChon = [](const output::TuyChonIn& chosen) { nhoTuyChon(chosen); };
+    env.dung = [stop = stop_] { return stop->load(); };
+    QWidget* stopButton =
+        services_.progress != nullptr ? services_.progress->stopButton() : nullptr;
     env.inRa = [&](const output::LenhIn& lenh, std::span<const output::TrangBo> pages,
                    const output::TienDoTrang& tienDo) {
         const host::TienDoIn progress = [&](std::size_t drawn, std::size_t total) {
@@ -134,7 +191,12 @@ void PrintRun::print(const std::vector<output::SheetInPtr>& sheets,
             say(services_.progress != nullptr ? services_.progress->text() : QString(),
                 static_cast<int>(drawn), static_cast<int>(total));
             // Between batches the window repaints, so the bar moves while pages are drawn.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (stopButton != nullptr) {
+                const OnlyStopButton guard(stopButton);
+                QCoreApplication::processEvents();
+            } else {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
         };
         const host::KetQuaRong printed = awaitAnswer(host->in_ra(lenh, pages, viTri, progress));
         return printed.loi();
@@ -148,6 +210,9 @@ void PrintRun::print(const std::vector<output::SheetInPtr>& sheets,
     if (services_.progress != nullptr) {
         if (result.trangThai == output::KetQuaIn::TrangThai::Xong) {
             services_.progress->showResult(QString::fromStdString(result.thongBao));
+        } else if (result.trangThai == output::KetQuaIn::TrangThai::Huy &&
+                   result.loi == output::kDaDungIn) {
+            services_.progress->showResult(QString::fromUtf8(output::kDaDungIn));
         } else {
             services_.progress->clear();
         }

@@ -4,7 +4,9 @@
 // handed to the host with the progress in the status bar, and the result dialogs. Serves the
 // print dialog, "In nhanh" and "In bảng". One run at a time; a second request is refused.
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QEventLoop>
@@ -55,6 +57,10 @@ public:
     bool inSheet(std::vector<output::SheetInPtr> sheets, const output::TuyChonIn& options,
                  KhiInXong done);
 
+    // Stops the running print at its next sheet or page: no file is written (an earlier one of
+    // that name stays as it was) and nothing is printed; the run ends as cancelled.
+    void dung();
+
     // The options quick print uses: the remembered ones checked against the printer list.
     void tuyChonMacDinh(const std::function<void(const output::TuyChonIn&)>& then);
 
@@ -69,6 +75,7 @@ private:
 
     PrintServices services_;
     bool running_ = false;
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The dialog of a finished run: "Đã lưu file PDF" with "Mở thư mục" and "Đóng", or "Đã gửi tới máy
