@@ -92,11 +92,16 @@ std::string_view ghiChuChiPhiThietBi(const json::Value&)
 // Adding a line of item 1 or 2, and dropping the empty lines.
 std::vector<LenhSheet> lenhThietBi(const json::Value& duAn)
 {
-    const auto add = [](int item, std::string_view label, std::string_view hint) {
+    // Each line added is a step of its own: the tag names the lines there were, so that quick
+    // clicks do not merge into one step.
+    const json::Array* lines = duAn.get("thietBi").get("dong").asArray();
+    const std::string tag =
+        std::string(kTheThemThietBi) + ":" + std::to_string(lines != nullptr ? lines->size() : 0);
+    const auto add = [&tag](int item, std::string_view label, std::string_view hint) {
         LenhSheet entry;
         entry.nhan = std::string(label);
         entry.goiY = std::string(hint);
-        entry.khoaDoi = std::string(kTheThemThietBi);
+        entry.khoaDoi = tag;
         entry.ap = [item](const json::Value& current) {
             return themDongThietBi(current, item).duAn;
         };

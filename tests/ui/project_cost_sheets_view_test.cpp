@@ -203,6 +203,17 @@ private slots:
         window_->undo();
         QCOMPARE(window_->session().store().hienTai().get("thietBi").get("dong").asArray()->size(),
                  std::size_t(2));
+
+        // Two quick clicks add two lines, each its own undo step.
+        QTest::mouseClick(buttonOf("Thêm thiết bị gia công"), Qt::LeftButton);
+        QTRY_VERIFY(buttonOf("Xóa dòng trống (2)") != nullptr);
+        QTest::mouseClick(buttonOf("Thêm thiết bị gia công"), Qt::LeftButton);
+        QTRY_COMPARE(
+            window_->session().store().hienTai().get("thietBi").get("dong").asArray()->size(),
+            std::size_t(4));
+        window_->undo();
+        QCOMPARE(window_->session().store().hienTai().get("thietBi").get("dong").asArray()->size(),
+                 std::size_t(3));
     }
 
     void theTotalIsOneClickAwayFromEquipmentAndEscalation()
