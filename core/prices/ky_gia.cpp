@@ -45,9 +45,9 @@ int number(std::string_view text, std::size_t from, std::size_t count)
 // YYYY-MM-DD at the start of the text, with a plausible month and day.
 bool isDate(std::string_view text)
 {
-    return digits(text, 0, 4) && text[4] == '-' && digits(text, 5, 2) && text[7] == '-' &&
-           digits(text, 8, 2) && number(text, 5, 2) >= 1 && number(text, 5, 2) <= 12 &&
-           number(text, 8, 2) >= 1 && number(text, 8, 2) <= 31;
+    return text.size() >= 10 && digits(text, 0, 4) && text[4] == '-' && digits(text, 5, 2) &&
+           text[7] == '-' && digits(text, 8, 2) && number(text, 5, 2) >= 1 &&
+           number(text, 5, 2) <= 12 && number(text, 8, 2) >= 1 && number(text, 8, 2) <= 31;
 }
 
 bool isMonth(std::string_view text)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "core/document/json.h"
 #include "core/prices/gia_van_ban.h"
 #include "core/prices/tinh.h"
@@ -47,6 +50,17 @@ TEST(KyGia, DateLabels)
     EXPECT_EQ(nhanNgay("2026-12-31"), "31/12/2026");
     EXPECT_EQ(nhanNgay("2026-11-20T15:00"), "20/11/2026");
     EXPECT_EQ(nhanNgay("tháng 7"), "tháng 7");
+    // Texts that only begin like a date are shown as written (and never read past their end).
+    // Each is copied into a buffer of exactly its length, so that a sanitizer sees a read past it.
+    for (const std::string_view text :
+         {"2026", "5115", "2026-", "2026-07", "2026-07-0", "2026-07-04x"}) {
+        const auto exact = std::make_unique<char[]>(text.size());
+        std::memcpy(exact.get(), text.data(), text.size());
+        const std::string_view view(exact.get(), text.size());
+        EXPECT_EQ(nhanNgay(view), text);
+        EXPECT_EQ(nhanHieuLuc(view), text);
+        EXPECT_FALSE(laMaKy(view) && view.size() > 7);
+    }
     EXPECT_EQ(nhanHieuLuc("2026-12-03T15:00"), "15h00 03/12/2026");
     EXPECT_EQ(nhanHieuLuc("2026-12-03"), "03/12/2026");
     EXPECT_EQ(nhanHieuLuc("2026-12-03T25:00"), "2026-12-03T25:00");
