@@ -1,31 +1,17 @@
 #include "output/render_print_set.h"
 
+#include "core/number/blanks.h"
+
 #include <algorithm>
 #include <charconv>
 
 namespace velor::output {
 namespace {
 
-bool isSpace(char ch)
-{
-    return ch == ' ' || ch == '\t';
-}
-
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // A page number of digits only, within 1..count.
 std::optional<std::size_t> pageNumber(std::string_view text, std::size_t count)
 {
-    text = trim(text);
+    text = trimBlanks(text);
     if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
         return std::nullopt;
@@ -62,7 +48,7 @@ std::vector<TrangBo> trangCuaBo(std::span<const SheetInPtr> sheets)
 std::optional<std::vector<std::size_t>> docDaiTrang(std::string_view text, std::size_t count)
 {
     std::vector<std::size_t> chosen;
-    if (trim(text).empty()) {
+    if (trimBlanks(text).empty()) {
         chosen.resize(count);
         for (std::size_t k = 0; k < count; ++k) {
             chosen[k] = k;

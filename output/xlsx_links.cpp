@@ -6,6 +6,7 @@
 #include "core/formula/cell_context.h"
 #include "core/formula/evaluator.h"
 #include "core/formula/spreadsheet_formula.h"
+#include "core/number/blanks.h"
 #include "output/xlsx_layout.h"
 #include "output/xlsx_names.h"
 #include "output/xlsx_number.h"
@@ -26,18 +27,6 @@ constexpr std::string_view kDieuKien = "điều kiện không dùng được";
 constexpr std::string_view kKhacSheet = "vùng ô khác sheet";
 constexpr std::size_t kDaiCongThuc = 8000;
 constexpr int kSauToiDa = 64;  // named formulas inside named formulas
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string withoutZeroWidth(std::string_view text)
 {
@@ -61,7 +50,7 @@ EvalError failure(std::string_view message)
 // The condition texts of a SUMIF compare trimmed and in lower case.
 std::string conditionText(const sheets::O& cell)
 {
-    return chuThuong(trimmed(withoutZeroWidth(cell.gt)));
+    return chuThuong(trimBlanks(withoutZeroWidth(cell.gt)));
 }
 
 bool usableCondition(std::string_view text)
@@ -83,7 +72,7 @@ bool hasTong(std::string_view formula)
 // The reference of a formula that is exactly one cell reference.
 std::optional<ThamChieu> singleReference(std::string_view formula)
 {
-    formula = trimmed(formula);
+    formula = trimBlanks(formula);
     const std::vector<std::string_view> inner = sheets::cacThamChieu(formula);
     if (inner.size() != 1 || formula.size() != inner[0].size() + 2 || formula.front() != '{') {
         return std::nullopt;
@@ -103,7 +92,7 @@ bool matches(const GiaTri& result, const GiaTri& shown, const sheets::O& cell)
     const Decimal value = result.loai == GiaTri::Loai::So ? result.so : Decimal();
     const Decimal epsilon = Decimal::fromCanonical("0.0000001").value_or(Decimal());
     if (shown.loai != GiaTri::Loai::So) {
-        return trimmed(cell.gt).empty() && value.abs() < epsilon;
+        return trimBlanks(cell.gt).empty() && value.abs() < epsilon;
     }
     const std::optional<SoHien> number = soHien(cell);
     const int places = number ? number->soLe + (number->phanTram ? 2 : 0) : 0;

@@ -1,5 +1,7 @@
 #include "output/xlsx_number.h"
 
+#include "core/number/blanks.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -9,18 +11,6 @@ namespace {
 bool digit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // Reads the integer part; true with `grouped` set when it has "." groups.
@@ -55,7 +45,7 @@ bool integerPart(std::string_view text, std::size_t& pos, bool& grouped, std::st
 
 std::optional<SoHien> soHien(std::string_view text, const std::optional<Decimal>& so)
 {
-    text = trimmed(text);
+    text = trimBlanks(text);
     std::size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (negative) {

@@ -35,9 +35,6 @@ struct Kieu {
     Kieu();
 };
 
-// A hand height: a positive number (or number text) of pixels.
-std::optional<int> caoTay(const json::Value& value);
-
 class Dung {
 public:
     Dung(const json::Value& duAn, const json::Value& hangMuc, const KetQuaHangMuc& ketQua,

@@ -51,23 +51,6 @@ Kieu::Kieu()
     dienGiaiCongThuc = o[3][2].merged(mauChu(kMauXanhDuong));
 }
 
-std::optional<int> caoTay(const json::Value& value)
-{
-    double number = value.numberOr(NAN);
-    if (value.isString()) {
-        const std::string_view text = value.stringOr();
-        double parsed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (error == std::errc() && end == text.data() + text.size()) {
-            number = parsed;
-        }
-    }
-    if (!std::isfinite(number) || number <= 0 || number > 1e6) {
-        return std::nullopt;
-    }
-    return std::max(kCoNhoNhat, static_cast<int>(std::lround(number)));
-}
-
 Dung::Dung(const json::Value& duAn, const json::Value& hangMuc, const KetQuaHangMuc& ketQua,
            const TrangThaiCot& view)
     : duAn_(duAn), hangMuc_(hangMuc), ketQua_(ketQua), rows_(rowsOf(hangMuc)),
@@ -89,7 +72,7 @@ Dung::Dung(const json::Value& duAn, const json::Value& hangMuc, const KetQuaHang
 
 std::optional<int> Dung::handHeight(std::string_view reservedId) const
 {
-    return caoTay(duAn_.get("caoDongTrang").get(sheetKey_).get(reservedId));
+    return doDaiCoDinh(duAn_.get("caoDongTrang").get(sheetKey_).get(reservedId));
 }
 
 void Dung::rememberHeight(std::optional<int> height)

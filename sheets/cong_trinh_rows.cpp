@@ -103,7 +103,7 @@ void Dung::dongCongViec(std::size_t index, const std::vector<std::string>& stt)
         cell.xuong = kinds_[k].loai == LoaiCot::Ten || column.id == "kyHieuBV";
         cell.khoa = khoaBangTinh(id, column.id);
     }
-    line.cao = caoTay(row.get("caoDong"));
+    line.cao = doDaiCoDinh(row.get("caoDong"));
     rememberHeight(line.cao);
     line.nguon = Nguon{std::string(kSheetCongTrinh), std::string(id.substr(0, id.find(':'))),
                        std::string(hangMuc_.get("id").stringOr())};

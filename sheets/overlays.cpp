@@ -25,29 +25,12 @@ std::optional<int> positiveNumber(std::string_view text)
     return value;
 }
 
-std::optional<int> length(const json::Value& value)
-{
-    double number = value.numberOr(NAN);
-    if (value.isString()) {
-        const std::string_view text = value.stringOr();
-        double parsed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (error == std::errc() && end == text.data() + text.size()) {
-            number = parsed;
-        }
-    }
-    if (!std::isfinite(number) || number > 1e6) {
-        return std::nullopt;
-    }
-    return std::max(kCoNhoNhat, static_cast<int>(std::lround(number)));
-}
-
 std::map<int, int> sizes(const json::Object& entry)
 {
     std::map<int, int> out;
     for (const auto& [key, value] : entry) {
         const std::optional<int> number = positiveNumber(key);
-        const std::optional<int> size = length(value);
+        const std::optional<int> size = doDaiCoDinh(value);
         if (number && size) {
             out.emplace(*number - 1, *size);
         }
@@ -69,6 +52,25 @@ std::vector<std::string> texts(const json::Value& list)
 }
 
 }  // namespace
+
+// Kept from the worksheet's reading of hand heights: a stored size of zero or less is no size
+// (the user cannot fix one), where clamping it to the smallest would invent a row height.
+std::optional<int> doDaiCoDinh(const json::Value& value)
+{
+    double number = value.numberOr(NAN);
+    if (value.isString()) {
+        const std::string_view text = value.stringOr();
+        double parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (error == std::errc() && end == text.data() + text.size()) {
+            number = parsed;
+        }
+    }
+    if (!std::isfinite(number) || number <= 0 || number > 1e6) {
+        return std::nullopt;
+    }
+    return std::max(kCoNhoNhat, static_cast<int>(std::lround(number)));
+}
 
 std::string khoaSheet(std::string_view sheetId, std::string_view workItemId)
 {

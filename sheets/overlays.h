@@ -28,6 +28,10 @@ struct LopPhu {
     std::optional<json::Value> chuKy;  // the stored signature layout, even an empty one
 };
 
+// A stored row height or column width in pixels (a positive number or number text), at least
+// kCoNhoNhat; none for anything else.
+std::optional<int> doDaiCoDinh(const json::Value& value);
+
 // The sheet key of a project-wide sheet is its id; a work item's sheet is "<id>:<work item id>".
 std::string khoaSheet(std::string_view sheetId, std::string_view workItemId = {});
 

@@ -1,24 +1,13 @@
 #include "core/costs/tra_ty_le_tt36.h"
 
 #include "core/costs/bang_tt36.h"
+#include "core/number/blanks.h"
 #include "core/number/number_text.h"
 
 namespace velor {
 namespace {
 
 constexpr std::string_view kPhuLuc = " Phụ lục III TT 36/2026/TT-BXD";
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string firstCommaToPoint(std::string_view text)
 {
@@ -97,7 +86,7 @@ KetQuaTraTT36 traTyLeTT36(const DieuKienTT36& dk)
 
 std::optional<Decimal> docQuyMo(std::string_view text)
 {
-    const std::string point = firstCommaToPoint(trimmed(text));
+    const std::string point = firstCommaToPoint(trimBlanks(text));
     if (!digitsWithFraction(point, false)) {
         return std::nullopt;
     }
@@ -106,12 +95,12 @@ std::optional<Decimal> docQuyMo(std::string_view text)
 
 bool tyLeApDungHopLe(std::string_view text)
 {
-    return digitsWithFraction(trimmed(text), true);
+    return digitsWithFraction(trimBlanks(text), true);
 }
 
 std::string tyLeLuu(std::string_view text)
 {
-    return firstCommaToPoint(trimmed(text));
+    return firstCommaToPoint(trimBlanks(text));
 }
 
 std::string quyMoTyText(const Decimal& dong)

@@ -2,22 +2,11 @@
 
 #include <utility>
 
+#include "core/number/blanks.h"
 #include "core/number/number_text.h"
 
 namespace velor {
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 const std::string* slotOf(const TyLeChiPhi& tyLe, std::string_view khoa)
 {
@@ -57,7 +46,7 @@ TyLeChiPhi docTyLeChiPhi(const json::Value& record)
     for (const auto& [khoa, slot] : slots) {
         const std::string* text = record.get(khoa).asString();
         if (text != nullptr && isCanonical(*text)) {
-            *slot = std::string(trimmed(*text));
+            *slot = std::string(trimBlanks(*text));
         }
     }
     return tyLe;

@@ -3,6 +3,7 @@
 #include "core/norms/collation.h"
 #include "core/norms/text_fold.h"
 #include "core/norms/utf8.h"
+#include "core/number/blanks.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -502,7 +503,7 @@ std::vector<std::uint32_t> SearchIndex::phraseSearch(std::string_view query,
 
 std::vector<std::uint32_t> SearchIndex::tim(std::string_view query, const TuyChonTim& options) const
 {
-    const std::string_view trimmed = trimText(query);
+    const std::string_view trimmed = trimBlanks(query);
     const std::size_t limit = options.gioiHan;
     if (trimmed.empty() || limit == 0) {
         return {};
@@ -569,7 +570,7 @@ std::optional<int> SearchIndex::score(std::string_view query, std::uint32_t item
     if (item >= size()) {
         return std::nullopt;
     }
-    std::vector<QueryWord> words = prepare(trimText(query));
+    std::vector<QueryWord> words = prepare(trimBlanks(query));
     if (words.empty()) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "core/norms/text_fold.h"
 #include "core/norms/thu_vien.h"
 #include "core/norms/thu_vien_data.h"
+#include "core/number/blanks.h"
 
 #include <simdjson.h>
 
@@ -296,7 +297,7 @@ private:
         if (hasLetter(name)) {
             return data_.pool.intern(name);
         }
-        return data_.pool.intern(trimText(std::string(name) + " (dữ liệu thiếu tên, xem PDF)"));
+        return data_.pool.intern(trimBlanks(std::string(name) + " (dữ liệu thiếu tên, xem PDF)"));
     }
 
     Facts& factsOf(std::string_view key)

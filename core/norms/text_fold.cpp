@@ -172,32 +172,6 @@ void wordsFull(std::string_view text, WordList& out)
 
 }  // namespace
 
-std::string_view trimText(std::string_view text)
-{
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t pos = begin;
-        if (!isBlank(utf8::next(text, pos))) {
-            break;
-        }
-        begin = pos;
-    }
-    std::size_t end = text.size();
-    while (end > begin) {
-        std::size_t start = end - 1;
-        while (start > begin && utf8::isContinuation(text[start])) {
-            --start;
-        }
-        std::size_t pos = start;
-        const char32_t c = utf8::next(text, pos);
-        if (pos != end || !isBlank(c)) {
-            break;
-        }
-        end = start;
-    }
-    return text.substr(begin, end - begin);
-}
-
 std::string upperText(std::string_view text)
 {
     if (isAscii(text)) {

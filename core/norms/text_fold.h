@@ -14,8 +14,6 @@ namespace velor {
 // Text folding for diacritic-insensitive search. Every function accepts any bytes: malformed UTF-8
 // is read as U+FFFD.
 
-// Unicode white space (and U+FEFF) removed from both ends.
-std::string_view trimText(std::string_view text);
 // Full Unicode case mappings, language-neutral (codes are upper-cased, Vietnamese has no special
 // casing).
 std::string upperText(std::string_view text);

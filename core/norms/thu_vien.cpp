@@ -2,6 +2,7 @@
 
 #include "core/norms/text_fold.h"
 #include "core/norms/thu_vien_data.h"
+#include "core/number/blanks.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace {
 
 const DinhMuc* find(const ThuVien::Data& data, std::string_view code)
 {
-    const std::string wanted = upperText(trimText(code));
+    const std::string wanted = upperText(trimBlanks(code));
     const auto found = data.byCode.find(wanted);
     return found == data.byCode.end() ? nullptr : &data.entries[found->second];
 }

@@ -2,6 +2,7 @@
 
 #include "core/norms/text_fold.h"
 #include "core/norms/utf8.h"
+#include "core/number/blanks.h"
 
 #include <simdjson.h>
 
@@ -112,7 +113,7 @@ BangThuyetMinh BangThuyetMinh::doc(std::string_view bytes)
 
 std::vector<ThuyetMinh> BangThuyetMinh::choMa(std::string_view code) const
 {
-    const std::string wanted = upperText(trimText(code));
+    const std::string wanted = upperText(trimBlanks(code));
     struct Kept {
         const Note* note;
         std::int64_t rank;

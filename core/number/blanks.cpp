@@ -7,7 +7,8 @@ namespace velor {
 namespace {
 
 // UTF-8 encodings of the non-ASCII white space characters.
-constexpr std::array<std::string_view, 17> kUnicodeBlanks = {
+constexpr std::array<std::string_view, 18> kUnicodeBlanks = {
+    "\xC2\x85",      // next line
     "\xC2\xA0",      // no-break space
     "\xE1\x9A\x80",  // ogham space mark
     "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",

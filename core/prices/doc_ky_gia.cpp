@@ -5,6 +5,7 @@
 #include "core/document/json.h"
 #include "core/norms/collation.h"
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 #include "core/prices/tinh.h"
 
 namespace velor {
@@ -42,7 +43,7 @@ Result<std::vector<KyGia>> lietKeKyGia(const NguonGia& nguon)
     if (!local) {
         return local.error();
     }
-    if (!*local || trimText(**local).empty()) {
+    if (!*local || trimBlanks(**local).empty()) {
         return all;
     }
     Result<std::vector<KyGia>> downloaded = readCatalogue(**local, true);

@@ -4,6 +4,7 @@
 
 #include "core/document/json.h"
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 
 namespace velor {
 
@@ -28,7 +29,7 @@ std::optional<std::string> giaHopLe(const json::Value& gia)
     if (!gia.isString()) {
         return std::nullopt;
     }
-    const std::string_view text = trimText(gia.stringOr());
+    const std::string_view text = trimBlanks(gia.stringOr());
     std::size_t pos = 0;
     while (pos < text.size() && isDigit(text[pos])) {
         ++pos;

@@ -5,6 +5,7 @@
 
 #include "core/document/json.h"
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 #include "core/prices/gia_van_ban.h"
 #include "core/prices/nhom_nhan_cong.h"
 #include "core/prices/tinh.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::string tidy(const json::Value& value)
 {
-    return std::string(trimText(collapseSpaces(value.stringOr())));
+    return std::string(trimBlanks(collapseSpaces(value.stringOr())));
 }
 
 // A number or a text as the warnings show it; empty when absent.
@@ -48,7 +49,7 @@ std::string lineWarning(const json::Value& line, std::string_view ten, std::stri
     const json::Value& id = line.get("id");
     std::string out = "Bỏ dòng " + (id.isNull() ? std::string("?") : shown(id));
     const json::Value& trang = line.get("trang");
-    if (!trang.isNull() && !(trang.isString() && trimText(trang.stringOr()).empty())) {
+    if (!trang.isNull() && !(trang.isString() && trimBlanks(trang.stringOr()).empty())) {
         out += " (trang " + shown(trang) + ")";
     }
     if (!ten.empty()) {

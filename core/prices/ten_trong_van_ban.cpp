@@ -2,6 +2,7 @@
 
 #include "core/norms/text_fold.h"
 #include "core/norms/utf8.h"
+#include "core/number/blanks.h"
 
 namespace velor {
 
@@ -28,7 +29,7 @@ char32_t charAt(std::string_view text, std::size_t pos)
 
 std::string dangSoTen(std::string_view text)
 {
-    return std::string(trimText(collapseSpaces(lowerComposed(text))));
+    return std::string(trimBlanks(collapseSpaces(lowerComposed(text))));
 }
 
 bool coNguyenTu(std::string_view vanBan, std::string_view ten)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 #include "core/prices/ten_trong_van_ban.h"
 
 namespace velor {
@@ -72,7 +73,7 @@ std::span<const Tinh> dsTinh()
 
 std::string chuanHoaMaTinh(std::string_view ma)
 {
-    std::string code = lowerText(trimText(ma));
+    std::string code = lowerText(trimBlanks(ma));
     std::size_t digits = 0;
     while (digits < code.size() && code[digits] >= '0' && code[digits] <= '9') {
         ++digits;

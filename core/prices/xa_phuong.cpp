@@ -7,23 +7,20 @@
 
 #include "core/norms/collation.h"
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 #include "core/prices/ten_trong_van_ban.h"
 
 namespace velor {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    return trimText(text);
-}
-
 // The first `count` blank-separated words removed.
 std::string_view withoutWords(std::string_view text, int count)
 {
     for (int k = 0; k < count; ++k) {
         const std::size_t blank = text.find(' ');
-        text = blank == std::string_view::npos ? std::string_view() : trimmed(text.substr(blank));
+        text =
+            blank == std::string_view::npos ? std::string_view() : trimBlanks(text.substr(blank));
     }
     return text;
 }
@@ -38,10 +35,10 @@ std::vector<std::string_view> namePieces(std::string_view text)
         std::string_view part = text.substr(start, comma - start);
         for (std::size_t va = part.find(" và "); va != std::string_view::npos;
              va = part.find(" và ")) {
-            out.push_back(trimmed(part.substr(0, va)));
+            out.push_back(trimBlanks(part.substr(0, va)));
             part = part.substr(va + std::string_view(" và ").size());
         }
-        out.push_back(trimmed(part));
+        out.push_back(trimBlanks(part));
         start = comma + 1;
     }
     return out;
@@ -49,7 +46,7 @@ std::vector<std::string_view> namePieces(std::string_view text)
 
 std::string key(std::string_view loai, std::string_view ten)
 {
-    return std::string(loai) + '|' + std::string(trimText(collapseSpaces(foldText(ten))));
+    return std::string(loai) + '|' + std::string(trimBlanks(collapseSpaces(foldText(ten))));
 }
 
 SearchIndex indexOf(const std::vector<XaVung>& list)
@@ -65,7 +62,7 @@ SearchIndex indexOf(const std::vector<XaVung>& list)
 // What was typed without a leading "xã", "phường" or "thị trấn".
 std::string_view withoutKind(std::string_view typed)
 {
-    typed = trimmed(typed);
+    typed = trimBlanks(typed);
     const std::string folded = foldText(collapseSpaces(typed));
     for (const auto& [prefix, words] :
          {std::pair<std::string_view, int>{"xa", 1}, {"phuong", 1}, {"thi tran", 2}}) {
@@ -183,7 +180,7 @@ GoiYXa::KetQua GoiYXa::goiY(std::string_view go) const
 {
     const std::string_view query = withoutKind(go);
     KetQua out;
-    const bool typed = !trimmed(query).empty();
+    const bool typed = !trimBlanks(query).empty();
     if (!typed) {
         out.xa.resize(ds_.size());
         std::iota(out.xa.begin(), out.xa.end(), 0u);

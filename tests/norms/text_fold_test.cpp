@@ -1,4 +1,5 @@
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
@@ -90,13 +91,13 @@ TEST(TextFold, CodesAndTrimming)
     EXPECT_EQ(foldCode("AD.32511-1"), "ad32511-1");
     EXPECT_EQ(foldCode("Đ.1\u00a02"), "d12");
 
-    EXPECT_EQ(trimText("  ab.11111 \t\n"), "ab.11111");
-    EXPECT_EQ(trimText("\u00a0\u3000AB\u2003"), "AB");
-    EXPECT_EQ(trimText("\xef\xbb\xbf"
-                       "AB"),
+    EXPECT_EQ(trimBlanks("  ab.11111 \t\n"), "ab.11111");
+    EXPECT_EQ(trimBlanks("\u00a0\u3000AB\u2003"), "AB");
+    EXPECT_EQ(trimBlanks("\xef\xbb\xbf"
+                         "AB"),
               "AB");
-    EXPECT_EQ(trimText(" \xff "), "\xff");
-    EXPECT_EQ(trimText("   "), "");
+    EXPECT_EQ(trimBlanks(" \xff "), "\xff");
+    EXPECT_EQ(trimBlanks("   "), "");
     EXPECT_EQ(upperText("ab.11111"), "AB.11111");
     EXPECT_EQ(upperText("đá"), "ĐÁ");
     EXPECT_EQ(collapseSpaces("a  b\t\u00a0c"), "a b c");
@@ -116,7 +117,7 @@ TEST(TextFold, TrimmedBlanksAreUnicodeWhiteSpace)
             one.toUTF8String(text);
         }
         const bool blank = c == 0xFEFF || u_isUWhiteSpace(static_cast<UChar32>(c)) != 0;
-        ASSERT_EQ(trimText(text + "a"), blank ? "a" : text + "a")
+        ASSERT_EQ(trimBlanks(text + "a"), blank ? "a" : text + "a")
             << std::hex << static_cast<std::uint32_t>(c);
     }
 }

@@ -436,6 +436,9 @@ private slots:
         QCOMPARE(rows[2][0], std::string("z"));
         QVERIFY(ui::tachBangChu("").empty());
         QCOMPARE(ui::tachBangChu("  \"q\"  \t b ")[0], (std::vector<std::string>{"q", "b"}));
+        // A no-break space copied from a web page or a word processor is trimmed as a space is.
+        QCOMPARE(ui::tachBangChu("\u00a012,5\u00a0\t\u202fb\u3000")[0],
+                 (std::vector<std::string>{"12,5", "b"}));
     }
 };
 

@@ -163,6 +163,22 @@ TEST(Overlays, EffectiveStyleAndFixedSizes)
     EXPECT_EQ(result.rongCoDinh, (std::map<int, int>{{0, 80}}));
 }
 
+// Stored sizes are read by one rule for the worksheet and every other sheet: a number or number
+// text above zero, at least 8; zero, a negative size or anything else is no size.
+TEST(Overlays, StoredSizesOfZeroOrLessAreNoSize)
+{
+    const LopPhu overlays = lopPhuCua(
+        parse(
+            R"({"rongCotTrang": {"s": {"1": 0, "2": -5, "3": "-1", "4": "12", "5": 3.6, "6": "x"}},
+                  "caoDongTrang": {"s": {"1": "0", "2": "30.4"}}})"),
+        "s");
+    EXPECT_EQ(overlays.rongCot, (std::map<int, int>{{3, 12}, {4, 8}}));
+    EXPECT_EQ(overlays.caoDong, (std::map<int, int>{{1, 30}}));
+    EXPECT_EQ(doDaiCoDinh(json::Value(0)), std::nullopt);
+    EXPECT_EQ(doDaiCoDinh(json::Value("-3")), std::nullopt);
+    EXPECT_EQ(doDaiCoDinh(json::Value("45")), std::optional<int>(45));
+}
+
 TEST(Writers, HandTextTypedBackToTheBuiltTextIsRemoved)
 {
     json::Value document = parse(R"({"ten": "A"})");

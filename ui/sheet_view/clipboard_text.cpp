@@ -1,22 +1,8 @@
 #include "ui/sheet_view/clipboard_text.h"
 
+#include "core/number/blanks.h"
+
 namespace velor::ui {
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string ghepBangChu(const std::vector<std::vector<std::string>>& cells)
 {
     std::string text;
@@ -67,12 +53,12 @@ std::vector<std::vector<std::string>> tachBangChu(std::string_view text)
         std::size_t from = 0;
         while (true) {
             const std::size_t tab = line.find('\t', from);
-            std::string_view value = trimmed(line.substr(
+            std::string_view value = trimBlanks(line.substr(
                 from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
                 value = value.substr(1, value.size() - 2);
             }
-            values.emplace_back(trimmed(value));
+            values.emplace_back(trimBlanks(value));
             if (tab == std::string_view::npos) {
                 break;
             }

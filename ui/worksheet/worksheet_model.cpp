@@ -7,7 +7,7 @@
 #include "core/worksheet/merge_cells.h"
 #include "core/worksheet/numbering.h"
 #include "core/worksheet/row_fields.h"
-#include "sheets/cong_trinh_internal.h"
+#include "sheets/overlays.h"
 #include "ui/sheet_view.h"
 
 namespace velor::ui {
@@ -327,13 +327,13 @@ std::optional<int> WorksheetModel::caoTay(int row) const
 {
     const DongLuoi& shown = dong(row);
     if (shown.loai == LoaiDongLuoi::HangMuc) {
-        return sheets::cong_trinh::caoTay(rows_[shown.viTri].get("caoDong"));
+        return sheets::doDaiCoDinh(rows_[shown.viTri].get("caoDong"));
     }
     if (shown.loai == LoaiDongLuoi::Moi) {
         return std::nullopt;
     }
     const std::string key = "cong-trinh:" + inputs_.hangMucId;
-    return sheets::cong_trinh::caoTay(inputs_.duAn.get("caoDongTrang").get(key).get(shown.id));
+    return sheets::doDaiCoDinh(inputs_.duAn.get("caoDongTrang").get(key).get(shown.id));
 }
 
 int WorksheetModel::caoTuDong(int row, int width,
