@@ -33,7 +33,8 @@ int in(Invocation& call)
 {
     constexpr std::string_view usage =
         "Cách dùng: velor in [FILE] --may TÊN [--so-ban N] [--hai-mat] [--den-trang] "
-        "[--sheet KHÓA ...] [--trang \"2-3; 5\"] [--so-trang duoi-giua|duoi-phai|tren-giua]";
+        "[--sheet KHÓA ...] [--trang \"2-3; 5\"] [--so-trang duoi-giua|duoi-phai|tren-giua] "
+        "[--du-lieu THƯ_MỤC]";
     output::TuyChonIn options;
     std::string printer;
     std::string copies;

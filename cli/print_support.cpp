@@ -7,7 +7,6 @@
 #include "cli/library.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
-#include "data/embedded.h"
 #include "output/render_catalog.h"
 #include "output/render_measure.h"
 #include "output/render_worksheet.h"
@@ -58,6 +57,10 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
             return false;
         }
     }
+    const std::optional<ThuVien> library = loadLibrary(call);
+    if (!library) {
+        return false;
+    }
     if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("-"))) {
         fail(call, "Đối số không dùng được: " + std::string(call.args.back()));
         return false;
@@ -67,12 +70,7 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
         return false;
     }
     bo.duAn = std::move(*document);
-    const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());
-    if (!loaded.thuVien) {
-        fail(call, "Lỗi tải định mức: " + loaded.loi);
-        return false;
-    }
-    const TraMa traMa(*loaded.thuVien);
+    const TraMa traMa(*library);
     bo.le = sheets::leCua(bo.duAn);
     bo.tenDuAn = textOf(bo.duAn.get("ten"));
 

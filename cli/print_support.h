@@ -28,9 +28,10 @@ struct BoInDong {
     std::string tenDuAn;
 };
 
-// Reads "[FILE] [--sheet KEY ...] [--so-trang POSITION]" from the arguments (removing them) and
-// prepares the sheets: by default the ticked sheets of the work items, numbered as the document's
-// print choices say. False with the message printed when the file or a key cannot be used.
+// Reads "[FILE] [--sheet KEY ...] [--so-trang POSITION] [--du-lieu DIR]" from the arguments
+// (removing them) and prepares the sheets: by default the ticked sheets of the work items, numbered
+// as the document's print choices say. False with the message printed when the file or a key cannot
+// be used.
 bool chuanBiBoIn(Invocation& call, BoInDong& bo);
 
 }  // namespace velor::cli

@@ -3,7 +3,6 @@
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
-#include "data/embedded.h"
 #include "sheets/cong_trinh_columns.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/prepared_sheet.h"
@@ -19,7 +18,7 @@ namespace velor::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Cách dùng: velor trang [FILE] [--sheet KHÓA] [--do-rong-chu SỐ_PX]";
+    "Cách dùng: velor trang [FILE] [--sheet KHÓA] [--do-rong-chu SỐ_PX] [--du-lieu THƯ_MỤC]";
 
 std::string firstWorkItemId(const json::Value& document)
 {
@@ -38,6 +37,10 @@ int trang(Invocation& call)
     std::string perCharacter = "7";
     takeOption(call.args, "--sheet", key);
     takeOption(call.args, "--do-rong-chu", perCharacter);
+    const std::optional<ThuVien> library = loadLibrary(call);
+    if (!library) {
+        return 1;
+    }
     if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
         return fail(call, kUsage);
     }
@@ -61,13 +64,9 @@ int trang(Invocation& call)
         entry->theoHangMuc != (key.find(':') != std::string::npos)) {
         return fail(call, "Chưa dựng được sheet " + key);
     }
-    const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());
-    if (!loaded.thuVien) {
-        return fail(call, "Lỗi tải định mức: " + loaded.loi);
-    }
     const sheets::DoTheoKyTu measure(width);
     const std::optional<sheets::SheetDaDung> sheet =
-        sheets::inSheet(document, key, TraMa(*loaded.thuVien), sheets::TrangThaiCot{}, measure);
+        sheets::inSheet(document, key, TraMa(*library), sheets::TrangThaiCot{}, measure);
     if (!sheet) {
         return fail(call, "Không có hạng mục của sheet " + key);
     }

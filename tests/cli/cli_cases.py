@@ -196,6 +196,30 @@ class FileArguments(unittest.TestCase):
                 self.assertIn("Tên file phải có đuôi .pdf", err)
                 self.assertFalse(os.path.exists(path))
 
+    def test_every_command_that_reads_norms_takes_a_norms_folder(self):
+        # The carried norms folder gives what the built-in norms give; a folder without the
+        # norms file is refused with the reason, and nothing is written.
+        carried = os.path.join(os.path.dirname(__file__), "..", "..", "data", "du-lieu",
+                               "tt38-chot")
+        code, sample, err = run("mau")
+        self.assertEqual(code, 0, err)
+        estimate = write_temp(sample)
+        built_in = run("trang", estimate)
+        self.assertEqual(built_in[0], 0, built_in[2])
+        self.assertEqual(run("trang", estimate, "--du-lieu", carried), built_in)
+        empty = tempfile.mkdtemp(dir=SCRATCH.name)
+        for command in (["trang"], ["xuat-pdf", "-o", os.path.join(empty, "ra.pdf")],
+                        ["xuat-excel", "-o", os.path.join(empty, "ra.xlsx")]):
+            with self.subTest(command=command):
+                code, out, err = run(*command, "--du-lieu", empty)
+                self.assertEqual(code, 1, out)
+                self.assertIn("tt38-dinh-muc.json", err)
+        self.assertEqual(os.listdir(empty), [])
+        target = os.path.join(SCRATCH.name, "thu-muc-dinh-muc.pdf")
+        code, out, err = run("xuat-pdf", "-o", target, "--du-lieu", carried)
+        self.assertEqual(code, 0, err)
+        self.assertTrue(os.path.getsize(target) > 0)
+
     def test_running_out_of_memory_is_a_message_not_an_abort(self):
         # An address-space limit that the program starts under and a large estimate overruns.
         rows = [{"id": f"r{k:07d}", "loai": "diengiai", "ten": f"Dòng {k}: 2x3,5x{k % 97 + 1}"}
