@@ -40,7 +40,8 @@ struct SheetXuat {
     std::optional<sheets::Trang> nen;                  // the base page; the shown page when absent
     std::map<std::string, sheets::DinhDang> dinhDang;  // cell address -> format override
     std::vector<int> caoDong;                          // laid-out row heights; `cao` or 26 past it
-    json::Value chuKy;                                 // the signature layout in effect, or null
+    std::vector<std::size_t> dauTrang;  // first row of each printed page after the first
+    json::Value chuKy;                  // the signature layout in effect, or null
     LeTrang le;
     std::string khung;  // PNG bytes of a cover's frame, or empty
 };

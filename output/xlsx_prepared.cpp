@@ -26,6 +26,13 @@ SheetXuat sheetXuat(const sheets::SheetDaDung& sheet, const json::Value& duAn,
         out.dinhDang.emplace(cellAddress(column, row + 1), style);
     }
     out.caoDong = sheet.boTri.cao;
+    // A printed page after the first starts with its repeated header rows, then its own rows.
+    for (std::size_t k = 1; k < sheet.boTri.trang.size(); ++k) {
+        const sheets::TrangIn& page = sheet.boTri.trang[k];
+        if (page.soDongDau < page.dong.size()) {
+            out.dauTrang.push_back(page.dong[page.soDongDau]);
+        }
+    }
     // Older documents keep row-based layouts; they export as the blocks they convert to.
     out.chuKy = sheets::khoiCuaBoCuc(
         sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, sheet.phu.goc), out.trang.cot);

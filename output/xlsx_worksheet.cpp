@@ -68,6 +68,21 @@ std::string worksheetCuoi(const SheetXuat& sheet, const BoCucSheet& layout,
     out += "<pageSetup paperSize=\"9\" orientation=\"landscape\" fitToWidth=\"1\" fitToHeight=\"";
     out += page.laBia() ? "1" : "0";
     out += "\"/>";
+    // The printed pages' cuts as manual breaks, so that the workbook prints the pages of the PDF
+    // (a total stays with the signatures below it); a break is written after the row before.
+    std::string breaks;
+    std::size_t count = 0;
+    for (const std::size_t first : sheet.dauTrang) {
+        if (first > 0 && first < layout.cao.size() && !page.laBia()) {
+            breaks += "<brk id=\"" + std::to_string(first) + "\" max=\"16383\" man=\"1\"/>";
+            ++count;
+        }
+    }
+    if (count > 0) {
+        const std::string n = std::to_string(count);
+        out += "<rowBreaks count=\"" + n + "\" manualBreakCount=\"" + n + "\">" + breaks +
+               "</rowBreaks>";
+    }
     if (layout.coDrawing) {
         out += "<drawing r:id=\"rId1\"/>";
     }

@@ -35,7 +35,7 @@ std::vector<double> attributes(const std::string& xml, const std::string& elemen
                                const std::string& attribute)
 {
     std::vector<double> values;
-    const std::regex pattern("<" + element + " [^>]*\\s" + attribute + "=\"([0-9.]+)\"");
+    const std::regex pattern("<" + element + "[^>]*\\s" + attribute + "=\"([0-9.]+)\"");
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pattern);
          it != std::sregex_iterator(); ++it) {
         values.push_back(std::stod((*it)[1].str()));
@@ -43,44 +43,92 @@ std::vector<double> attributes(const std::string& xml, const std::string& elemen
     return values;
 }
 
+std::string written(const std::string& path, std::string_view text)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file != nullptr) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+// What the tool wrote for one sheet of the estimate file `source`, and the page the PDF prints.
+struct Compared {
+    std::string xml;
+    SheetInPtr printed;
+};
+
+Compared exportOne(const std::string& folder, const std::string& source,
+                   const json::Value& document, const std::string& key)
+{
+    static const KetQuaTaiDinhMuc library = taiThuVien(embedded::tt38DinhMuc());
+    const TraMa traMa(*library.thuVien);
+    Compared out;
+    out.printed = chuanBiSheetHangMuc(document, key, "Thử", traMa, doChuChung());
+    const std::string book = folder + "/" + key.substr(0, key.find(':')) + ".xlsx";
+    int code = 0;
+    const std::string said = test::run("'" + std::string(VELOR_CLI) + "' xuat-excel '" + source +
+                                           "' -o '" + book + "' --sheet " + key + " 2>&1",
+                                       &code);
+    EXPECT_EQ(code, 0) << key << ": " << said;
+    out.xml = test::run("unzip -p '" + book + "' xl/worksheets/sheet1.xml");
+    return out;
+}
+
 // The command-line tool lays its workbook out with the fonts the printed pages are measured
 // with: every column width and row height equals the PDF's.
 TEST(XuatExcelDongLenh, HasTheColumnWidthsAndRowHeightsOfThePrintedPages)
 {
     const std::string folder = test::scratchFolder("cli-workbook");
-    const std::string source = folder + "/do-chu.dutoan.json";
-    {
-        FILE* file = std::fopen(source.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(kDocument.data(), 1, kDocument.size(), file);
-        std::fclose(file);
-    }
+    const std::string source = written(folder + "/do-chu.dutoan.json", kDocument);
     const json::Value document = json::parse(kDocument).value.value();
-    static const KetQuaTaiDinhMuc library = taiThuVien(embedded::tt38DinhMuc());
-    const TraMa traMa(*library.thuVien);
     for (const char* key : {"cong-trinh:hm1", "don-gia-chi-tiet:hm1", "thdt-hang-muc:hm1"}) {
-        const SheetInPtr printed = chuanBiSheetHangMuc(document, key, "Thử", traMa, doChuChung());
-        const std::string book = folder + "/" + std::string(key).substr(0, 6) + ".xlsx";
-        int code = 0;
-        test::run("'" + std::string(VELOR_CLI) + "' xuat-excel '" + source + "' -o '" + book +
-                      "' --sheet " + key + " 2>&1",
-                  &code);
-        ASSERT_EQ(code, 0) << key;
-        const std::string xml = test::run("unzip -p '" + book + "' xl/worksheets/sheet1.xml");
-        const std::vector<double> widths = attributes(xml, "col", "width");
-        ASSERT_EQ(widths.size(), printed->cot.size()) << key;
+        const Compared one = exportOne(folder, source, document, key);
+        const std::vector<double> widths = attributes(one.xml, "col", "width");
+        ASSERT_EQ(widths.size(), one.printed->cot.size()) << key;
         for (std::size_t c = 0; c < widths.size(); ++c) {
-            EXPECT_EQ(static_cast<int>(std::lround(widths[c] * 7)), printed->cot[c])
+            EXPECT_EQ(static_cast<int>(std::lround(widths[c] * 7)), one.printed->cot[c])
                 << key << " column " << c;
         }
-        const std::vector<double> heights = attributes(xml, "row", "ht");
+        const std::vector<double> heights = attributes(one.xml, "row", "ht");
         ASSERT_GE(heights.size(), 5u) << key;
-        ASSERT_LE(heights.size(), printed->caoDong.size()) << key;
+        ASSERT_LE(heights.size(), one.printed->caoDong.size()) << key;
         for (std::size_t r = 0; r < heights.size(); ++r) {
-            EXPECT_EQ(static_cast<int>(std::lround(heights[r] / 0.75)), printed->caoDong[r])
+            EXPECT_EQ(static_cast<int>(std::lround(heights[r] / 0.75)), one.printed->caoDong[r])
                 << key << " row " << r;
         }
     }
+}
+
+// The workbook breaks its pages where the PDF does: after the row before each printed page's
+// first own row (its repeated header rows aside).
+TEST(XuatExcelDongLenh, BreaksPagesWhereThePdfDoes)
+{
+    const std::string folder = test::scratchFolder("cli-breaks");
+    const json::Value& document = test::sample().duAn;
+    const std::string source = written(folder + "/mau.dutoan.json", json::write(document));
+    const std::string item(json::getIn(document, {"hangMuc", 0, "id"}).stringOr());
+    std::size_t cuts = 0;
+    for (const std::string& key : {"cong-trinh:" + item, "hao-phi-vt:" + item,
+                                   "thdt-hang-muc:" + item, "phu-luc-vua:" + item}) {
+        const Compared one = exportOne(folder, source, document, key);
+        std::vector<double> expected;
+        for (std::size_t k = 1; k < one.printed->trangIn.size(); ++k) {
+            const sheets::TrangIn& page = one.printed->trangIn[k];
+            expected.push_back(static_cast<double>(page.dong.at(page.soDongDau)));
+        }
+        EXPECT_EQ(attributes(one.xml, "brk", "id"), expected) << key;
+        const std::string count = std::to_string(expected.size());
+        if (!expected.empty()) {
+            EXPECT_NE(one.xml.find("<rowBreaks count=\"" + count + "\" manualBreakCount=\"" +
+                                   count + "\">"),
+                      std::string::npos)
+                << key;
+        }
+        cuts += expected.size();
+    }
+    EXPECT_GE(cuts, 2u);
 }
 
 }  // namespace
