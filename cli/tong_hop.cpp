@@ -30,7 +30,7 @@ json::Value summaryOut(const json::Value& item, const TongHopHangMuc& summary)
                         {"dong", json::Array(std::move(lines))},
                         {"tongCong", summary.tongCong.toString()},
                         {"lamTron", summary.lamTron.toString()},
-                        {"bangChu", bangChuSauNhan(summary)}};
+                        {"bangChu", summary.bangChu}};
 }
 
 json::Value summaries(const json::Value& document, const TraMa& traMa)
@@ -49,8 +49,9 @@ json::Value summaries(const json::Value& document, const TraMa& traMa)
 }  // namespace
 
 // Prints the estimate summary of every work item of an estimate file (or of the built-in sample)
-// as JSON: the build-up lines, the total, its rounding to thousands and the words written after
-// "Bằng chữ: ", every number as the canonical text of its exact value.
+// as JSON: the build-up lines, the total, its rounding to thousands and that amount in words
+// ("Không đồng./." for nothing: the "(chưa có giá)" of a zero total belongs to the printed row),
+// every number as the canonical text of its exact value.
 int tongHop(Invocation& call)
 {
     const std::optional<ThuVien> library = loadLibrary(call);

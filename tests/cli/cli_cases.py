@@ -260,6 +260,32 @@ class CostCommands(unittest.TestCase):
         self.assertEqual(summary["tong"], {"truoc": "5000003", "thue": "460000", "sau": "5460003"})
         self.assertEqual(summary["bangChu"], "Năm triệu bốn trăm sáu mươi nghìn không trăm linh ba đồng./.")
 
+    def test_item_summary_carries_the_rounded_total_in_words(self):
+        # Unpriced: the total in words is "Không đồng./."; only the printed row says there is no
+        # price yet.
+        code, sample, err = run("mau")
+        self.assertEqual(code, 0, err)
+        path = write_temp(sample)
+        code, out, err = run("tong-hop", path)
+        self.assertEqual(code, 0, err)
+        items = json.loads(out)["hangMuc"]
+        self.assertEqual([(i["lamTron"], i["bangChu"]) for i in items],
+                         [("0", "Không đồng./.")] * len(items))
+        code, out, err = run("trang", path, "--sheet", "thdt-hang-muc:" + items[0]["id"])
+        self.assertEqual(code, 0, err)
+        self.assertIn("Bằng chữ: (chưa có giá)", out)
+        self.assertNotIn("Không đồng", out)
+        # Priced: the words of the rounded total.
+        code, out, err = self.run_file({"hangMuc": [{"id": "h", "ten": "HM", "dong": [
+            {"id": "t", "loai": "congtac", "ma": "AB.11112", "ten": "Đào", "klNhap": "2,3",
+             "donGiaNhap": {"vl": "173855", "nc": "86927", "m": "1.450.000"}}]}]}, "tong-hop")
+        self.assertEqual(code, 0, err)
+        item = json.loads(out)["hangMuc"][0]
+        self.assertNotEqual(item["lamTron"], "0")
+        code, words, err = run("bang-chu", item["lamTron"])
+        self.assertEqual(code, 0, err)
+        self.assertEqual(item["bangChu"], words.strip() + " đồng./.")
+
     def test_escalation_on_a_given_base(self):
         record = {"coSoTu": "2022", "coSoDen": "2025",
                   "chiSo": {"2022": "100", "2023": "105", "2024": "110,25", "2025": "115,7625"},
