@@ -18,6 +18,7 @@
 #include "ui/effects.h"
 #include "ui/left_column.h"
 #include "ui/message_dialog.h"
+#include "ui/open_estimate.h"
 #include "ui/print/print_commands.h"
 #include "ui/settings_dialog.h"
 #include "ui/sheet_area.h"
@@ -308,20 +309,18 @@ void MainWindow::openDocument()
     if (!path) {
         return;
     }
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(this, QStringLiteral("Không mở được file"), file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    OpenedFile opened =
-        openFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!opened.document) {
-        showMessage(this, QStringLiteral("Không mở được file"),
-                    QString::fromStdString(opened.error));
-        return;
-    }
-    session_.store().dat(std::move(*opened.document));
+    // The window goes on answering while the file is read and computed; the newest choice wins.
+    const int opening = ++openings_;
+    openEstimate(*path, session_.traMa()).then(this, [this, opening](const OpenedEstimate& opened) {
+        if (opening != openings_) {
+            return;
+        }
+        if (!opened.document) {
+            showMessage(this, QStringLiteral("Không mở được file"), opened.error);
+            return;
+        }
+        session_.store().dat(*opened.document);
+    });
 }
 
 void MainWindow::saveDocument()

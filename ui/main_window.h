@@ -111,6 +111,7 @@ private:
     bool pendingWithNorms_ = false;
     bool closeAllowed_ = false;
     bool closing_ = false;
+    int openings_ = 0;  // files chosen with "Mở…"; only the newest one's reading is used
     PrintCommands* printCommands_ = nullptr;
     // The lookup the print workers use, kept apart from the session so that a worker still running
     // when the window closes reads a live library.

@@ -1,5 +1,7 @@
 #include "ui/session.h"
 
+#include <QThreadPool>
+
 #include "ui/local_storage.h"
 #include "ui/norms_loading.h"
 #include "ui/saved_copy.h"
@@ -37,7 +39,16 @@ QString Session::unreadableText(const QString& failure)
 
 void Session::start()
 {
-    host_.mo_tam().then(this, [this](const host::KetQuaVanBan& answer) { takeHostCopy(answer); });
+    // A large copy takes longer to read than the window may stand still: it is read on a worker.
+    host_.mo_tam()
+        .then(QThreadPool::globalInstance(),
+              [](const host::KetQuaVanBan& answer) {
+                  if (!answer.ok()) {
+                      return SavedCopy{std::nullopt, answer.loi()};
+                  }
+                  return answer.giaTri() ? readSavedCopy(*answer.giaTri()) : SavedCopy{};
+              })
+        .then(this, [this](const SavedCopy& copy) { takeHostCopy(copy); });
     loadNormsInBackground(data_).then(this, [this](const KetQuaTaiDinhMuc& loaded) {
         if (loaded.thuVien) {
             thuVien_ = loaded.thuVien;
@@ -51,18 +62,13 @@ void Session::start()
     });
 }
 
-void Session::takeHostCopy(const host::KetQuaVanBan& answer)
+void Session::takeHostCopy(const SavedCopy& copy)
 {
-    QString failure = answer.loi();
-    if (answer.ok() && answer.giaTri()) {
-        SavedCopy copy = readSavedCopy(*answer.giaTri());
-        if (copy.document) {
-            store_.dat(std::move(*copy.document));
-        } else {
-            // A copy that is there but is no estimate is kept as it is, like one that cannot be
-            // read: it may be all that is left of the user's work.
-            failure = copy.error;
-        }
+    // A copy that is there but is no estimate is kept as it is, like one that cannot be read: it
+    // may be all that is left of the user's work.
+    const QString failure = copy.error;
+    if (copy.document) {
+        store_.dat(*copy.document);
     }
     if (failure.isEmpty()) {
         autosave_.setMode(Autosave::Mode::On);

@@ -15,6 +15,7 @@
 #include "ui/autosave.h"
 #include "ui/data_files.h"
 #include "ui/document_store.h"
+#include "ui/saved_copy.h"
 
 namespace velor::ui {
 
@@ -54,7 +55,7 @@ signals:
     void savedCopyUnreadable(const QString& message);
 
 private:
-    void takeHostCopy(const host::KetQuaVanBan& answer);
+    void takeHostCopy(const SavedCopy& copy);
 
     host::DichVuHost& host_;
     DataFiles data_;

@@ -3,7 +3,8 @@
 // in chains and in circles. Every input must compute (the per-input time limit of the run catches
 // a computation that does not end quickly), give one result per row, and give the same numbers
 // when the same rows are computed again from fresh objects, so that nothing kept between
-// computations changes a result.
+// computations changes a result. Powers take whole exponents: a fractional one is a 40-digit
+// logarithm and exponential, slow enough under the sanitizers to hide a real hang among them.
 #include "core/document/json.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -36,7 +38,7 @@ constexpr std::array<std::string_view, 14> kColumns = {"kl",   "klMot",  "dai", 
                                                        "hsVL", "ttNC",   "y",   "dgM"};
 constexpr std::array<std::string_view, 10> kNumbers = {"1",     "2,5", "0",      "1.234,5", "3",
                                                        "0,001", "-7",  "100000", "1,5",     "12"};
-constexpr std::array<std::string_view, 5> kSigns = {"+", "*", "-", "/", "^"};
+constexpr std::array<std::string_view, 6> kSigns = {"+", "*", "-", "/", "^2*", "^3-"};
 
 std::string rowId(Bytes& in, unsigned rows)
 {
@@ -166,6 +168,22 @@ const velor::json::Array& rowsOf(const velor::json::Value& document)
     return *velor::json::getIn(document, {"hangMuc", 0, "dong"}).asArray();
 }
 
+// Every number of the result as text, so that results holding NaN compare equal when they are.
+std::string fingerprint(const velor::KetQuaHangMuc& result)
+{
+    std::string text = result.vongLap ? "vongLap" : "";
+    const auto add = [&](const velor::BaNhom& groups) {
+        text += " " + groups.vl.toString() + " " + groups.nc.toString() + " " + groups.m.toString();
+    };
+    for (const velor::KetQuaDong& row : result.theoDong) {
+        text += "\n" + (row.kl ? row.kl->toString() : std::string("-"));
+        add(row.donGia);
+        add(row.thanhTien);
+    }
+    add(result.tong);
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -180,8 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const velor::json::Value again = documentOf(rows);
     const auto second = velor::computeWorkItem(rowsOf(again), again, traMa);
-    if (second == result || second->theoDong != result->theoDong || second->tong != result->tong ||
-        second->vongLap != result->vongLap) {
+    if (second == result || fingerprint(*second) != fingerprint(*result)) {
+        std::fprintf(stderr, "rows: %s\n", rows.c_str());  // what to put in a test
         std::abort();
     }
     return 0;

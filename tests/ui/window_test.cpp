@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <set>
 #include <stdexcept>
 
@@ -135,15 +139,6 @@ QString labelText(QWidget* parent, const char* name)
 {
     auto* label = parent->findChild<QLabel*>(QString::fromLatin1(name));
     return label != nullptr ? label->text() : QStringLiteral("<none>");
-}
-
-QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    const QString path = QDir(folder).filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
 }
 
 // A sheet that fails to draw the first `failures` times it is shown.
@@ -696,7 +691,13 @@ void WindowTest::openingAFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, failure);
     FakeHost host;
-    const QString path = writeFile(folders_.path(), QStringLiteral("mo-thu.json"), bytes);
+    // A named pipe as the file: reading it waits until the test writes, so a window that read on
+    // its own thread would stand still right in the click.
+    const QString path =
+        QDir(folders_.path())
+            .filePath(
+                QStringLiteral("mo-thu-%1.json").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     ui::WindowServices services;
     services.chooseFileToOpen = [&](QWidget*) { return std::optional<QString>(path); };
     auto window = makeWindow(host, smallData(), std::move(services));
@@ -705,6 +706,28 @@ void WindowTest::openingAFile()
         return json::setIn(duAn, {"ten"}, json::Value("Đang sửa"));
     });
     window->findChild<QToolButton*>(QStringLiteral("mo"))->click();
+    // The click returns while the file is still being read, the document still the one being
+    // edited, and the window keeps answering.
+    QCOMPARE(QString::fromUtf8(window->session().store().hienTai().get("ten").stringOr()),
+             QStringLiteral("Đang sửa"));
+    QVERIFY(openDialog(*window) == nullptr);
+    QTest::qWait(20);
+    QVERIFY(openDialog(*window) == nullptr);
+    {
+        const int pipe = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        QVERIFY(pipe >= 0);
+        QCOMPARE(::write(pipe, bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 static_cast<ssize_t>(bytes.size()));
+        ::close(pipe);
+    }
+    const auto name = [&] {
+        return QString::fromUtf8(window->session().store().hienTai().get("ten").stringOr());
+    };
+    if (failure.isEmpty()) {
+        QTRY_COMPARE(name(), QStringLiteral("Nhà A"));
+    } else {
+        QTRY_VERIFY(openDialog(*window) != nullptr);
+    }
     const json::Value& duAn = window->session().store().hienTai();
     ui::DialogFrame* dialog = openDialog(*window);
     if (failure.isEmpty()) {
