@@ -8,6 +8,7 @@
 
 #include "host/app_identity.h"
 #include "host/desktop_host.h"
+#include "ui/wheel_guard.h"
 
 namespace velor::ui {
 
@@ -21,6 +22,7 @@ void prepareApplication(QApplication& app)
 {
     host::applyIdentity();
     QApplication::setApplicationDisplayName(QString::fromLatin1(host::kWindowTitle));
+    WheelGuard::install(app);
     // The fonts travel with the program, so the window looks the same on every machine.
     const QDir fonts(QStringLiteral(":/assets/fonts"));
     for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {

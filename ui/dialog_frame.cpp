@@ -33,7 +33,8 @@ int widthOf(DialogSize size)
 
 DialogFrame::DialogFrame(QWidget* window, const QString& title, const QString& subtitle,
                          DialogSize size)
-    : QWidget(window), width_(widthOf(size))
+    // Over the whole window, whichever of its parts asked: a dialog dims everything it stops.
+    : QWidget(window->window()), width_(widthOf(size))
 {
     setObjectName(QStringLiteral("nenHopThoai"));
     setAttribute(Qt::WA_StyledBackground, false);
@@ -86,7 +87,7 @@ DialogFrame::DialogFrame(QWidget* window, const QString& title, const QString& s
     footer_->hide();
     column->addWidget(footer_);
 
-    window->installEventFilter(this);
+    parentWidget()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { keepFocusInside(now); });
     hide();

@@ -164,6 +164,8 @@ QPushButton:hover { border-color: %ACCENT%; }
 QPushButton:focus { border-color: %ACCENT%; }
 QPushButton[vaiTro="chinh"] { background: %ACCENT%; color: #ffffff; border-color: %ACCENT%; }
 QPushButton[vaiTro="chinh"]:hover { background: %ACCENTHOVER%; }
+QPushButton:disabled, QPushButton[vaiTro="chinh"]:disabled {
+  background: %COLUMN%; color: %DISABLED%; border-color: %BORDER%; }
 QPushButton[vaiTro="chon"] { padding: 4px 12px; }
 QPushButton[vaiTro="chon"]:checked {
   background: %SELECTED%; border-color: %ACCENT%; color: %ACCENTTEXT%; }
