@@ -38,6 +38,24 @@ std::vector<std::string> hashes(const std::vector<KyGia>& list)
     return out;
 }
 
+// A period file and the message its reading must fail with.
+struct Refusal {
+    std::string file;
+    std::string error;
+};
+
+// Reads each file as the carried file of the entry and checks its refusal.
+void expectRefusals(const KyGia& ky, std::initializer_list<Refusal> refusals)
+{
+    for (const Refusal& refusal : refusals) {
+        test::NguonGiaThu nguon;
+        nguon.nhung[ky.tep] = refusal.file;
+        const auto read = docKyGia(nguon, ky);
+        ASSERT_FALSE(read) << refusal.file;
+        EXPECT_EQ(read.error().message, refusal.error);
+    }
+}
+
 TEST(LietKe, CarriedThenDownloaded)
 {
     test::NguonGiaThu nguon = carried();
@@ -111,29 +129,21 @@ TEST(DocKy, MaterialPeriodFailuresAndWarnings)
     const std::string header = R"("thongTin":{"maTinh":"ha-noi","ky":"2026-07","ten":"Công bố"})";
     const std::string good =
         R"({"id":1,"ten":"Xi măng PC40","donVi":"tấn","giaTruocThue":"1450000"})";
-    struct Case {
-        std::string file;
-        std::string error;
-    };
-    const Case failures[] = {
-        {"không phải JSON", "File kỳ ha-noi/vat-lieu/2026-07 không đúng dạng bảng giá vật liệu"},
-        {R"({"gia":[]})", "File kỳ ha-noi/vat-lieu/2026-07 không đúng dạng bảng giá vật liệu"},
-        {"{" + header + R"(,"gia":{}})",
-         "File kỳ ha-noi/vat-lieu/2026-07 không đúng dạng bảng giá vật liệu"},
-        {R"({"thongTin":{"maTinh":"thanh-hoa"},"gia":[)" + good + "]}",
-         "File kỳ ha-noi/vat-lieu/2026-07 ghi tỉnh khác (thanh-hoa)"},
-        {R"({"thongTin":{"maTinh":"01-ha-noi","ky":"2026-08"},"gia":[)" + good + "]}",
-         "File kỳ ha-noi/vat-lieu/2026-07 ghi kỳ khác (2026-08)"},
-        {"{" + header + R"(,"gia":[{"id":1,"ten":"A","donVi":"kg","giaTruocThue":"1.500"}]})",
-         "File kỳ ha-noi/vat-lieu/2026-07 không có dòng giá nào dùng được"},
-    };
-    for (const Case& c : failures) {
-        test::NguonGiaThu nguon;
-        nguon.nhung["hn/vl.json"] = c.file;
-        const auto read = docKyGia(nguon, ky);
-        ASSERT_FALSE(read) << c.file;
-        EXPECT_EQ(read.error().message, c.error);
-    }
+    expectRefusals(
+        ky,
+        {
+            {"không phải JSON",
+             "File kỳ ha-noi/vat-lieu/2026-07 không đúng dạng bảng giá vật liệu"},
+            {R"({"gia":[]})", "File kỳ ha-noi/vat-lieu/2026-07 không đúng dạng bảng giá vật liệu"},
+            {"{" + header + R"(,"gia":{}})",
+             "File kỳ ha-noi/vat-lieu/2026-07 không đúng dạng bảng giá vật liệu"},
+            {R"({"thongTin":{"maTinh":"thanh-hoa"},"gia":[)" + good + "]}",
+             "File kỳ ha-noi/vat-lieu/2026-07 ghi tỉnh khác (thanh-hoa)"},
+            {R"({"thongTin":{"maTinh":"01-ha-noi","ky":"2026-08"},"gia":[)" + good + "]}",
+             "File kỳ ha-noi/vat-lieu/2026-07 ghi kỳ khác (2026-08)"},
+            {"{" + header + R"(,"gia":[{"id":1,"ten":"A","donVi":"kg","giaTruocThue":"1.500"}]})",
+             "File kỳ ha-noi/vat-lieu/2026-07 không có dòng giá nào dùng được"},
+        });
 
     test::NguonGiaThu nguon;
     nguon.nhung["hn/vl.json"] =
@@ -176,29 +186,20 @@ TEST(DocKy, MaterialPeriodFailuresAndWarnings)
 TEST(DocKy, WagePeriodFailuresAndWarnings)
 {
     const KyGia ky = (*kiemTraDanhSach(parsed(catalogue(kWage))))[0];
-    struct Case {
-        std::string file;
-        std::string error;
-    };
-    const Case failures[] = {
-        {"[1]", "File kỳ thanh-hoa/nhan-cong/2026-07 không đúng dạng bảng giá nhân công"},
-        {R"({"maTinh":"thanh-hoa","vung":{}})",
-         "File kỳ thanh-hoa/nhan-cong/2026-07 không đúng dạng bảng giá nhân công"},
-        {"", "File kỳ thanh-hoa/nhan-cong/2026-07 không đúng dạng bảng giá nhân công"},
-        {R"({"maTinh":"nghe-an","vung":[{"ma":"II","gia":{"nhom-1":"274000"}}]})",
-         "File kỳ thanh-hoa/nhan-cong/2026-07 ghi tỉnh khác (nghe-an)"},
-        {R"({"vung":[{"ma":"II","gia":{"nhom-1":"274000"}}]})",
-         "File kỳ thanh-hoa/nhan-cong/2026-07 ghi tỉnh khác ()"},
-        {R"({"maTinh":"thanh-hoa","vung":[{"ma":"II","gia":{"nhom-9":"274000","nhom-1":"0"}},{"ma":"III"}]})",
-         "File kỳ thanh-hoa/nhan-cong/2026-07 không có giá nhân công nào dùng được"},
-    };
-    for (const Case& c : failures) {
-        test::NguonGiaThu nguon;
-        nguon.nhung["th/nc-2026-07.json"] = c.file;
-        const auto read = docKyGia(nguon, ky);
-        ASSERT_FALSE(read) << c.file;
-        EXPECT_EQ(read.error().message, c.error);
-    }
+    expectRefusals(
+        ky,
+        {
+            {"[1]", "File kỳ thanh-hoa/nhan-cong/2026-07 không đúng dạng bảng giá nhân công"},
+            {R"({"maTinh":"thanh-hoa","vung":{}})",
+             "File kỳ thanh-hoa/nhan-cong/2026-07 không đúng dạng bảng giá nhân công"},
+            {"", "File kỳ thanh-hoa/nhan-cong/2026-07 không đúng dạng bảng giá nhân công"},
+            {R"({"maTinh":"nghe-an","vung":[{"ma":"II","gia":{"nhom-1":"274000"}}]})",
+             "File kỳ thanh-hoa/nhan-cong/2026-07 ghi tỉnh khác (nghe-an)"},
+            {R"({"vung":[{"ma":"II","gia":{"nhom-1":"274000"}}]})",
+             "File kỳ thanh-hoa/nhan-cong/2026-07 ghi tỉnh khác ()"},
+            {R"({"maTinh":"thanh-hoa","vung":[{"ma":"II","gia":{"nhom-9":"274000","nhom-1":"0"}},{"ma":"III"}]})",
+             "File kỳ thanh-hoa/nhan-cong/2026-07 không có giá nhân công nào dùng được"},
+        });
     test::NguonGiaThu nguon;
     nguon.nhung["th/nc-2026-07.json"] =
         R"({"maTinh":"38-thanh-hoa","vanBan":"","ngay":"2026-07-10","vung":[)"
@@ -221,28 +222,20 @@ TEST(DocKy, WagePeriodFailuresAndWarnings)
 TEST(DocKy, FuelPeriodAndMissingFiles)
 {
     const KyGia fuel = (*kiemTraDanhSach(parsed(catalogue(kFuel))))[0];
-    struct Case {
-        std::string file;
-        std::string error;
-    };
-    const Case failures[] = {
-        {R"({"dinhDang":"xang-dau/2","matHang":[]})",
-         "File kỳ giá xăng dầu không đúng định dạng xang-dau/1"},
-        {R"({"dinhDang":"xang-dau/1"})", "File kỳ giá xăng dầu không đúng định dạng xang-dau/1"},
-        {R"({"dinhDang":"xang-dau/1","vanBan":"99/TCBC","matHang":[{"loai":"dau-hoa","vung1":"1","vung2":"2"}]})",
-         R"(Mặt hàng hỏng trong kỳ 99/TCBC: {"loai":"dau-hoa","vung1":"1","vung2":"2"})"},
-        {R"({"dinhDang":"xang-dau/1","vanBan":"99/TCBC","matHang":[{"loai":"xang","vung1":"20.5","vung2":"2"}]})",
-         R"(Mặt hàng hỏng trong kỳ 99/TCBC: {"loai":"xang","vung1":"20.5","vung2":"2"})"},
-        {R"({"dinhDang":"xang-dau/1","vanBan":"99/TCBC","matHang":[{"loai":"mazut","vung1":"1","vung2":2}]})",
-         R"(Mặt hàng hỏng trong kỳ 99/TCBC: {"loai":"mazut","vung1":"1","vung2":2})"},
-    };
-    for (const Case& c : failures) {
-        test::NguonGiaThu nguon;
-        nguon.nhung["tq/xd.json"] = c.file;
-        const auto read = docKyGia(nguon, fuel);
-        ASSERT_FALSE(read) << c.file;
-        EXPECT_EQ(read.error().message, c.error);
-    }
+    expectRefusals(
+        fuel,
+        {
+            {R"({"dinhDang":"xang-dau/2","matHang":[]})",
+             "File kỳ giá xăng dầu không đúng định dạng xang-dau/1"},
+            {R"({"dinhDang":"xang-dau/1"})",
+             "File kỳ giá xăng dầu không đúng định dạng xang-dau/1"},
+            {R"({"dinhDang":"xang-dau/1","vanBan":"99/TCBC","matHang":[{"loai":"dau-hoa","vung1":"1","vung2":"2"}]})",
+             R"(Mặt hàng hỏng trong kỳ 99/TCBC: {"loai":"dau-hoa","vung1":"1","vung2":"2"})"},
+            {R"({"dinhDang":"xang-dau/1","vanBan":"99/TCBC","matHang":[{"loai":"xang","vung1":"20.5","vung2":"2"}]})",
+             R"(Mặt hàng hỏng trong kỳ 99/TCBC: {"loai":"xang","vung1":"20.5","vung2":"2"})"},
+            {R"({"dinhDang":"xang-dau/1","vanBan":"99/TCBC","matHang":[{"loai":"mazut","vung1":"1","vung2":2}]})",
+             R"(Mặt hàng hỏng trong kỳ 99/TCBC: {"loai":"mazut","vung1":"1","vung2":2})"},
+        });
     test::NguonGiaThu nguon;
     EXPECT_EQ(docKyGia(nguon, fuel).error().message, "/du-lieu/bang-gia/tq/xd.json: 404");
     KyGia downloaded = fuel;
