@@ -1,9 +1,11 @@
 // Speed of the worksheet grid on the generated 10,000-row work item, offscreen: a confirmed cell
 // edit until the grid has repainted (the set-cell operation, the undo step, the computation, the
-// model's changed rows and the paint), scrolling one page, and the first showing of the screen.
+// model's changed rows and the paint), scrolling one page, the first showing of the screen, and
+// opening the 10,000- and 50,000-row documents until the grid is painted.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 
 #include "bench/bench_support.h"
 #include "bench/widget_bench_main.h"
+#include "core/document/estimate_file.h"
 #include "core/worksheet/tra_ma.h"
 #include "ui/document_store.h"
 #include "ui/worksheet/worksheet_grid.h"
@@ -168,6 +171,28 @@ void firstShow(benchmark::State& state)
     }
 }
 BENCHMARK(firstShow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opening a generated document until its worksheet is on screen: the file read, parsed and made
+// ready as the window opens one, then the grid's first painting. Each round parses anew, so
+// nothing is remembered from the round before.
+void openToGrid(benchmark::State& state)
+{
+    const std::filesystem::path path = bench::largeDocumentPath(state.range(0));
+    if (!bench::ready(state, std::filesystem::exists(path) ? std::optional(json::Value())
+                                                           : std::nullopt)) {
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<json::Value> document = openFile(bench::readAll(path)).document;
+        if (!document) {
+            state.SkipWithError("the document does not open");
+            return;
+        }
+        Screen screen(*document);
+        benchmark::DoNotOptimize(screen.view.grid()->viewport()->grab());
+    }
+}
+BENCHMARK(openToGrid)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
