@@ -1,8 +1,8 @@
 #include "core/costs/dong_don_gia.h"
 
-#include "core/costs/bo_nho_gan.h"
 #include "core/costs/dong_chi_phi.h"
 #include "core/costs/nguon_tinh.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/formula/measure.h"
 #include "core/number/number_text.h"
 #include "core/worksheet/heading_task_walk.h"

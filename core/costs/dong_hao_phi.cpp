@@ -1,6 +1,6 @@
 #include "core/costs/dong_hao_phi.h"
 
-#include "core/costs/bo_nho_gan.h"
+#include "core/document/bo_nho_gan.h"
 
 namespace velor {
 namespace {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/costs/bo_nho_gan.h"
 #include "core/costs/tong_hop_hang_muc.h"
 #include "core/costs/ty_le_chi_phi.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/number/number_text.h"
 #include "core/worksheet/compute_work_item.h"
 

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "core/costs/bo_nho_gan.h"
 #include "core/costs/dong_hao_phi.h"
 #include "core/costs/nguon_tinh.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/number/number_text.h"
 
 namespace velor {

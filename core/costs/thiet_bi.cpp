@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/costs/bo_nho_gan.h"
 #include "core/costs/tong_hop_hang_muc.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/formula/blank_text.h"
 #include "core/formula/measure.h"
 #include "core/number/number_text.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/costs/bo_nho_gan.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/formula/measure.h"
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"

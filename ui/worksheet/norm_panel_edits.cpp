@@ -2,6 +2,7 @@
 
 #include "core/document/work_item.h"
 #include "core/formula/measure.h"
+#include "core/prices/ghi_gia.h"
 
 namespace velor::ui {
 
@@ -76,10 +77,13 @@ std::optional<SuaDinhMuc> suaHaoPhi(const json::Value& duAn, std::string_view ha
                       std::string(dongId) + ":haoPhi." + std::string(khoa)};
 }
 
+// The summary sheets' price writer, so that a price typed here and one typed there are stored
+// alike (and a document whose `giaThongBao` is not a map is left as it is).
 SuaDinhMuc suaGiaThongBao(const json::Value& duAn, std::string_view maVatTu, std::string_view typed)
 {
-    return {withMapEntry(duAn, "giaThongBao", maVatTu, typed),
-            "giaThongBao:" + std::string(maVatTu)};
+    std::string target = "giaThongBao:" + std::string(maVatTu);
+    json::Value next = ghiGiaNhap(duAn, target, typed);
+    return {std::move(next), std::move(target)};
 }
 
 SuaDinhMuc suaHeSoDinhMuc(const json::Value& duAn, std::string_view nhom, std::string_view typed)
