@@ -1,6 +1,7 @@
 #include "output/xlsx_links.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/formula/cell_address.h"
 #include "core/formula/cell_context.h"
@@ -330,15 +331,13 @@ public:
 
     std::optional<std::string> range(std::string_view first, std::string_view last) const override
     {
-        const std::optional<ThamChieu> a = sheets::docThamChieu(first);
-        const std::optional<ThamChieu> b = sheets::docThamChieu(last);
-        const std::optional<ViTriO> from = a ? owner_.index_.o(*a, scope_) : std::nullopt;
-        const std::optional<ViTriO> to = b ? owner_.index_.o(*b, scope_) : std::nullopt;
-        if (!from || !to || from->sheet != to->sheet) {
+        const auto ends = rangeEnds(first, last);
+        if (!ends) {
             return std::nullopt;
         }
-        return address(*from) + ":" +
-               cellAddress(static_cast<int>(to->cot), static_cast<int>(to->dong) + 1);
+        const auto& [from, to] = *ends;
+        return address(from) + ":" +
+               cellAddress(static_cast<int>(to.cot), static_cast<int>(to.dong) + 1);
     }
 
     std::optional<ReferenceDigits> digits(std::string_view inner) const override
@@ -362,6 +361,25 @@ public:
 
     std::optional<int> rangeDecimals(std::string_view first, std::string_view last) const override
     {
+        const auto ends = rangeEnds(first, last);
+        if (!ends) {
+            return std::nullopt;
+        }
+        const auto& [from, to] = *ends;
+        std::vector<ViTriO> cells;
+        for (std::size_t r = std::min(from.dong, to.dong); r <= std::max(from.dong, to.dong); ++r) {
+            for (std::size_t c = std::min(from.cot, to.cot); c <= std::max(from.cot, to.cot); ++c) {
+                cells.push_back({from.sheet, r, c});
+            }
+        }
+        return widest(cells);
+    }
+
+private:
+    // The cells at both ends of a range, when both are exported on one sheet.
+    std::optional<std::pair<ViTriO, ViTriO>> rangeEnds(std::string_view first,
+                                                       std::string_view last) const
+    {
         const std::optional<ThamChieu> a = sheets::docThamChieu(first);
         const std::optional<ThamChieu> b = sheets::docThamChieu(last);
         const std::optional<ViTriO> from = a ? owner_.index_.o(*a, scope_) : std::nullopt;
@@ -369,18 +387,9 @@ public:
         if (!from || !to || from->sheet != to->sheet) {
             return std::nullopt;
         }
-        std::vector<ViTriO> cells;
-        for (std::size_t r = std::min(from->dong, to->dong); r <= std::max(from->dong, to->dong);
-             ++r) {
-            for (std::size_t c = std::min(from->cot, to->cot); c <= std::max(from->cot, to->cot);
-                 ++c) {
-                cells.push_back({from->sheet, r, c});
-            }
-        }
-        return widest(cells);
+        return std::pair(*from, *to);
     }
 
-private:
     std::optional<int> widest(const std::vector<ViTriO>& cells) const
     {
         int decimals = 0;
