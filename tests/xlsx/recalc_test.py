@@ -319,6 +319,52 @@ def container(label, path):
         check(done.returncode == 0, f"{label}: unzip -t: {done.stdout[-300:]}")
 
 
+def pdf_pages(path):
+    """The text of each page of a PDF file."""
+    text = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True,
+                          text=True).stdout
+    return text.rstrip("\f").split("\f")
+
+
+def prints_like_the_pdf(program, soffice, profile, work):
+    """A workbook printed by LibreOffice has the pages of the program's PDF: the same count, and
+    the item summary's total on the page of its signatures."""
+    if shutil.which("pdftotext") is None:
+        return
+    source = os.path.join(work, "trang.dutoan.json")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(run(program, "mau"))
+    with open(source, encoding="utf-8") as f:
+        item = json.load(f)["hangMuc"][0]["id"]
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    books = []
+    for sheet in ("cong-trinh", "hao-phi-vt", "thdt-hang-muc"):
+        book = os.path.join(work, f"trang-{sheet}.xlsx")
+        pdf = os.path.join(work, f"trang-{sheet}.pdf")
+        run(program, "xuat-excel", source, "-o", book, "--sheet", f"{sheet}:{item}")
+        done = subprocess.run([program, "xuat-pdf", source, "-o", pdf, "--sheet",
+                               f"{sheet}:{item}"], capture_output=True, text=True, env=env)
+        check(done.returncode == 0, f"xuat-pdf {sheet}: {done.stderr}")
+        books.append((sheet, book, pdf))
+    out = os.path.join(work, "printed")
+    subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
+                    "--convert-to", "pdf", "--outdir", out] + [b for _, b, _ in books],
+                   capture_output=True, text=True, timeout=300)
+    for sheet, book, pdf in books:
+        printed = os.path.join(out, os.path.basename(book)[:-5] + ".pdf")
+        if not os.path.exists(printed):
+            failures.append(f"{sheet}: LibreOffice did not print the workbook")
+            continue
+        theirs, mine = pdf_pages(printed), pdf_pages(pdf)
+        check(len(mine) > 1 and len(theirs) == len(mine),
+              f"{sheet}: LibreOffice prints {len(theirs)} pages, the program {len(mine)}")
+        if sheet == "thdt-hang-muc":
+            for label, pages in (("LibreOffice", theirs), ("program", mine)):
+                check("Tổng cộng" in pages[-1] and "NGƯỜI LẬP" in pages[-1],
+                      f"{label}: the summary's total is not with its signatures: {pages[-1]!r}")
+        print(f"{sheet}: {len(mine)} pages, {len(theirs)} printed from the workbook")
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -375,6 +421,7 @@ def main():
                         "--convert-to", "xlsx", "--outdir", out] +
                        [path for _, path, _ in linked_paths],
                        capture_output=True, text=True, timeout=300)
+        prints_like_the_pdf(program, soffice, profile, work)
         for label, linked, plain in linked_paths:
             recalculated = os.path.join(out, os.path.basename(linked))
             if not os.path.exists(recalculated):
