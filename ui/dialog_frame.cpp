@@ -88,6 +88,7 @@ DialogFrame::DialogFrame(QWidget* window, const QString& title, const QString& s
     column->addWidget(footer_);
 
     parentWidget()->installEventFilter(this);
+    box_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { keepFocusInside(now); });
     hide();
@@ -194,6 +195,14 @@ bool DialogFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
         setGeometry(parentWidget()->rect());
         placeBox();
+    }
+    // A line that appears later (an error under a box) makes the box taller instead of squeezing
+    // the title and texts it already holds.
+    if (watched == box_ && event->type() == QEvent::LayoutRequest && isVisible() && !closing_) {
+        const QSize wanted = box_->sizeHint();
+        if (wanted.height() != box_->height() && box_->height() < this->height() - 40) {
+            placeBox();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

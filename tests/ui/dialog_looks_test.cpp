@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include "tests/support/pictures.h"
 #include "ui/app_setup.h"
 #include "ui/confirm_dialog.h"
+#include "ui/dialog_frame.h"
 #include "ui/settings.h"
 #include "ui/theme.h"
 
@@ -70,6 +73,37 @@ private slots:
         QCOMPARE(dialog->geometry(), window.rect());
         QTest::qWait(300);  // the box fades in
         velor::test::savePicture(window, QStringLiteral("xac-nhan.png"));
+        dialog->closeFrame();
+    }
+
+    // An error line shown after the dialog opened used to squeeze its title and texts.
+    void aLineShownLaterMakesTheDialogTaller()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* dialog =
+            new ui::DialogFrame(&window, QStringLiteral("Chiều cao dòng"),
+                                QStringLiteral("Dòng 3, tính bằng px."), ui::DialogSize::Nho);
+        auto* input = new QLineEdit(dialog->box());
+        auto* error = new QLabel(QStringLiteral("Gõ số px từ 8 đến 600"), dialog->box());
+        dialog->body()->addWidget(input);
+        dialog->body()->addWidget(error);
+        error->hide();
+        dialog->addButton(QStringLiteral("Đồng ý"), true);
+        dialog->open();
+        QTest::qWait(50);
+        const int before = dialog->box()->height();
+        error->show();
+        QTRY_VERIFY(dialog->box()->height() > before);
+        for (QLabel* label : dialog->box()->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(label->text()));
+            }
+        }
+        QTest::qWait(300);
+        velor::test::savePicture(window, QStringLiteral("loi-hien-sau.png"));
         dialog->closeFrame();
     }
 
