@@ -627,8 +627,9 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
     state.busy = false;
     if (chosen) {
         state.value = chosen->giaTri;
+        state.formula = true;
         if (!written_[at.sheet]) {
-            state.formula = std::move(chosen);
+            formulas_.emplace(found->first, *std::move(chosen));
         }
         ++thongKe_.congThuc;
     } else {
@@ -650,18 +651,17 @@ const CongThucO* GiaiLienKet::congThuc(std::size_t sheet, std::size_t row, std::
         cell({sheet, row, column}).ct.empty()) {
         return nullptr;
     }
-    const State& state = resolveState({sheet, row, column});
-    return state.formula ? &*state.formula : nullptr;
+    if (!resolveState({sheet, row, column}).formula) {
+        return nullptr;
+    }
+    const auto found = formulas_.find(key(sheet, row, column));
+    return found != formulas_.end() ? &found->second : nullptr;
 }
 
 void GiaiLienKet::xongSheet(std::size_t sheet)
 {
     written_[sheet] = true;
-    for (auto& [at, state] : states_) {
-        if (at >> 48 == sheet && state.formula) {
-            state.formula.reset();
-        }
-    }
+    std::erase_if(formulas_, [sheet](const auto& entry) { return entry.first >> 48 == sheet; });
 }
 
 }  // namespace velor::xlsx

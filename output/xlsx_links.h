@@ -61,10 +61,12 @@ private:
     struct Attempt;
     class Context;
     class Writer;
+    // A resolved cell is kept for as long as the export runs, its formula text only until its
+    // sheet is written: a large workbook resolves a million cells.
     struct State {
-        bool busy = true;
         GiaTri value;
-        std::optional<CongThucO> formula;
+        bool busy = true;
+        bool formula = false;  // written as a formula
     };
 
     static std::uint64_t key(std::size_t sheet, std::size_t row, std::size_t column);
@@ -85,6 +87,7 @@ private:
     std::vector<sheets::SheetTrongBo> indexed_;  // what the index holds views into
     ChiMucXuat index_;
     std::unordered_map<std::uint64_t, State> states_;
+    std::unordered_map<std::uint64_t, CongThucO> formulas_;  // of the sheets not yet written
     std::vector<bool> written_;
     std::unordered_map<std::uint64_t, std::unordered_map<std::string, std::vector<std::size_t>>>
         conditionRows_;  // sheets whose formula texts are no longer asked for

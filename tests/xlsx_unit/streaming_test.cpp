@@ -136,6 +136,34 @@ std::vector<SheetXuat> book()
             sheetOf("Cuối", {{cell("Lại"), cell("6", {}, {"{tt}"})}})};
 }
 
+std::string formulaOf(const std::string& worksheet)
+{
+    const std::size_t from = worksheet.find("<f>");
+    const std::size_t to = worksheet.find("</f>", from);
+    return from == std::string::npos ? std::string() : worksheet.substr(from, to - from);
+}
+
+// A sheet written after the one it refers to sees that sheet's formula cells as formulas still,
+// though their texts were let go: the rounding it writes around them is the same either way.
+TEST(StreamedBook, LaterSheetsStillSeeFormulasOfWrittenSheets)
+{
+    const auto source = [] {
+        return sheetOf("Nguồn", {{cell("1,35", "p"), cell("4,05", "q", {"{p}*3"})}});
+    };
+    const auto user = [] {
+        return sheetOf("Dùng", {{cell("Làm tròn"), cell("4,1", {}, {"ROUND({q};1)"})}});
+    };
+    const std::vector<SheetXuat> after{source(), user()};
+    const std::vector<SheetXuat> before{user(), source()};
+    const auto after_ = test::partsByName(xuatExcel(after, CachXuat::LienKet).tep);
+    const auto before_ = test::partsByName(xuatExcel(before, CachXuat::LienKet).tep);
+    const std::string later = formulaOf(after_.at("xl/worksheets/sheet2.xml"));
+    const std::string earlier = formulaOf(before_.at("xl/worksheets/sheet1.xml"));
+    // The source cell computes its value, so the rounding is fed its exact decimals first.
+    EXPECT_EQ(later, "<f>ROUND(ROUND('Nguồn'!B1,2),1)");
+    EXPECT_EQ(later, earlier);
+}
+
 class StreamedFile : public ::testing::Test {
 protected:
     void SetUp() override
