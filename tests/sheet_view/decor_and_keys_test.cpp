@@ -99,6 +99,24 @@ class DecorAndKeysTest : public QObject {
 private slots:
     void initTestCase() { ui::setEffectsEnabled(false); }
 
+    // The zero-width spaces after a measurement formula's operators only let a line break: a
+    // wrapping cell with them looks exactly like one without.
+    void zeroWidthBreakMarksDrawNothing()
+    {
+        const auto page = [](std::string_view formula) {
+            SheetBuilder b({40, 900});
+            O cell = text(formula);
+            cell.xuong = true;
+            b.dongBang({{0, text("1")}, {1, cell}});
+            return b.ket();
+        };
+        Harness marked(page("Trục A-\u200bC: (6,8+\u200b8,2)x2x(3,2+\u200b3,1)x6/\u200b100"));
+        Harness plain(page("Trục A-C: (6,8+8,2)x2x(3,2+3,1)x6/100"));
+        const QImage picture = viewportPicture(marked);
+        QVERIFY(darkPixelIn(picture, picture.rect()));
+        QCOMPARE(picture, viewportPicture(plain));
+    }
+
     void frameLinesFollowTheTableAndAreDrawn()
     {
         Harness h(coverPage());

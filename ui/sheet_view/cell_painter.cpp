@@ -108,8 +108,9 @@ void VeO::paint(QPainter* painter, const QStyleOptionViewItem& option,
                 alignment(style.value(KhoaKieu::Ngang), style.value(KhoaKieu::Doc)));
             QString shown = text;
             if (cell.xuong) {
+                // Qt breaks lines at the zero-width spaces and gives them no width, as the
+                // printed page does.
                 flags |= Qt::TextWordWrap;
-                shown.replace(QChar(0x200B), QStringLiteral(" "));
             } else {
                 shown.remove(QChar(0x200B));
             }
