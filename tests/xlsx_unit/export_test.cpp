@@ -8,39 +8,15 @@
 #include "output/xlsx_export.h"
 #include "output/xlsx_layout.h"
 #include "sheets/builder.h"
+#include "tests/xlsx_unit/sheet_fixture.h"
 #include "tests/xlsx_unit/zip_reader.h"
 
 namespace velor::xlsx {
 namespace {
 
 using sheets::O;
-using sheets::ODat;
-
-O so(std::string text, std::string khoa = {}, std::vector<std::string> ct = {})
-{
-    O cell;
-    cell.gt = std::move(text);
-    cell.khoa = std::move(khoa);
-    cell.ct = std::move(ct);
-    return cell;
-}
-
-SheetXuat sheet(std::string name, std::vector<std::vector<O>> rows, std::string hangMuc = {})
-{
-    sheets::SheetBuilder builder = sheets::SheetBuilder::theoDoRong({100, 100, 100});
-    for (std::vector<O>& row : rows) {
-        std::vector<ODat> cells;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            cells.push_back({static_cast<int>(c), std::move(row[c])});
-        }
-        builder.dongBang(std::move(cells));
-    }
-    SheetXuat out;
-    out.ten = std::move(name);
-    out.hangMuc = std::move(hangMuc);
-    out.trang = builder.ket();
-    return out;
-}
+using test::sheet;
+using test::so;
 
 std::string cellXml(const std::string& worksheet, const std::string& address)
 {

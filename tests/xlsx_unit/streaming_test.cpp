@@ -15,7 +15,7 @@
 #include "output/xlsx_export.h"
 #include "output/xlsx_file.h"
 #include "output/xlsx_zip.h"
-#include "sheets/builder.h"
+#include "tests/xlsx_unit/sheet_fixture.h"
 #include "tests/xlsx_unit/zip_reader.h"
 
 namespace velor::xlsx {
@@ -96,31 +96,8 @@ TEST(GoiZip, BlocksJoinIntoOneStreamWhateverTheThreadCount)
     EXPECT_EQ(one.substr(at, small.size()), small);
 }
 
-sheets::O cell(std::string text, std::string key = {}, std::vector<std::string> formulas = {})
-{
-    sheets::O out;
-    out.gt = std::move(text);
-    out.khoa = std::move(key);
-    out.ct = std::move(formulas);
-    return out;
-}
-
-SheetXuat sheetOf(std::string name, std::vector<std::vector<sheets::O>> rows)
-{
-    sheets::SheetBuilder builder = sheets::SheetBuilder::theoDoRong({100, 100, 100});
-    for (std::vector<sheets::O>& row : rows) {
-        std::vector<sheets::ODat> cells;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            cells.push_back({static_cast<int>(c), std::move(row[c])});
-        }
-        builder.dongBang(std::move(cells));
-    }
-    SheetXuat out;
-    out.ten = std::move(name);
-    out.trang = builder.ket();
-    return out;
-}
-
+using test::sheet;
+using test::so;
 // Three sheets, the first of several megabytes of XML; the last refers to a formula cell of the
 // second, which is written (and its formula text let go) before the last is.
 std::vector<SheetXuat> book()
@@ -128,12 +105,12 @@ std::vector<SheetXuat> book()
     std::vector<std::vector<sheets::O>> rows;
     for (int r = 1; r <= 30000; ++r) {
         const std::string n = std::to_string(r);
-        rows.push_back({cell("Dòng " + n), cell(n, "a" + n),
-                        cell(std::to_string(2 * r), {}, {"{a" + n + "}*2"})});
+        rows.push_back(
+            {so("Dòng " + n), so(n, "a" + n), so(std::to_string(2 * r), {}, {"{a" + n + "}*2"})});
     }
-    return {sheetOf("Lớn", std::move(rows)),
-            sheetOf("Tính", {{cell("Tổng"), cell("6", "tt", {"{a1}+{a2}+{a3}"})}}),
-            sheetOf("Cuối", {{cell("Lại"), cell("6", {}, {"{tt}"})}})};
+    return {sheet("Lớn", std::move(rows)),
+            sheet("Tính", {{so("Tổng"), so("6", "tt", {"{a1}+{a2}+{a3}"})}}),
+            sheet("Cuối", {{so("Lại"), so("6", {}, {"{tt}"})}})};
 }
 
 std::string formulaOf(const std::string& worksheet)
@@ -148,10 +125,10 @@ std::string formulaOf(const std::string& worksheet)
 TEST(StreamedBook, LaterSheetsStillSeeFormulasOfWrittenSheets)
 {
     const auto source = [] {
-        return sheetOf("Nguồn", {{cell("1,35", "p"), cell("4,05", "q", {"{p}*3"})}});
+        return sheet("Nguồn", {{so("1,35", "p"), so("4,05", "q", {"{p}*3"})}});
     };
     const auto user = [] {
-        return sheetOf("Dùng", {{cell("Làm tròn"), cell("4,1", {}, {"ROUND({q};1)"})}});
+        return sheet("Dùng", {{so("Làm tròn"), so("4,1", {}, {"ROUND({q};1)"})}});
     };
     const std::vector<SheetXuat> after{source(), user()};
     const std::vector<SheetXuat> before{user(), source()};
