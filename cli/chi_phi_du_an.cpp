@@ -8,9 +8,9 @@
 
 #include "cli/command.h"
 #include "cli/library.h"
-#include "core/costs/co_so_du_phong.h"
 #include "core/costs/hang_muc_chung.h"
 #include "core/costs/thiet_bi.h"
+#include "core/costs/tong_muc.h"
 #include "core/costs/truot_gia.h"
 #include "core/document/json.h"
 #include "core/formula/measure.h"
@@ -90,7 +90,7 @@ json::Value generalItemsOut(const TongHopHangMucChung& th)
                         {"tong", amounts(th.tong)}};
 }
 
-json::Value escalationOut(const KetQuaTruotGia& kq, const std::optional<CoSoDuPhong>& base)
+json::Value escalationOut(const KetQuaTruotGia& kq, const KetQuaTongMuc* base)
 {
     std::vector<json::Value> baseYears;
     for (const NamCoSo& year : kq.namCoSo) {
@@ -114,9 +114,17 @@ json::Value escalationOut(const KetQuaTruotGia& kq, const std::optional<CoSoDuPh
     std::vector<json::Value> warnings(kq.canhBao.begin(), kq.canhBao.end());
     json::Object out{{"tongChiPhi", number(kq.tongChiPhi)}};
     if (base) {
-        out = out.set("coSo", json::Object{{"gxdChinh", number(base->gxdChinh)},
-                                           {"gxdLanTrai", number(base->gxdLanTrai)},
-                                           {"gtb", number(base->gtb)}});
+        // The after-tax parts of the investment total that make the base.
+        json::Object parts;
+        for (const std::string_view symbol : {"Gxd", "Gtb", "Gqlda", "Gtv", "Gk"}) {
+            const DongTongMuc* line = nullptr;
+            for (const DongTongMuc& l : base->dong) {
+                line = line == nullptr && l.kyHieu == symbol ? &l : line;
+            }
+            parts = parts.set(
+                symbol, number(line != nullptr ? line->sau.value_or(Decimal(0)) : Decimal(0)));
+        }
+        out = out.set("coSo", parts);
     }
     return out.set("namCoSo", json::Array(std::move(baseYears)))
         .set("soNamBinhQuan", kq.soNamBinhQuan)
@@ -190,13 +198,13 @@ int truotGia(Invocation& call)
     if (!document) {
         return 1;
     }
-    std::optional<CoSoDuPhong> parts;
+    std::shared_ptr<const KetQuaTongMuc> total;
     if (!base) {
-        parts = coSoDuPhong(*document, TraMa(*library));
-        base = parts->tong;
+        total = tongMucDuAn(*document, TraMa(*library));
+        base = total->coSoDuPhong;
     }
     const auto result = tinhTruotGiaNho(document->get("truotGia"), *base);
-    call.out << json::write(escalationOut(*result, parts)) << '\n';
+    call.out << json::write(escalationOut(*result, total.get())) << '\n';
     return 0;
 }
 

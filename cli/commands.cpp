@@ -15,6 +15,7 @@ int tongHop(Invocation& call);
 int thietBi(Invocation& call);
 int hangMucChung(Invocation& call);
 int truotGia(Invocation& call);
+int tongMuc(Invocation& call);
 int trang(Invocation& call);
 int xuatExcel(Invocation& call);
 int xuatPdf(Invocation& call);
@@ -48,6 +49,8 @@ std::span<const Command> commands()
         {"truot-gia", "[FILE] [--co-so SỐ] [--du-lieu THƯ_MỤC]",
          "In bảng tính dự phòng trượt giá dưới dạng JSON (--co-so: tổng chi phí làm cơ sở)",
          truotGia},
+        {"tmdt", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In bảng tổng mức đầu tư (các dòng chi phí và tổng) dưới dạng JSON", tongMuc},
         {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7]",
          "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
          trang},

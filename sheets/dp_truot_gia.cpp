@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/costs/co_so_du_phong.h"
+#include "core/costs/tong_muc.h"
 #include "core/formula/blank_text.h"
 #include "core/formula/measure.h"
 #include "core/number/number_text.h"
@@ -457,7 +457,7 @@ Trang trangDuPhongTruotGia(const json::Value& duAn, const KetQuaTruotGia& ketQua
 
 Trang dungTrangDuPhongTruotGia(const json::Value& duAn, const TraMa& traMa)
 {
-    const Decimal base = coSoDuPhong(duAn, traMa).tong;
+    const Decimal base = tongMucDuAn(duAn, traMa)->coSoDuPhong;
     return trangDuPhongTruotGia(duAn, *tinhTruotGiaNho(duAn.get("truotGia"), base));
 }
 

@@ -16,6 +16,8 @@
 #include "sheets/overlays.h"
 #include "sheets/phu_luc_vua.h"
 #include "sheets/thdt_hang_muc.h"
+#include "sheets/tmdt.h"
+#include "sheets/tmdt_edit.h"
 
 namespace velor::sheets {
 namespace {
@@ -77,6 +79,11 @@ Trang hangMucChung(const DauVaoSheet& in)
 std::string_view ghiChuHangMucChung(const json::Value&)
 {
     return kGhiChuHangMucChung;
+}
+
+Trang tongMucDauTu(const DauVaoSheet& in)
+{
+    return dungTrangTmdt(in.duAn, in.traMa);
 }
 
 Trang chiPhiThietBi(const DauVaoSheet& in)
@@ -225,6 +232,12 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     escalation.bam = bamDuPhongTruotGia;
     escalation.ghiChu = ghiChuDuPhongTruotGia;
     escalation.diToi = "tmdt";
+    SheetDangKy& total = at(kSheetTmdt);
+    total.dung = tongMucDauTu;
+    total.sua = suaTmdt;
+    total.bam = bamTmdt;
+    total.lenhMenu = lenhTmdt;
+    total.ghiChu = ghiChuTmdt;
     SheetDangKy& summary = at(kSheetThdtHangMuc);
     summary.dung = thdtHangMuc;
     summary.sua = suaOTyLe;

@@ -301,7 +301,9 @@ class CostCommands(unittest.TestCase):
         code, out, err = self.run_file({"truotGia": dict(record, coSoTu="2024")}, "truot-gia")
         self.assertEqual(code, 0, err)
         result = json.loads(out)
-        self.assertEqual(result["coSo"], {"gxdChinh": "0", "gxdLanTrai": "0", "gtb": "0"})
+        # An empty project: only the default report's minimum 5.000.000 (with 8 % VAT) is in the base.
+        self.assertEqual(result["coSo"], {"Gxd": "0", "Gtb": "0", "Gqlda": "0", "Gtv": "5400000", "Gk": "0"})
+        self.assertEqual(result["tongChiPhi"], "5400000")
         self.assertEqual(result["canhBao"], ["Chỉ số giá bình quân mới tính từ 1 năm liên hoàn, "
                                              "TT36 yêu cầu tối thiểu 3 năm gần nhất"])
 

@@ -402,7 +402,9 @@ void PrintDialogTest::previewPagesWithKeysAndOpensAtTheOpenSheet()
     waitPrepared(dialog);
     QVERIFY(!dialog->showSetButton()->isVisible());
     QCOMPARE(preview->currentPage(), std::size_t{0});
-    QVERIFY(preview->description().startsWith(QStringLiteral("Hạng mục 1 · ")));
+    // The set opens at its first sheet, the investment total.
+    QVERIFY2(preview->description().startsWith(QStringLiteral("Hồ sơ chung · Tổng mức đầu tư · ")),
+             qPrintable(preview->description()));
 
     // PageDown and PageUp turn pages from a button, not from a text box.
     dialog->printOpenButton()->setFocus();

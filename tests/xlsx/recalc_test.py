@@ -153,10 +153,10 @@ def compare(label, linked, plain, recalculated):
     return formulas
 
 
-PROJECT_SHEETS = ("Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
+PROJECT_SHEETS = ("TMĐT", "Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
 COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa")
 # The project sheets and every cost sheet of every work item, whatever the documents tick.
-COST_SHEET_IDS = ("--sheet", "hang-muc-chung", "chi-phi-tb", "dp-truot-gia", "thdt-hang-muc",
+COST_SHEET_IDS = ("--sheet", "tmdt", "hang-muc-chung", "chi-phi-tb", "dp-truot-gia", "thdt-hang-muc",
                   "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua")
 
 
@@ -219,6 +219,20 @@ def priced_estimate(program, path):
     tasks[4]["heSo"] = {"nc": "0,85"}
     norm = json.loads(run(program, "dinh-muc", tasks[5]["ma"]))
     tasks[5]["haoPhiSua"] = {norm["haoPhi"][0]["maVatTu"]: "0.0125"}
+    # The investment total with a cost of every kind: by table, on the survey, on the consultancy
+    # above, typed before and after tax, with limits and coefficients, on the total itself, and
+    # both contingencies.
+    document["tmdt"] = {
+        "loai": "cong-nghiep", "cap": "II",
+        "bat": ["khao-sat", "nv-khao-sat", "bc-kha-thi", "thiet-ke-kt", "thiet-ke-bvtc-3b",
+                "tham-tra-bcktkt", "tham-tra-tk", "hsmt-xd", "giam-sat-tc", "giam-sat-ks", "tv-khac",
+                "hsmt-tv", "bao-hiem", "tham-dinh-da", "kiem-toan", "tham-dinh-dt", "pccc",
+                "tham-dinh-bcktkt", "dp-khoi-luong", "dp-truot-gia"],
+        "tyLe": {"nv-khao-sat": "3", "bao-hiem": "0,08", "dp-khoi-luong": "5"},
+        "heSo": {"tham-dinh-dt": "0,5"},
+        "giaTri": {"khao-sat": "123.456.789", "tv-khac": "7.654.321"},
+        "giaTriSau": {"hsmt-xd": "10.000.001"},
+    }
     rows = [{"id": "awk0", "loai": "nhom", "ten": "Các tích khó làm tròn"}]
     for k, (quantity, price) in enumerate(AWKWARD):
         rows.append({"id": f"awk{k + 1}", "loai": "congtac", "ma": "AB.11112",
@@ -288,6 +302,12 @@ def cost_sheets(label, linked, plain, priced):
     for piece in ("SUM(", ")^2", ")/3"):
         check(any(piece in f for f in escalation),
               f"{label}: no escalation formula with {piece!r}: {escalation[:8]}")
+    # The investment total links the work items' summaries, the equipment and, where it is chosen
+    # (the full estimate), the escalation.
+    total = formulas_of("TMĐT")
+    for piece in ("Chi phí thiết bị", "THDT hạng mục") + (("DP trượt giá",) if label == "du" else ()):
+        check(any(piece in f for f in total), f"{label}: no investment total formula refers to "
+                                              f"{piece!r}: {total[:8]}")
     if priced:
         check(any("THDT hạng mục" in f for f in formulas_of("Hạng mục chung")),
               f"{label}: no general item refers to a work item's summary")
