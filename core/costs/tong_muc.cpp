@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/costs/bang_tt38.h"
-#include "core/costs/bo_nho_gan.h"
 #include "core/costs/thiet_bi.h"
 #include "core/costs/tong_hop_hang_muc.h"
 #include "core/costs/truot_gia.h"
 #include "core/costs/ty_le_chi_phi.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/formula/measure.h"
 #include "core/norms/text_fold.h"
 #include "core/number/number_text.h"
