@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -109,6 +111,7 @@ private slots:
     void previewPagesWithKeysAndOpensAtTheOpenSheet();
     void printFailureStaysInTheDialog();
     void windowCommandsOpenTheDialogs();
+    void theLeftPanelShowsEveryTick();
 
 private:
     test::TestFolders folders_;
@@ -525,6 +528,29 @@ void PrintDialogTest::windowCommandsOpenTheDialogs()
     QTRY_COMPARE(host.orders, 2);
     QCOMPARE(host.printedPages.size(), table->soTrang());
     QCOMPARE(host.lastOrder->may, QStringLiteral("Văn phòng"));
+}
+
+// With many work items the panel is wide enough for every column of ticks: none is cut off at the
+// right.
+void PrintDialogTest::theLeftPanelShowsEveryTick()
+{
+    PrintWindow w;
+    const json::Value doc = w.store.hienTai();
+    const json::Value item = doc.get("hangMuc")[0];
+    json::Array items = *doc.get("hangMuc").asArray();
+    for (int k = 0; k < 4; ++k) {
+        items = items.push_back(json::setIn(item, {"id"}, "them" + std::to_string(k)));
+    }
+    w.store.dat(json::setIn(doc, {"hangMuc"}, items));
+    ui::PrintDialog* dialog = openDialog(w);
+    QVERIFY(dialog != nullptr);
+    auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("cotTraiIn"));
+    QVERIFY(area != nullptr);
+    QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(area->widget()->minimumSizeHint().width())
+                            .arg(area->viewport()->width())));
+    velor::test::savePicture(w.window, QStringLiteral("print-many-items.png"));
 }
 
 QTEST_MAIN(PrintDialogTest)

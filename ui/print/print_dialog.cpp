@@ -31,6 +31,7 @@ namespace velor::ui {
 namespace {
 
 constexpr int kLeftWidth = 392;
+constexpr int kLeftWidest = 600;  // beyond this (very many work items) the panel scrolls sideways
 constexpr int kBodyHeight = 660;
 
 QString summaryText(std::size_t sheets)
@@ -83,7 +84,7 @@ PrintDialog::PrintDialog(PrintRun& run, std::string openKey, std::function<void(
     leftScroll_->setWidgetResizable(true);
     leftScroll_->setFrameShape(QFrame::NoFrame);
     leftScroll_->setFocusPolicy(Qt::NoFocus);
-    leftScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* left = new QWidget(leftScroll_);
     auto* column = new QVBoxLayout(left);
     column->setContentsMargins(0, 0, 12, 0);
@@ -95,11 +96,11 @@ PrintDialog::PrintDialog(PrintRun& run, std::string openKey, std::function<void(
     column->addStretch(1);
     leftScroll_->setWidget(left);
     leftColumn->addWidget(leftScroll_, 1);
-    auto* leftHolder = new QWidget(content);
-    leftHolder->setFixedWidth(kLeftWidth);
+    leftHolder_ = new QWidget(content);
+    leftHolder_->setFixedWidth(kLeftWidth);
     leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftHolder->setLayout(leftColumn);
-    row->addWidget(leftHolder);
+    leftHolder_->setLayout(leftColumn);
+    row->addWidget(leftHolder_);
 
     auto* right = new QVBoxLayout();
     right->setSpacing(8);
@@ -213,6 +214,15 @@ void PrintDialog::refresh()
     const int scrolled =
         leftScroll_->verticalScrollBar() != nullptr ? leftScroll_->verticalScrollBar()->value() : 0;
     ticks_->showState(state);
+    // Wide enough for a column of ticks per work item, so that none is cut off at the right.
+    for (QWidget* part : {static_cast<QWidget*>(ticks_), leftScroll_->widget()}) {
+        if (part->layout() != nullptr) {
+            part->layout()->activate();
+        }
+    }
+    const int needed = leftScroll_->widget()->minimumSizeHint().width() +
+                       leftScroll_->verticalScrollBar()->sizeHint().width() + 4;
+    leftHolder_->setFixedWidth(std::clamp(needed, kLeftWidth, kLeftWidest));
     leftScroll_->widget()->adjustSize();
     leftScroll_->verticalScrollBar()->setValue(scrolled);
     if (QWidget* shown = ticks_->widgetFor(previewKey_)) {

@@ -96,6 +96,7 @@ private:
     PrintOptions* options_ = nullptr;
     TickList* ticks_ = nullptr;
     QScrollArea* leftScroll_ = nullptr;
+    QWidget* leftHolder_ = nullptr;
     PrintPreview* preview_ = nullptr;
     QPushButton* showSet_ = nullptr;
     QPushButton* printOpen_ = nullptr;
