@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -36,9 +37,10 @@ Value editOneCell(const Value& document, std::size_t step)
     return velor::json::setIn(document, {"hangMuc", 0, "dong", at, field}, text);
 }
 
-void BM_RecomputeAfterOneCellEdit(benchmark::State& state)
+// One cell edited, then the work item recomputed, per iteration.
+void recomputeAfterEdits(benchmark::State& state, std::string_view variant)
 {
-    std::optional<Value> document = openLarge(state.range(0));
+    std::optional<Value> document = openLarge(state.range(0), variant);
     if (!ready(state, document)) {
         return;
     }
@@ -57,6 +59,11 @@ void BM_RecomputeAfterOneCellEdit(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
     state.counters["vongLap"] = looped ? 1 : 0;
 }
+
+void BM_RecomputeAfterOneCellEdit(benchmark::State& state)
+{
+    recomputeAfterEdits(state, "");
+}
 BENCHMARK(BM_RecomputeAfterOneCellEdit)
     ->Arg(1000)
     ->Arg(10000)
@@ -68,24 +75,7 @@ BENCHMARK(BM_RecomputeAfterOneCellEdit)
 // (bench/make-large-document --cross-references 20000).
 void BM_RecomputeWithCrossReferences(benchmark::State& state)
 {
-    std::optional<Value> document = openLarge(state.range(0), "-refs");
-    if (!ready(state, document)) {
-        return;
-    }
-    const velor::TraMa traMa(library());
-    benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
-    std::size_t step = 0;
-    bool looped = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document = editOneCell(*document, ++step);
-        state.ResumeTiming();
-        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
-        looped = looped || result->vongLap;
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
-    state.counters["vongLap"] = looped ? 1 : 0;
+    recomputeAfterEdits(state, "-refs");
 }
 BENCHMARK(BM_RecomputeWithCrossReferences)->Arg(50000)->Unit(benchmark::kMillisecond);
 
