@@ -223,6 +223,7 @@ void ExportDialogTest::stopShowsProgressAndLeavesTheEarlierFile()
     QTRY_VERIFY(dialog->progress()->isVisible());
     QCOMPARE(dialog->progress()->text(), QStringLiteral("Đang dựng sheet 1/1 · 0%"));
     QVERIFY(dialog->stopButton()->isVisible());
+    velor::test::savePicture(dialog->grab(), QStringLiteral("export-progress.png"));
     QTest::mouseClick(dialog->stopButton(), Qt::LeftButton);
     release = true;
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);

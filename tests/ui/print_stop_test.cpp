@@ -10,6 +10,7 @@
 
 #include "output/render_device.h"
 #include "print_fixture.h"
+#include "tests/support/pictures.h"
 #include "ui/print/print_progress.h"
 #include "ui/print/print_run.h"
 #include "ui/print/sheet_cache.h"
@@ -86,6 +87,7 @@ void PrintStopTest::stopWhileDrawingKeepsTheEarlierPdf()
         heard.push_back(drawn);
         if (heard.size() == 1) {
             QVERIFY(stop->isVisible());
+            velor::test::savePicture(w.statusBar->grab(), QStringLiteral("print-progress.png"));
             postClick(other);
             postClick(stop);
         }
