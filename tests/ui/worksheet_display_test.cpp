@@ -16,6 +16,8 @@
 #include "tests/support/pictures.h"
 #include "ui/app_setup.h"
 #include "ui/local_storage.h"
+#include "ui/settings.h"
+#include "ui/theme.h"
 #include "ui/worksheet/tra_ma_popup.h"
 #include "ui/worksheet/worksheet_address_box.h"
 #include "ui/worksheet/worksheet_grid.h"
@@ -224,6 +226,42 @@ private slots:
         }
         QVERIFY(screen.grid()->rongCot(screen.model().cotCua("ten")) >= 260);
         QCOMPARE(screen.grid()->soCotGhim(), 3);
+    }
+
+    // "Lớn (14)" chosen while the grid is open: the cells take the size, and a wrapped
+    // measurement line (drawn in italic) is measured again in it instead of keeping the height
+    // it had in the smaller size and being cut off.
+    void theTextSizeReachesTheGridAndItsRowHeights()
+    {
+        json::Value duAn = document();
+        duAn = json::setIn(duAn, {"hangMuc", 0, "dong", 2, "ten"},
+                           "Móng M1 trục A-B giữa hai cột biên phía bắc, kể cả phần giằng: "
+                           "2x1,2x0,8");
+        Screen screen(duAn);
+        const int row = screen.model().dongCua("d1");
+        const int ten = screen.model().cotCua("ten");
+        const auto needed = [&] {
+            const QFontMetrics metrics(screen.grid()->delegate().font(ui::KieuDongLuoi::DienGiai));
+            const QRect cell = screen.grid()->hinhO({row, ten});
+            const QString shown = text(screen.model().o(row)[static_cast<std::size_t>(ten)].chu);
+            return metrics
+                .boundingRect(QRect(0, 0, cell.width() - 10 - ui::kThutDienGiai, 100'000),
+                              Qt::TextWordWrap, shown)
+                .height();
+        };
+        const int before = screen.grid()->caoDong(row);
+        QVERIFY(before >= needed());
+        ui::CaiDat large;
+        large.coChu = QStringLiteral("lon");
+        ui::applyTheme(*qApp, large);
+        QCOMPARE(screen.grid()->delegate().font(ui::KieuDongLuoi::DienGiai).pixelSize(), 14);
+        QVERIFY(screen.grid()->delegate().font(ui::KieuDongLuoi::DienGiai).italic());
+        QVERIFY2(
+            screen.grid()->caoDong(row) >= needed(),
+            qPrintable(QStringLiteral("%1 < %2").arg(screen.grid()->caoDong(row)).arg(needed())));
+        QVERIFY(screen.grid()->caoDong(row) > before);
+        ui::applyTheme(*qApp, ui::CaiDat{});
+        QCOMPARE(screen.grid()->delegate().font(ui::KieuDongLuoi::DienGiai).pixelSize(), 13);
     }
 
     void columnsAreHiddenMovedAndRemembered()

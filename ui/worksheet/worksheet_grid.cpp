@@ -271,6 +271,21 @@ void WorksheetGrid::resizeEvent(QResizeEvent* event)
     relayout();
 }
 
+void WorksheetGrid::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The text size chosen in the settings: the cells are drawn and their heights measured in
+        // it, every row measured again.
+        delegate_.datFont(font());
+        model_.quenDoCao();
+        if (editor_ != nullptr && edited_.dong >= 0) {
+            editor_->setFont(delegate_.font(model_.kieu(edited_.dong)));
+        }
+        relayout();
+    }
+}
+
 void WorksheetGrid::scrollContentsBy(int, int)
 {
     placeEditor();

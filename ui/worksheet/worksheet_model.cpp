@@ -358,6 +358,13 @@ int WorksheetModel::caoTuDong(int row, int width,
     return height;
 }
 
+void WorksheetModel::quenDoCao() const
+{
+    for (Entry& entry : entries_) {
+        entry.measuredWidth = -1;
+    }
+}
+
 std::shared_ptr<const std::set<std::string>> WorksheetModel::maDaDung() const
 {
     // The memo holds the document it was made from: an address alone could be a later

@@ -78,6 +78,8 @@ public:
     // The height the row needs when it has no hand height: measured once per row object and
     // width by `measure` (the description cell, the column width) and kept.
     int caoTuDong(int row, int width, const std::function<int(const OLuoi&, int)>& measure) const;
+    // Forgets the measured heights (the font changed: the same width no longer gives them).
+    void quenDoCao() const;
     // The document's codes in use, for ranking the lookup.
     std::shared_ptr<const std::set<std::string>> maDaDung() const;
     // The first cell of the merge that covers the cell, if it is covered by one.
