@@ -305,22 +305,36 @@ void MainWindow::askForNewDocument()
 
 void MainWindow::openDocument()
 {
-    const std::optional<QString> path = services_.chooseFileToOpen(this);
-    if (!path) {
-        return;
+    if (const std::optional<QString> path = services_.chooseFileToOpen(this)) {
+        openPath(*path);
     }
+}
+
+void MainWindow::openPath(const QString& path)
+{
     // The window goes on answering while the file is read and computed; the newest choice wins.
     const int opening = ++openings_;
-    openEstimate(*path, session_.traMa()).then(this, [this, opening](const OpenedEstimate& opened) {
+    const auto read = [this, path, opening] {
         if (opening != openings_) {
             return;
         }
-        if (!opened.document) {
-            showMessage(this, QStringLiteral("Không mở được file"), opened.error);
-            return;
-        }
-        session_.store().dat(*opened.document);
-    });
+        openEstimate(path, session_.traMa())
+            .then(this, [this, opening](const OpenedEstimate& opened) {
+                if (opening != openings_) {
+                    return;
+                }
+                if (!opened.document) {
+                    showMessage(this, QStringLiteral("Không mở được file"), opened.error);
+                    return;
+                }
+                session_.store().dat(*opened.document);
+            });
+    };
+    if (session_.settled()) {
+        read();
+    } else {
+        connect(&session_, &Session::settledChanged, this, read, Qt::SingleShotConnection);
+    }
 }
 
 void MainWindow::saveDocument()

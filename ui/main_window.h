@@ -65,6 +65,9 @@ public:
     void redo();
     void askForNewDocument();
     void openDocument();
+    // Opens a file as "Mở…" does, also one given on the command line or handed over by a second
+    // start: once the host's saved copy has answered, so that the copy never replaces it.
+    void openPath(const QString& path);
     void saveDocument();
     void openSettings();
     void applySettings(const CaiDat& caiDat);
@@ -111,7 +114,7 @@ private:
     bool pendingWithNorms_ = false;
     bool closeAllowed_ = false;
     bool closing_ = false;
-    int openings_ = 0;  // files chosen with "Mở…"; only the newest one's reading is used
+    int openings_ = 0;  // files asked to open; only the newest one's reading is used
     PrintCommands* printCommands_ = nullptr;
     // The lookup the print workers use, kept apart from the session so that a worker still running
     // when the window closes reads a live library.

@@ -188,6 +188,7 @@ private slots:
     void newDocumentAsksFirst();
     void openingAFile_data();
     void openingAFile();
+    void aFileOpenedAtStartOutlivesTheSavedCopy();
     void savingAFileOffersTheProjectName();
     void addedWorkItemIsSelected();
     void closingWaitsForTheWriteUnderWay();
@@ -747,6 +748,34 @@ void WindowTest::openingAFile()
     }
     QCOMPARE(QString::fromUtf8(duAn.get("ten").stringOr()), QStringLiteral("Đang sửa"));
     QVERIFY(window->session().store().coTheHoanTac());
+}
+
+// A file given on the command line is asked for before the host's saved copy answers; the copy,
+// when it comes, must not replace it.
+void WindowTest::aFileOpenedAtStartOutlivesTheSavedCopy()
+{
+    FakeHost host;
+    host.savedCopy = std::nullopt;
+    const QString path = QDir(folders_.path()).filePath(QStringLiteral("dong-lenh.dutoan.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pricedDocument().toUtf8());
+    }
+    auto window = makeWindow(host, smallData());
+    window->openPath(path);
+    QTest::qWait(50);
+    QVERIFY(!window->session().settled());
+    host.answerSavedCopy(host::KetQuaVanBan::thanhCong(
+        QStringLiteral(R"({"dinhDang":"du-toan/1","ten":"Bản lưu","hangMuc":[]})")));
+    const auto name = [&] {
+        return QString::fromUtf8(window->session().store().hienTai().get("ten").stringOr());
+    };
+    QTRY_COMPARE(name(), QStringLiteral("Nhà A"));
+    QVERIFY(window->session().settled());
+    QTest::qWait(50);
+    QCOMPARE(name(), QStringLiteral("Nhà A"));
+    QCOMPARE(window->selectedWorkItem(), QStringLiteral("hm1"));
 }
 
 void WindowTest::savingAFileOffersTheProjectName()
