@@ -142,10 +142,18 @@ KetQuaGhiTep ghiExcel(std::string_view path, std::span<const SheetXuat> sheets, 
         return sink.failed() || (theoDoi.dung && theoDoi.dung());
     };
     if (!sink.failed()) {
-        KetQuaGhi written = xuatExcel(sheets, cach, sink, following);
-        result.tenSheet = std::move(written.tenSheet);
-        result.thongKe = written.thongKe;
-        result.daDung = written.daDung && !sink.failed();
+        try {
+            KetQuaGhi written = xuatExcel(sheets, cach, sink, following);
+            result.tenSheet = std::move(written.tenSheet);
+            result.thongKe = written.thongKe;
+            result.daDung = written.daDung && !sink.failed();
+        } catch (...) {
+            // Out of memory, or a part past what the container can hold: the caller reports it;
+            // the half-written scratch file does not stay behind.
+            sink.finish();
+            removeQuietly(scratch);
+            throw;
+        }
     }
     result.loi = sink.finish();
     if (result.loi.empty() && !result.daDung) {

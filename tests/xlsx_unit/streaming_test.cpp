@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,19 @@ TEST_F(StreamedFile, StopLeavesTheEarlierFileAndNoScratch)
         EXPECT_FALSE(fs::exists(tepTam(target.string()))) << c.name;
         EXPECT_TRUE(scratchSeen) << c.name;
     }
+}
+
+TEST_F(StreamedFile, ThrownFailureLeavesNoScratch)
+{
+    // As when memory runs out halfway: the failure reaches the caller, the file stays as it was.
+    const std::vector<SheetXuat> sheets = book();
+    const fs::path target = folder_ / "a.xlsx";
+    put(target, "earlier");
+    TheoDoiXuat following;
+    following.tienDo = [](std::size_t, std::size_t) { throw std::bad_alloc(); };
+    EXPECT_THROW(ghiExcel(target.string(), sheets, CachXuat::LienKet, following), std::bad_alloc);
+    EXPECT_EQ(content(target), "earlier");
+    EXPECT_FALSE(fs::exists(tepTam(target.string())));
 }
 
 TEST_F(StreamedFile, FailureLeavesTheTarget)
