@@ -15,6 +15,7 @@
 #include "core/costs/dong_hao_phi.h"
 #include "core/costs/phu_luc_vua.h"
 #include "core/costs/tong_hop_hang_muc.h"
+#include "core/costs/vat_tu.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
@@ -131,6 +132,43 @@ void BM_SheetsAskedAgain(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SheetsAskedAgain)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The resource lists after a one-cell edit: the work item's three lists (consumption lines
+// included) and the project lists over them, once the worksheet result is known.
+void BM_ResourceListsAfterOneEdit(benchmark::State& state)
+{
+    std::optional<Value> document = openLarge(state.range(0));
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    std::size_t step = 0;
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = editOneRow(*document, ++step);
+        const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
+        state.ResumeTiming();
+        const velor::GiaDuAn prices(*document);
+        entries = 0;
+        for (const std::string_view group : {"VL", "NC", "M"}) {
+            entries +=
+                velor::danhSachVatTu(rowsOf(*document), result, prices, traMa, group)->size();
+        }
+        if (state.range(1) != 0) {
+            benchmark::DoNotOptimize(velor::vatTuDuAn(*document, traMa));
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
+    state.counters["entries"] = static_cast<double>(entries);
+}
+// Second argument 0: the work item's lists alone; 1: with the project lists.
+BENCHMARK(BM_ResourceListsAfterOneEdit)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@ int dinhMuc(Invocation& call);
 int thuyetMinh(Invocation& call);
 int tinh(Invocation& call);
 int tongHop(Invocation& call);
+int vatTu(Invocation& call);
 int thietBi(Invocation& call);
 int hangMucChung(Invocation& call);
 int truotGia(Invocation& call);
@@ -43,6 +44,10 @@ std::span<const Command> commands()
          "Tính mọi hạng mục của FILE (mặc định: dự toán mẫu), in kết quả JSON", tinh},
         {"tong-hop", "[FILE] [--du-lieu THƯ_MỤC]",
          "In bảng tổng hợp dự toán từng hạng mục dưới dạng JSON", tongHop},
+        {"vat-tu", "[FILE] [--hang-muc ID] [--du-lieu THƯ_MỤC]",
+         "In danh sách vật liệu, nhân công, máy (giá, chênh lệch) của dự án hoặc một hạng mục "
+         "dưới dạng JSON",
+         vatTu},
         {"thiet-bi", "[FILE]", "In bảng tổng hợp chi phí thiết bị dưới dạng JSON", thietBi},
         {"hang-muc-chung", "[FILE] [--du-lieu THƯ_MỤC]",
          "In chi phí hạng mục chung của từng hạng mục dưới dạng JSON", hangMucChung},

@@ -18,6 +18,7 @@
 #include "sheets/thdt_hang_muc.h"
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
+#include "sheets/vat_tu_sheets.h"
 
 namespace velor::sheets {
 namespace {
@@ -142,6 +143,26 @@ std::vector<LuaChonO> bamDuPhongTruotGia(const json::Value& duAn, std::string_vi
                      }}};
 }
 
+Trang vatLieu(const DauVaoSheet& in)
+{
+    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "VL");
+}
+
+Trang nhanCong(const DauVaoSheet& in)
+{
+    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "NC");
+}
+
+Trang mayThiCong(const DauVaoSheet& in)
+{
+    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "M");
+}
+
+Trang thVlNcM(const DauVaoSheet& in)
+{
+    return dungTrangThVlNcM(in.duAn, in.traMa);
+}
+
 // --- The list -----------------------------------------------------------------------------------
 
 constexpr bool kItem = true;
@@ -238,6 +259,15 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     total.bam = bamTmdt;
     total.lenhMenu = lenhTmdt;
     total.ghiChu = ghiChuTmdt;
+    const auto prices = [&at](std::string_view id, DungSheet build) {
+        SheetDangKy& entry = at(id);
+        entry.dung = build;
+        entry.sua = suaGiaVatTu;
+    };
+    prices(kSheetVatLieu, vatLieu);
+    prices(kSheetNhanCong, nhanCong);
+    prices(kSheetMayThiCong, mayThiCong);
+    prices(kSheetThVlNcM, thVlNcM);
     SheetDangKy& summary = at(kSheetThdtHangMuc);
     summary.dung = thdtHangMuc;
     summary.sua = suaOTyLe;

@@ -105,6 +105,7 @@ BangGiaGop::BangGiaGop(Maps maps) : maps_(std::move(maps))
                 record.buGiaMay = value;
                 break;
             default:
+                record.cuoc[bang - CuocOto] = value;
                 record.vanChuyen = record.vanChuyen ? *record.vanChuyen + *value : *value;
                 break;
             }

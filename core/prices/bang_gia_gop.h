@@ -20,6 +20,8 @@ struct GiaGhiNhan {
     std::optional<Decimal> gia;
     std::optional<Decimal> buGiaMay;
     std::optional<Decimal> vanChuyen;  // sum of the applied transport surcharges that are present
+    // The applied surcharges one by one: truck freight, manual carry, loading, vertical transport.
+    std::array<std::optional<Decimal>, 4> cuoc;
 };
 
 class BangGiaGop {

@@ -39,6 +39,11 @@ std::optional<Decimal> GiaDuAn::giaHienTai(std::string_view ma, std::string_view
     return records != nullptr ? currentPrice(*records, nhom) : std::nullopt;
 }
 
+const GiaGhiNhan* GiaDuAn::banGhi(std::string_view ma) const
+{
+    return bang_->find(ma);
+}
+
 std::optional<Decimal> giaHienTai(const json::Value& duAn, std::string_view ma,
                                   std::string_view nhom)
 {

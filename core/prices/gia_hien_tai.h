@@ -13,6 +13,7 @@
 namespace velor {
 
 class BangGiaGop;
+struct GiaGhiNhan;
 
 // The price records of one document, each number text read once. Cheap to copy; two values with
 // the same identity() read the very same records. Building one for a document whose price maps are
@@ -25,6 +26,9 @@ public:
     // The price of one unit of the resource in group "VL", "NC" or "M" (any other group is priced
     // like labour: no addend), or none.
     std::optional<Decimal> giaHienTai(std::string_view ma, std::string_view nhom) const;
+
+    // What the records hold for the code (each price that reads as a number), or null.
+    const GiaGhiNhan* banGhi(std::string_view ma) const;
 
     const void* identity() const { return bang_.get(); }
 

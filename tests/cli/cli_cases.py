@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the velor command-line tool over a table of cases: arguments, exit code, and what stdout
 must equal (or contain) and what stderr must hold."""
+import decimal
 import json
 import os
 import re
@@ -338,6 +339,50 @@ def workbook_sheets(path):
         names = re.findall(r'<sheet name="([^"]*)"', book.read("xl/workbook.xml").decode())
         parts = [book.read(f"xl/worksheets/sheet{k + 1}.xml") for k in range(len(names))]
     return [(name, b"<f>" in part) for name, part in zip(names, parts)]
+
+
+class ResourceLists(unittest.TestCase):
+    def test_prices_and_differences_of_the_sample(self):
+        code, out, _ = run("mau")
+        self.assertEqual(code, 0)
+        doc = json.loads(out)
+        code, out, err = run("vat-tu", write_temp(json.dumps(doc, ensure_ascii=False)))
+        self.assertEqual(code, 0, err)
+        unpriced = json.loads(out)
+        materials = [m for m in unpriced["VL"]["muc"] if not m["phanTram"] and m["kl"]]
+        self.assertGreater(len(materials), 3)
+        first, second = materials[0]["ma"], materials[1]["ma"]
+        doc["gia"] = {first: "100.000", second: "2.000"}
+        doc["giaThongBao"] = {first: "120.000"}
+        doc["cuocOto"] = {"daAp": {first: "15.000"}}
+        item = doc["hangMuc"][0]["id"]
+        path = write_temp(json.dumps(doc, ensure_ascii=False))
+        code, out, err = run("vat-tu", path)
+        self.assertEqual(code, 0, err)
+        project = json.loads(out)
+        entry = next(m for m in project["VL"]["muc"] if m["ma"] == first)
+        self.assertEqual((entry["giaHienTai"], entry["chenhLech"]), ("135000", "35000"))
+        kl = decimal.Decimal(entry["kl"])
+        self.assertEqual(entry["tongChenh"], str((kl * 35000).quantize(1, decimal.ROUND_HALF_UP)))
+        self.assertEqual(entry["thanhTien"], str((kl * 135000).quantize(1, decimal.ROUND_HALF_UP)))
+        other = next(m for m in project["VL"]["muc"] if m["ma"] == second)
+        self.assertEqual((other["giaHienTai"], other["chenhLech"], other["tongChenh"]),
+                         ("2000", "0", None))
+        # Per work item: the quantities of one item add up to the project's.
+        total = decimal.Decimal(0)
+        for work_item in doc["hangMuc"]:
+            code, out, err = run("vat-tu", path, "--hang-muc", work_item["id"])
+            self.assertEqual(code, 0, err)
+            listed = json.loads(out)
+            self.assertEqual(listed["hangMuc"], work_item["id"])
+            total += sum(decimal.Decimal(m["kl"]) for m in listed["VL"]["muc"] if m["ma"] == first)
+        self.assertEqual(total, kl)
+        code, _, err = run("vat-tu", path, "--hang-muc", "khong-co")
+        self.assertEqual(code, 1)
+        self.assertIn("Không có hạng mục khong-co", err)
+        code, out, err = run("trang", path, "--sheet", "vat-lieu:" + item)
+        self.assertEqual(code, 0, err)
+        self.assertIn("BẢNG TỔNG HỢP VẬT LIỆU VÀ CHÊNH LỆCH GIÁ", out)
 
 
 class ExportChoices(unittest.TestCase):

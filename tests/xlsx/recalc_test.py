@@ -153,11 +153,13 @@ def compare(label, linked, plain, recalculated):
     return formulas
 
 
-PROJECT_SHEETS = ("TMĐT", "Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
-COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa")
+PROJECT_SHEETS = ("TMĐT", "Tổng hợp VL,NC,M", "Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
+COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa",
+               "Vật liệu", "Nhân công", "Máy thi công")
 # The project sheets and every cost sheet of every work item, whatever the documents tick.
-COST_SHEET_IDS = ("--sheet", "tmdt", "hang-muc-chung", "chi-phi-tb", "dp-truot-gia", "thdt-hang-muc",
-                  "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua")
+COST_SHEET_IDS = ("--sheet", "tmdt", "th-vl-nc-m", "hang-muc-chung", "chi-phi-tb", "dp-truot-gia",
+                  "thdt-hang-muc", "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua",
+                  "vat-lieu", "nhan-cong", "may-thi-cong")
 
 
 def priced_sample(program, path):
@@ -293,6 +295,14 @@ def cost_sheets(label, linked, plain, priced):
           f"{label}: no worksheet unit cost refers to the unit price sheet")
     check(any("Công trình" in f for f in formulas_of("THDT hạng mục")),
           f"{label}: no summary line refers to the worksheet")
+    # The resource summaries sum the consumption sheet, the unit prices read their current
+    # prices, and the project summary sums the work items' quantities.
+    check(any("SUMIF(" in f and "Hao phí VT" in f for f in formulas_of("Vật liệu")),
+          f"{label}: no material quantity sums the consumption sheet")
+    check(any("Vật liệu" in f for f in formulas_of("Đơn giá chi tiết")),
+          f"{label}: no unit price reads the material summary")
+    check(any("Vật liệu" in f for f in formulas_of("Tổng hợp VL,NC,M")),
+          f"{label}: no project resource quantity sums the material summaries")
     # The sample carries equipment and a price escalation schedule: their sheets keep their sums,
     # chain indices, factors and yearly sums as formulas.
     equipment = formulas_of("Chi phí thiết bị")

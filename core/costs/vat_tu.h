@@ -1,0 +1,94 @@
+#pragma once
+
+// The resource lists: the consumption of a work item (or of the whole project) gathered per
+// resource of one group, with the prices the document records for it and the price difference
+// against the base price.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/document/json_value.h"
+#include "core/number/decimal.h"
+#include "core/prices/gia_hien_tai.h"
+#include "core/worksheet/consumption_list.h"
+#include "core/worksheet/ket_qua.h"
+#include "core/worksheet/tra_ma.h"
+
+namespace velor {
+
+// A task that consumes a resource, with what it consumes of it. The task line and the work item
+// id live as long as the list that holds this record.
+struct CongTacDung {
+    const MucHaoPhi* congTac = nullptr;  // the task's line of the consumption list
+    std::optional<Decimal> kl;
+    std::string_view hangMucId;  // the project lists: the task's work item
+    friend bool operator==(const CongTacDung&, const CongTacDung&) = default;
+};
+
+struct MucVatTu {
+    std::string ma;
+    std::string ten;
+    std::string donVi;
+    std::string nhom;  // "VL", "NC", "M"
+    bool phanTram = false;
+    std::optional<Decimal> kl;  // sum of the consumed quantities (6 places each)
+    // The price records of the code (none for a percentage line or an unreadable text).
+    std::optional<Decimal> giaGoc;
+    std::optional<Decimal> giaThongBao;
+    std::optional<Decimal> buGia;  // machines: the supplement; materials: the applied truck freight
+    std::optional<Decimal> cuocBo;
+    std::optional<Decimal> bocXep;
+    std::optional<Decimal> lenCao;
+    std::optional<Decimal> giaHienTai;  // the one price rule's current price
+    std::optional<Decimal> chenhLech;   // giaHienTai - (giaGoc or 0)
+    std::optional<Decimal> tongChenh;   // whole đồng; none when zero or unknown
+    std::optional<Decimal> thanhTien;   // project lists: whole đồng
+    // Percentage lines: the unrounded sums of rate × the task's preceding amounts and differences.
+    Decimal tienPhanTram;
+    Decimal chenhPhanTram;
+    std::vector<CongTacDung> congTac;
+    friend bool operator==(const MucVatTu&, const MucVatTu&) = default;
+};
+
+struct DanhSachVatTu {
+    // What the records point into: the consumption lines, or the work items' lists.
+    std::shared_ptr<const std::vector<MucHaoPhi>> dong;
+    std::vector<std::shared_ptr<const DanhSachVatTu>> nguon;
+    std::vector<std::string> hangMucIds;
+    std::vector<MucVatTu> muc;  // non-percentage entries first, then by name (Vietnamese order)
+    Decimal tongChenh;
+    Decimal thanhTien;  // project lists
+    std::size_t size() const { return muc.size(); }
+};
+
+struct TuyChonVatTu {
+    bool anTamTinh = false;     // skip tasks whose code starts with "TT"
+    bool anKhongChenh = false;  // drop entries without difference
+    bool anKhoiLuong0 = false;  // drop entries without quantity
+    friend bool operator==(const TuyChonVatTu&, const TuyChonVatTu&) = default;
+};
+
+// The resource list of one work item for group "VL", "NC" or "M". Memoised on the identity of the
+// rows, the computed result, the price records and the lookup.
+std::shared_ptr<const DanhSachVatTu>
+danhSachVatTu(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+              const GiaDuAn& gia, const TraMa& traMa, std::string_view nhom,
+              TuyChonVatTu tuyChon = {});
+
+// The list of a work item of the document (its rows computed as the worksheet does).
+std::shared_ptr<const DanhSachVatTu> danhSachVatTuHangMuc(const json::Value& duAn,
+                                                          const json::Value& hangMuc,
+                                                          const TraMa& traMa, std::string_view nhom,
+                                                          TuyChonVatTu tuyChon = {});
+
+// The three project lists (VL, NC, M) over every work item, with amounts.
+struct VatTuDuAn {
+    std::array<DanhSachVatTu, 3> nhom;
+};
+std::shared_ptr<const VatTuDuAn> vatTuDuAn(const json::Value& duAn, const TraMa& traMa);
+
+}  // namespace velor

@@ -1,0 +1,225 @@
+#include "core/costs/vat_tu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/norms/thu_vien.h"
+#include "core/worksheet/compute_work_item.h"
+#include "tests/support/norms_fixture.h"
+
+namespace velor {
+namespace {
+
+using test_support::document;
+using test_support::parse;
+using test_support::text;
+
+// Two priced materials then "other materials" at 2 %; the same with "other materials" also
+// before them; plastering with a mortar; a labour and machine task.
+const std::string& normsText()
+{
+    static const std::string norms = test_support::carriedNorms(
+        R"json(
+    ["AB.1", "Hai vật liệu", "1 m³", "PL2", "CHƯƠNG V", "", 1, [["XM", "10"], ["CAT", "4"], ["VLK", "2", 1]], 1],
+    ["AB.2", "Vật liệu khác hai lần", "1 m³", "PL2", "CHƯƠNG V", "", 2, [["VLK", "5", 1], ["XM", "10"], ["CAT", "4"], ["VLK", "10", 1]], 1],
+    ["AK.1", "Trát tường", "1 m²", "PL2", "CHƯƠNG X", "", 3, [["VUA", "0.02"], ["NC1", "0.2"], ["MTR", "0.01"], ["MK", "2", 1]], 1]
+)json",
+        R"json("VUA": [["XM", "0.25"], ["CAT", "1.1"]])json");
+    return norms;
+}
+
+TraMa lookup()
+{
+    static const ThuVien library = test_support::carriedLibrary(normsText());
+    return TraMa(library);
+}
+
+std::string task(std::string_view id, std::string_view code, std::string_view quantity)
+{
+    return R"({"id": ")" + std::string(id) + R"(", "loai": "congtac", "ten": "Công tác )" +
+           std::string(id) + R"(", "ma": ")" + std::string(code) + R"(", "klNhap": ")" +
+           std::string(quantity) + R"("})";
+}
+
+std::shared_ptr<const DanhSachVatTu> listOf(const json::Value& doc, std::string_view group,
+                                            TuyChonVatTu options = {})
+{
+    return danhSachVatTuHangMuc(doc, doc.get("hangMuc")[0], lookup(), group, options);
+}
+
+const MucVatTu* entry(const DanhSachVatTu& list, std::string_view code)
+{
+    for (const MucVatTu& m : list.muc) {
+        if (m.ma == code) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> codes(const DanhSachVatTu& list)
+{
+    std::vector<std::string> out;
+    for (const MucVatTu& m : list.muc) {
+        out.push_back(m.ma);
+    }
+    return out;
+}
+
+constexpr std::string_view kDifferences =
+    R"("gia": {"XM": "1.000", "CAT": "500"}, "giaThongBao": {"XM": "2.000", "CAT": "1.000"})";
+
+TEST(ResourceList, PercentageLineTakesRateOfTheTasksEarlierAmountsAndDifferences)
+{
+    // XM: 10 × (2 000 − 1 000) = 10 000; CAT: 4 × (1 000 − 500) = 2 000; 2 % of 12 000 = 240.
+    // Amounts: 10 × 2 000 + 4 × 1 000 = 24 000; 2 % = 480.
+    const json::Value doc = document("[" + task("t", "AB.1", "1") + "]", kDifferences);
+    const auto list = listOf(doc, "VL");
+    EXPECT_EQ(codes(*list), (std::vector<std::string>{"CAT", "XM", "VLK"}));
+    const MucVatTu* other = entry(*list, "VLK");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->phanTram);
+    EXPECT_EQ(text(other->tongChenh), "240");
+    EXPECT_EQ(other->chenhPhanTram.toString(), "240");
+    EXPECT_EQ(other->tienPhanTram.toString(), "480");
+    EXPECT_EQ(text(other->kl), "none");
+    EXPECT_EQ(text(other->giaHienTai), "none");
+    EXPECT_EQ(text(entry(*list, "XM")->tongChenh), "10000");
+    EXPECT_EQ(text(entry(*list, "CAT")->tongChenh), "2000");
+    EXPECT_EQ(list->tongChenh.toString(), "12240");
+}
+
+TEST(ResourceList, PercentageLinesSumOnlyTheLinesBeforeThemInTheirTask)
+{
+    // 5 % before any material adds nothing; 10 % after both: 10 % of 12 000 per unit; the task
+    // quantity 3 makes the lines' quantities 30 and 12, so D = 36 000 and 10 % = 3 600.
+    const json::Value doc = document("[" + task("t", "AB.2", "3") + "]", kDifferences);
+    const auto list = listOf(doc, "VL");
+    const MucVatTu* other = entry(*list, "VLK");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(text(other->tongChenh), "3600");
+    EXPECT_EQ(other->tienPhanTram.toString(), "7200");
+    ASSERT_EQ(other->congTac.size(), 1u);
+    EXPECT_EQ(text(entry(*list, "XM")->kl), "30");
+}
+
+TEST(ResourceList, CurrentPriceAddsTheAppliedSurchargesToThePublishedPrice)
+{
+    const json::Value doc = document("[" + task("t", "AB.1", "2") + "]", R"(
+        "gia": {"XM": "100.000"}, "giaThongBao": {"XM": "120.000"},
+        "cuocOto": {"daAp": {"XM": "15.000"}})");
+    const MucVatTu* cement = entry(*listOf(doc, "VL"), "XM");
+    ASSERT_NE(cement, nullptr);
+    EXPECT_EQ(text(cement->giaGoc), "100000");
+    EXPECT_EQ(text(cement->giaThongBao), "120000");
+    EXPECT_EQ(text(cement->buGia), "15000");
+    EXPECT_EQ(text(cement->cuocBo), "none");
+    EXPECT_EQ(text(cement->giaHienTai), "135000");
+    EXPECT_EQ(text(cement->chenhLech), "35000");
+    EXPECT_EQ(text(cement->kl), "20");
+    EXPECT_EQ(text(cement->tongChenh), "700000");  // 20 × 35 000
+}
+
+TEST(ResourceList, MixLinesAreListedAsTheirComponents)
+{
+    // 10 m² × 0,02 m³ of mortar: cement 0,2 × 0,25 = 0,05 kg, sand 0,2 × 1,1 = 0,22 m³.
+    const json::Value doc = document("[" + task("t", "AK.1", "10") + "]");
+    const auto materials = listOf(doc, "VL");
+    EXPECT_EQ(codes(*materials), (std::vector<std::string>{"CAT", "XM"}));
+    EXPECT_EQ(text(entry(*materials, "XM")->kl), "0.05");
+    EXPECT_EQ(text(entry(*materials, "CAT")->kl), "0.22");
+    EXPECT_EQ(codes(*listOf(doc, "NC")), (std::vector<std::string>{"NC1"}));
+    EXPECT_EQ(codes(*listOf(doc, "M")), (std::vector<std::string>{"MTR", "MK"}));
+}
+
+TEST(ResourceList, HidingOptions)
+{
+    const std::string rows = "[" + task("t", "AK.1", "10") + "," + task("tt", "TT.01", "1") + "," +
+                             task("z", "AB.1", "0") + "]";
+    const json::Value doc = document(
+        rows, R"("gia": {"NC1": "200.000", "MTR": "300.000"}, "giaThongBao": {"MTR": "310.000"})");
+    const auto labour = listOf(doc, "NC");
+    ASSERT_NE(entry(*labour, "NC1"), nullptr);
+    EXPECT_EQ(text(entry(*labour, "NC1")->giaHienTai), "200000");
+    EXPECT_EQ(text(entry(*labour, "NC1")->chenhLech), "0");
+    EXPECT_TRUE(listOf(doc, "NC", {.anKhongChenh = true})->muc.empty());
+    // "Máy khác" 2 % after 0,1 ca at a difference of 10 000: 20, so it stays.
+    const auto machines = listOf(doc, "M", {.anKhongChenh = true});
+    EXPECT_EQ(codes(*machines), (std::vector<std::string>{"MTR", "MK"}));
+    EXPECT_EQ(text(entry(*machines, "MK")->tongChenh), "20");
+
+    // The task of quantity 0 gives XM and CAT none; the mortar's components keep them listed.
+    const auto withZero = listOf(doc, "VL", {.anKhoiLuong0 = true});
+    EXPECT_EQ(codes(*withZero), (std::vector<std::string>{"CAT", "XM"}));
+}
+
+TEST(ResourceList, TemporaryTasksAreSkippedOnRequest)
+{
+    const std::string rows = "[" + task("a", "AB.1", "1") + "," +
+                             R"({"id": "tt", "loai": "congtac", "ten": "Tạm", "ma": "tt.1",
+                                 "klNhap": "1", "vatTuTT": [{"nhom": "VL", "ma": "TT.VL.001",
+                                 "ten": "Vật tư tạm", "donVi": "cái", "muc": "1"}]})" +
+                             "]";
+    const json::Value doc = document(rows);
+    const auto all = listOf(doc, "VL");
+    const auto kept = listOf(doc, "VL", {.anTamTinh = true});
+    for (const MucVatTu& m : kept->muc) {
+        for (const CongTacDung& t : m.congTac) {
+            EXPECT_NE(t.congTac->id, "tt");
+        }
+    }
+    EXPECT_GE(all->muc.size(), kept->muc.size());
+}
+
+TEST(ResourceList, ProjectListMergesTheWorkItems)
+{
+    const json::Value doc = parse(R"({
+        "gia": {"XM": "1.000", "CAT": "500"}, "giaThongBao": {"XM": "2.000"},
+        "hangMuc": [
+          {"id": "a", "ten": "A", "dong": [)" +
+                                  task("t1", "AB.1", "1") + R"(]},
+          {"id": "b", "ten": "B", "dong": [)" +
+                                  task("t2", "AB.1", "2") + R"(]}]})");
+    const auto project = vatTuDuAn(doc, lookup());
+    const DanhSachVatTu& materials = project->nhom[0];
+    EXPECT_EQ(codes(materials), (std::vector<std::string>{"CAT", "XM", "VLK"}));
+    const MucVatTu* cement = entry(materials, "XM");
+    EXPECT_EQ(text(cement->kl), "30");
+    EXPECT_EQ(text(cement->tongChenh), "30000");                  // 30 × 1 000
+    EXPECT_EQ(text(cement->thanhTien), "60000");                  // 30 × 2 000
+    EXPECT_EQ(text(entry(materials, "CAT")->thanhTien), "6000");  // 12 × 500
+    ASSERT_EQ(cement->congTac.size(), 2u);
+    EXPECT_EQ(cement->congTac[1].hangMucId, "b");
+    // Per unit of task: difference 10 × 1 000 = 10 000, amount 10 × 2 000 + 4 × 500 = 22 000;
+    // three units at 2 %: 600 and 1 320.
+    EXPECT_EQ(text(entry(materials, "VLK")->tongChenh), "600");
+    EXPECT_EQ(text(entry(materials, "VLK")->thanhTien), "1320");
+    EXPECT_EQ(materials.tongChenh.toString(), "30600");
+    EXPECT_EQ(materials.thanhTien.toString(), "67320");
+}
+
+TEST(ResourceList, MemoisedOnTheIdentityOfItsInputs)
+{
+    const json::Value doc = parse(R"({"hangMuc": [
+          {"id": "a", "ten": "A", "dong": [)" +
+                                  task("t1", "AB.1", "1") + R"(]},
+          {"id": "b", "ten": "B", "dong": [)" +
+                                  task("t2", "AB.1", "2") + R"(]}]})");
+    const auto first = listOf(doc, "VL");
+    EXPECT_EQ(listOf(doc, "VL").get(), first.get());
+    EXPECT_EQ(vatTuDuAn(doc, lookup()).get(), vatTuDuAn(doc, lookup()).get());
+
+    // Another work item's edit keeps this one's list; a price edit makes a new one.
+    const json::Value edited = json::setIn(
+        doc, {"hangMuc", std::size_t{1}, "dong", std::size_t{0}, "klNhap"}, json::Value("5"));
+    EXPECT_EQ(listOf(edited, "VL").get(), first.get());
+    EXPECT_NE(vatTuDuAn(edited, lookup()).get(), vatTuDuAn(doc, lookup()).get());
+    const json::Value priced = json::setIn(doc, {"gia", "XM"}, json::Value("7"));
+    EXPECT_NE(listOf(priced, "VL").get(), first.get());
+    EXPECT_EQ(text(entry(*listOf(priced, "VL"), "XM")->giaGoc), "7");
+}
+
+}  // namespace
+}  // namespace velor
