@@ -26,10 +26,12 @@ json::Value entryOut(const MucVatTu& m, bool project)
 {
     std::vector<json::Value> tasks;
     for (const CongTacDung& task : m.congTac) {
-        json::Object out{
-            {"id", task.id}, {"ma", task.ma}, {"ten", task.ten}, {"kl", number(task.kl)}};
+        json::Object out{{"id", task.congTac->id},
+                         {"ma", task.congTac->ma},
+                         {"ten", task.congTac->ten},
+                         {"kl", number(task.kl)}};
         if (project) {
-            out = out.set("hangMuc", json::Value(task.hangMucId));
+            out = out.set("hangMuc", json::Value(std::string(task.hangMucId)));
         }
         tasks.emplace_back(std::move(out));
     }

@@ -112,7 +112,8 @@ private:
         }
         row.dat(kTongChenh, std::move(difference));
         row.dat(kThanhTien, std::move(amount));
-        const std::string item = m.congTac.empty() ? std::string() : m.congTac.front().hangMucId;
+        const std::string item(m.congTac.empty() ? std::string_view()
+                                                 : m.congTac.front().hangMucId);
         row.them(builder_, Nguon{std::string(kSheetOf[g]), {}, item});
     }
 

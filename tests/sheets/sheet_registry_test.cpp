@@ -151,7 +151,7 @@ TEST(SheetRegistry, PreparesEveryBuiltSheetByItsKeyAndNothingElse)
         EXPECT_FALSE(dungTrang(*entry, DauVaoSheet{doc, nullptr, lookup, {}}).has_value());
     }
     for (const std::string_view key :
-         {"vat-lieu:hm1", "khong-co:hm1", "hao-phi-vt:khong-co", "goi-thau-xd", "tmdt:hm1"}) {
+         {"du-thau:hm1", "khong-co:hm1", "hao-phi-vt:khong-co", "goi-thau-xd", "tmdt:hm1"}) {
         EXPECT_FALSE(inSheet(doc, key, lookup, {}, measure).has_value()) << key;
     }
 }
@@ -173,8 +173,8 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
         // A project-wide sheet has no key of a work item.
         EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
     }
-    EXPECT_EQ(built, (std::vector<std::string_view>{"tmdt", "hang-muc-chung", "chi-phi-tb",
-                                                    "dp-truot-gia"}));
+    EXPECT_EQ(built, (std::vector<std::string_view>{"tmdt", "th-vl-nc-m", "hang-muc-chung",
+                                                    "chi-phi-tb", "dp-truot-gia"}));
 }
 
 }  // namespace
