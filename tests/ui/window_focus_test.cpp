@@ -4,10 +4,12 @@
 // neither change a panel's input box nor press a toolbar button.
 
 #include <QApplication>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "core/document/json.h"
 #include "fake_host.h"
@@ -18,6 +20,7 @@
 #include "ui/local_storage.h"
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
+#include "ui/worksheet/tra_ma_popup.h"
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_model.h"
 #include "ui/worksheet/worksheet_view.h"
@@ -213,6 +216,85 @@ private slots:
         const std::size_t count = w.rows().size();
         press(w.handle(), Qt::Key_Space);
         QCOMPARE(w.rows().size(), count);
+    }
+
+    // Each dialog and popup the worksheet opens, opened as a user opens it: the focus is inside it
+    // once open, Escape closes it, and the focus is back on the cell the user was on.
+    void everyDialogGivesTheCellBack()
+    {
+        struct Case {
+            const char* name;
+            std::function<void(Window&)> open;
+        };
+        const auto click = [](const char* name) {
+            return [name](Window& w) {
+                auto* button = w.window->findChild<QToolButton*>(QString::fromLatin1(name));
+                QVERIFY(button != nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            };
+        };
+        const Case cases[] = {
+            {"F1, the explanation notes", [](Window& w) { press(w.handle(), Qt::Key_F1); }},
+            {"Ctrl+P, the print dialog",
+             [](Window& w) { press(w.handle(), Qt::Key_P, Qt::ControlModifier); }},
+            {"the settings", click("caiDat")},
+            {"Xuất Excel", click("xuatExcel")},
+        };
+        for (const Case& one : cases) {
+            Window w;
+            QVERIFY(w.ready());
+            w.grid()->denO("t1", "ten");
+            one.open(w);
+            QTRY_VERIFY2(w.dialog() != nullptr, one.name);
+            ui::DialogFrame* dialog = w.dialog();
+            QWidget* inside = QApplication::focusWidget();
+            QVERIFY2(inside != nullptr && (inside == dialog || dialog->isAncestorOf(inside)),
+                     one.name);
+            press(w.handle(), Qt::Key_Escape);
+            QTRY_VERIFY2(w.dialog() == nullptr, one.name);
+            QVERIFY2(focusName() == QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"),
+                     qPrintable(QString::fromLatin1(one.name) + QLatin1String(": ") + focusName()));
+            QCOMPARE(w.focusedRow(), std::string("t1"));
+            press(w.handle(), Qt::Key_Down);
+            QCOMPARE(w.focusedRow(), std::string("d1"));
+        }
+    }
+
+    // The help panel and the code lookup are popups of their own: Escape closes them and the keys
+    // are back in the grid.
+    void popupsGiveTheCellBack()
+    {
+        {
+            Window w;
+            QVERIFY(w.ready());
+            w.grid()->denO("t1", "ten");
+            QToolButton* help = nullptr;
+            for (QToolButton* button : w.view()->findChildren<QToolButton*>()) {
+                if (button->text() == QStringLiteral("Hướng dẫn")) {
+                    help = button;
+                }
+            }
+            QVERIFY(help != nullptr);
+            QTest::mouseClick(help, Qt::LeftButton);
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+            QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+            press(w.handle(), Qt::Key_Down);
+            QCOMPARE(w.focusedRow(), std::string("d1"));
+        }
+
+        // The code cell of the second task: typing opens the lookup, Escape closes it.
+        Window w;
+        QVERIFY(w.ready());
+        w.grid()->denO("t2", "ma");
+        test::typeInto(w.handle(), QStringLiteral("AF"));
+        QTRY_VERIFY(w.view()->popup()->isVisible());
+        press(w.handle(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.view()->popup()->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        press(w.handle(), Qt::Key_Up);
+        QCOMPARE(w.focusedRow(), std::string("d2"));
     }
 
     void afterTheExplanationNotesTheArrowsMoveInTheGrid()
