@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QTranslator>
 
 #include "host/app_identity.h"
 #include "host/desktop_host.h"
@@ -23,6 +24,12 @@ void prepareApplication(QApplication& app)
     host::applyIdentity();
     QApplication::setApplicationDisplayName(QString::fromLatin1(host::kWindowTitle));
     WheelGuard::install(app);
+    // Qt's own dialogs and menus (file dialog, message boxes, text box menus) speak Vietnamese
+    // too; Qt ships no Vietnamese, the program carries its own.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral(":/translations/qtbase_vi.qm"))) {
+        QCoreApplication::installTranslator(qtTexts);
+    }
     // The fonts travel with the program, so the window looks the same on every machine.
     const QDir fonts(QStringLiteral(":/assets/fonts"));
     for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
