@@ -136,6 +136,35 @@ class DocumentCommands(unittest.TestCase):
         self.assertEqual(doc["laGiDo"], {"giu": [1, 2]})
 
 
+class CircularReferences(unittest.TestCase):
+    def test_texts_naming_their_own_cell_compute_and_flag_the_item(self):
+        lines = [
+            # what typing =G9+G9 into row 9's "Dài" stores
+            [{"id": "l1", "loai": "diengiai", "ten": "", "dai": "{l1!dai}+{l1!dai}"}],
+            # three lines in a circle, one through a range, each naming the next more than once
+            [{"id": "a", "loai": "diengiai", "ten": "", "dai": "{b!dai}+{b!dai}+{c!dai}"},
+             {"id": "b", "loai": "diengiai", "ten": "", "dai": "SUM({a!dai}:{c!dai})*{c!dai}"},
+             {"id": "c", "loai": "diengiai", "ten": "", "dai": "{a!dai}-{a!dai}"}],
+        ]
+        for rows in lines:
+            with self.subTest(rows=rows[0]["dai"]):
+                document = {"dinhDang": "du-toan/1", "quyUocSo": 1, "hangMuc": [
+                    {"id": "h", "ten": "HM", "dong": [{"id": "t", "loai": "congtac", "ten": "x"}]
+                     + rows + [{"id": "z", "loai": "diengiai", "ten": "2x3"}]}]}
+                path = write_temp(json.dumps(document))
+                try:
+                    code, out, err = run("tinh", path)
+                finally:
+                    os.unlink(path)
+                self.assertEqual(code, 0, err)
+                item = json.loads(out)["hangMuc"][0]
+                self.assertTrue(item["vongLap"])
+                quantities = {row["id"]: row.get("kl") for row in item["dong"]}
+                self.assertEqual(quantities["t"], "6")  # only the line outside the circle
+                for row in rows:
+                    self.assertIsNone(quantities[row["id"]])
+
+
 class FileArguments(unittest.TestCase):
     """What the commands do with a FILE that is no estimate file and an output that is the input."""
 

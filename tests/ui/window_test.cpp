@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "core/document/document.h"
+#include "core/worksheet/compute_work_item.h"
 #include "fake_host.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
@@ -189,6 +190,7 @@ private slots:
     void openingAFile_data();
     void openingAFile();
     void aFileOpenedAtStartOutlivesTheSavedCopy();
+    void openingAnEstimateWhoseTextsReferToThemselves();
     void savingAFileOffersTheProjectName();
     void addedWorkItemIsSelected();
     void closingWaitsForTheWriteUnderWay();
@@ -776,6 +778,50 @@ void WindowTest::aFileOpenedAtStartOutlivesTheSavedCopy()
     QTest::qWait(50);
     QCOMPARE(name(), QStringLiteral("Nhà A"));
     QCOMPARE(window->selectedWorkItem(), QStringLiteral("hm1"));
+}
+
+// What typing =G9+G9 into row 9's "Dài" stores, and a circle of two lines through a range: the
+// file opens, the worksheet shows the other rows' numbers and says the item has a circle.
+void WindowTest::openingAnEstimateWhoseTextsReferToThemselves()
+{
+    FakeHost host;
+    const QString path = QDir(folders_.path()).filePath(QStringLiteral("vong.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"j({"dinhDang":"du-toan/1","ten":"Vòng","hangMuc":[{"id":"hm1","ten":"Móng","dong":[)j"
+        R"j({"id":"t1","loai":"congtac","ten":"Đào"},)j"
+        R"j({"id":"l1","loai":"diengiai","ten":"","dai":"{l1!dai}+{l1!dai}"},)j"
+        R"j({"id":"l2","loai":"diengiai","ten":"","dai":"SUM({l2!dai}:{l3!dai})"},)j"
+        R"j({"id":"l3","loai":"diengiai","ten":"","dai":"{l2!dai}*2"},)j"
+        R"j({"id":"l4","loai":"diengiai","ten":"2x3"}]}]})j");
+    file.close();
+    ui::WindowServices services;
+    services.chooseFileToOpen = [&](QWidget*) { return std::optional<QString>(path); };
+    auto window = makeWindow(host, smallData(), std::move(services));
+    QVERIFY(showAndActivate(*window));
+    window->findChild<QToolButton*>(QStringLiteral("mo"))->click();
+    QTRY_COMPARE(QString::fromUtf8(window->session().store().hienTai().get("ten").stringOr()),
+                 QStringLiteral("Vòng"));
+    QTRY_COMPARE(window->selectedWorkItem(), QStringLiteral("hm1"));
+    const json::Value& duAn = window->session().store().hienTai();
+    const auto result = computeWorkItem(*json::getIn(duAn, {"hangMuc", 0, "dong"}).asArray(), duAn,
+                                        window->session().traMa());
+    QVERIFY(result->vongLap);
+    QVERIFY(!result->kq("l1")->kl.has_value());
+    QCOMPARE(result->kq("t1")->kl->toString(), std::string("6"));
+    auto* below = window->findChild<QWidget*>(QStringLiteral("dongDuoiBang"));
+    QVERIFY(below != nullptr);
+    const auto warning = [&] {
+        for (const QLabel* label : below->findChildren<QLabel*>()) {
+            if (label->isVisible() &&
+                label->text().startsWith(QStringLiteral("Có công thức tham chiếu vòng"))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY(warning());
 }
 
 void WindowTest::savingAFileOffersTheProjectName()
