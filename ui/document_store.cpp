@@ -3,32 +3,32 @@
 namespace velor::ui {
 
 DocumentStore::DocumentStore(json::Value document, QObject* parent)
-    : QObject(parent), history_(std::move(document))
+    : QObject(parent), state_(std::move(document))
 {
 }
 
 void DocumentStore::doi(const DocumentHistory::Update& update, std::optional<std::string> mergeKey)
 {
-    if (history_.doi(update, std::move(mergeKey))) {
+    if (state_.lichSu().doi(update, std::move(mergeKey))) {
         emit changed();
     }
 }
 
 void DocumentStore::motBuoc(const std::function<void()>& action)
 {
-    history_.motBuoc(action);
+    state_.lichSu().motBuoc(action);
 }
 
 void DocumentStore::dat(json::Value document)
 {
-    history_.dat(std::move(document));
+    state_.lichSu().dat(std::move(document));
     emit replaced();
     emit changed();
 }
 
 std::optional<UndoReport> DocumentStore::hoanTac()
 {
-    std::optional<UndoReport> report = history_.hoanTac();
+    std::optional<UndoReport> report = state_.lichSu().hoanTac();
     if (report) {
         emit changed();
     }
@@ -37,7 +37,7 @@ std::optional<UndoReport> DocumentStore::hoanTac()
 
 std::optional<UndoReport> DocumentStore::lamLai()
 {
-    std::optional<UndoReport> report = history_.lamLai();
+    std::optional<UndoReport> report = state_.lichSu().lamLai();
     if (report) {
         emit changed();
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The window's one copy of the project document and its history, announcing every new current
-// document to the views and to the autosave.
+// The window's project state (TrangThaiDuAn: the document and its history, the selection, the
+// worksheet's view options, the task clipboard), announcing every new current document to the
+// views and to the autosave.
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "core/document/history.h"
 #include "core/document/json.h"
+#include "core/worksheet/project_state.h"
 
 namespace velor::ui {
 
@@ -20,7 +22,10 @@ class DocumentStore : public QObject {
 public:
     explicit DocumentStore(json::Value document, QObject* parent = nullptr);
 
-    const json::Value& hienTai() const { return history_.hienTai(); }
+    const json::Value& hienTai() const { return state_.duAn(); }
+    // The project state around the document: selection, view options, task clipboard.
+    TrangThaiDuAn& trangThai() { return state_; }
+    const TrangThaiDuAn& trangThai() const { return state_; }
 
     // The change function every screen receives: an update of the current document and an
     // optional merge key. Nothing happens when the update gives the same document back.
@@ -32,8 +37,8 @@ public:
     void dat(json::Value document);
     std::optional<UndoReport> hoanTac();
     std::optional<UndoReport> lamLai();
-    bool coTheHoanTac() const { return history_.coTheHoanTac(); }
-    bool coTheLamLai() const { return history_.coTheLamLai(); }
+    bool coTheHoanTac() const { return state_.lichSu().coTheHoanTac(); }
+    bool coTheLamLai() const { return state_.lichSu().coTheLamLai(); }
 
 signals:
     // Every time another document becomes current, including undo, redo and dat().
@@ -42,7 +47,7 @@ signals:
     void replaced();
 
 private:
-    DocumentHistory history_;
+    TrangThaiDuAn state_;
 };
 
 }  // namespace velor::ui

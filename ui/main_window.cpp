@@ -64,8 +64,7 @@ QString firstWorkItemId(const json::Value& duAn)
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)),
       session_(*services_.host, services_.data, services_.autosaveDelayMs), caiDat_(loadSettings()),
-      periods_(services_.data, services_.priceStoreFolder),
-      sheetId_(QString::fromLatin1(kWorksheetId))
+      periods_(services_.data, services_.priceStoreFolder)
 {
     if (!services_.chooseFileToOpen) {
         services_.chooseFileToOpen = openDialog;
@@ -106,7 +105,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                 connect(sheet, &CostSheetView::openSheet, this,
                         [this](const QString& sheetId, const QString& workItemId) {
                             if (!workItemId.isEmpty()) {
-                                hangMucId_ = workItemId;
+                                state().chonHangMuc(workItemId.toStdString());
                             }
                             selectSheet(sheetId);
                         });
@@ -126,10 +125,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(titleBar_, &TitleBar::redoRequested, this, &MainWindow::redo);
     connect(titleBar_, &TitleBar::settingsRequested, this, &MainWindow::openSettings);
     printCommands_ = new PrintCommands(
-        PrintSetup{
-            this, &session_.store(), services_.host, statusBar_, dungSheetMacDinh(printLookup_),
-            dungSheetXuatMacDinh(printLookup_),
-            [this] { return khoaSheetDangMo(session_.store().hienTai(), sheetId_, hangMucId_); }},
+        PrintSetup{this, &session_.store(), services_.host, statusBar_,
+                   dungSheetMacDinh(printLookup_), dungSheetXuatMacDinh(printLookup_),
+                   [this] {
+                       return khoaSheetDangMo(session_.store().hienTai(), selectedSheet(),
+                                              selectedWorkItem());
+                   }},
         this);
     connect(titleBar_, &TitleBar::printRequested, this, &MainWindow::openPrintDialog);
     connect(titleBar_, &TitleBar::quickPrintRequested, printCommands_, &PrintCommands::quickPrint);
@@ -169,9 +170,18 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     new WindowEdges(this);
 
     applySettings(caiDat_);
-    hangMucId_ = firstWorkItemId(store.hienTai());
     showNorms();
     refresh();
+}
+
+QString MainWindow::selectedSheet() const
+{
+    return fromText(state().sheetId());
+}
+
+QString MainWindow::selectedWorkItem() const
+{
+    return QString::fromStdString(state().hangMucId());
 }
 
 void MainWindow::openPrintDialog()
@@ -186,13 +196,13 @@ void MainWindow::start()
 
 void MainWindow::selectSheet(const QString& id)
 {
-    sheetId_ = id;
+    state().chonSheet(id.toStdString());
     refresh();
 }
 
 void MainWindow::selectWorkItem(const QString& id)
 {
-    hangMucId_ = id;
+    state().chonHangMuc(id.toStdString());
     refresh();
 }
 
@@ -201,29 +211,30 @@ void MainWindow::goToWorksheetRow(const QString& rowId, const QString& workItemI
     pendingRowId_ = rowId;
     pendingWithNorms_ = withNorms;
     if (!workItemId.isEmpty()) {
-        hangMucId_ = workItemId;
+        state().chonHangMuc(workItemId.toStdString());
     }
     selectSheet(QString::fromLatin1(kWorksheetId));
 }
 
 void MainWindow::afterReplace()
 {
-    hangMucId_ = firstWorkItemId(session_.store().hienTai());
+    state().chonHangMuc({});
 }
 
 void MainWindow::refresh()
 {
     const DocumentStore& store = session_.store();
     const json::Value& duAn = store.hienTai();
-    if (workItemOf(duAn, hangMucId_).isNull()) {
-        hangMucId_ = firstWorkItemId(duAn);
-    }
+    // A work item gone with the change gives way to the first, and stays given way after an undo.
+    state().chonHangMuc(state().hangMucId());
+    const QString sheetId = selectedSheet();
+    const QString hangMucId = selectedWorkItem();
     titleBar_->showDocument(duAn);
     titleBar_->setUndoState(store.coTheHoanTac(), store.coTheLamLai());
-    leftColumn_->showDocument(duAn, sheetId_, hangMucId_);
+    leftColumn_->showDocument(duAn, sheetId, hangMucId);
     const std::optional<ThuVien>& thuVien = session_.thuVien();
-    sheetArea_->show(
-        sheetId_, SheetInputs{duAn, session_.traMa(), hangMucId_, thuVien ? &*thuVien : nullptr});
+    sheetArea_->show(sheetId,
+                     SheetInputs{duAn, session_.traMa(), hangMucId, thuVien ? &*thuVien : nullptr});
     statusBar_->setTotal(projectTotal());
     const ChosenPeriods::Texts& periods = periods_.of(duAn);
     titleBar_->setPriceTablesTip(periods.tip);

@@ -55,8 +55,8 @@ public:
     LeftColumn* leftColumn() const { return leftColumn_; }
     SheetArea* sheetArea() const { return sheetArea_; }
     StatusBar* statusBar() const { return statusBar_; }
-    const QString& selectedSheet() const { return sheetId_; }
-    const QString& selectedWorkItem() const { return hangMucId_; }
+    QString selectedSheet() const;
+    QString selectedWorkItem() const;
     const CaiDat& caiDat() const { return caiDat_; }
 
     void selectSheet(const QString& id);
@@ -90,6 +90,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The selection lives in the project state beside the document.
+    TrangThaiDuAn& state() { return session_.store().trangThai(); }
+    const TrangThaiDuAn& state() const { return session_.store().trangThai(); }
     void refresh();
     // Ends an edit in progress (a cell, a panel box) by taking the focus away, so that it is
     // stored.
@@ -107,8 +110,6 @@ private:
     SheetArea* sheetArea_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     ChosenPeriods periods_;
-    QString sheetId_;
-    QString hangMucId_;
     // A go-to request waiting for the worksheet grid to take it.
     QString pendingRowId_;
     bool pendingWithNorms_ = false;

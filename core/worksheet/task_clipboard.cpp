@@ -296,10 +296,4 @@ KetQuaDan danKhoi(const json::Value& duAn, std::string_view hangMucId, std::stri
     return result;
 }
 
-BanChepCongTac& banChepCongTac()
-{
-    static BanChepCongTac clipboard;
-    return clipboard;
-}
-
 }  // namespace velor

@@ -1,8 +1,8 @@
 #pragma once
 
 // The task clipboard: deep copies of worksheet rows (a task with its measurement lines, a whole
-// section) together with the prices their provisional resources had when copied. It lives for the
-// run of the program and is shared by every work item and document.
+// section) together with the prices their provisional resources had when copied. The window's
+// project state holds it (TrangThaiDuAn), shared by every work item and document opened there.
 
 #include <optional>
 #include <string>
@@ -47,8 +47,5 @@ int soTamTinhLonNhat(const json::Value& duAn);
 std::string khoaTamTinh(std::string_view nhom, int so);
 // The number of a provisional resource key, or none.
 std::optional<int> soCuaKhoaTamTinh(std::string_view khoa);
-
-// The clipboard of this run.
-BanChepCongTac& banChepCongTac();
 
 }  // namespace velor

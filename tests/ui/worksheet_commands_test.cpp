@@ -86,7 +86,7 @@ void WorksheetCommandsTest::cuttingAndPastingASection()
 {
     screen_.commands->catCongTac(QStringLiteral("h1"));
     QCOMPARE(ids(screen_.store->hienTai()), "h2 t3 t4 s2");
-    QVERIFY(ui::WorksheetCommands::coCongTacChep());
+    QVERIFY(screen_.commands->coCongTacChep());
     QSignalSpy focus(screen_.commands.get(), &ui::WorksheetCommands::focusRow);
     screen_.commands->danCongTac(QStringLiteral("t4"), QStringLiteral("ten"));
     const json::Array rows = dongHangMuc(screen_.store->hienTai(), "hm1");

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -124,11 +125,20 @@ private slots:
         QVERIFY(model.dongCua("t1") >= 0);
         // Hidden lines still count: the task keeps its quantity.
         QCOMPARE(screen.shown("t1", "kl"), QStringLiteral("11,4"));
-        // The option stays for the next screen of the run, until switched off again.
-        Screen next;
-        QCOMPARE(next.model().dongCua("d1"), -1);
-        next.view.datAnDienGiai(false);
-        QVERIFY(Screen().model().dongCua("d1") >= 0);
+        // The option stays for the next screen the window makes over the same project, until
+        // switched off again.
+        const auto nextScreen = [&screen] {
+            auto view = std::make_unique<ui::WorksheetView>(screen.store);
+            view->showInputs(ui::SheetInputs{screen.store.hienTai(), TraMa(screen.library),
+                                             QStringLiteral("hm1"), &screen.library});
+            return view;
+        };
+        const auto next = nextScreen();
+        QCOMPARE(next->model()->dongCua("d1"), -1);
+        next->datAnDienGiai(false);
+        QVERIFY(nextScreen()->model()->dongCua("d1") >= 0);
+        // Another project's window starts with the lines shown.
+        QVERIFY(Screen(duAn).model().dongCua("d1") >= 0);
     }
 
     void selectionNeverTakesTitleRowsIntoABlock()

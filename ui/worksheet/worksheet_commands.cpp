@@ -196,7 +196,7 @@ void WorksheetCommands::chepCongTac(const QString& dongId)
 {
     BanChepCongTac copied = chepKhoi(duAn(), utf8(hangMucId_), utf8(dongId));
     if (!copied.empty()) {
-        banChepCongTac() = std::move(copied);
+        store_.trangThai().banChep() = std::move(copied);
     }
 }
 
@@ -225,7 +225,8 @@ void WorksheetCommands::danCongTac(const QString& dongId, const QString& cot)
     const std::string id = utf8(dongId);
     std::string first;
     const bool changed = apply([&](const json::Value& doc) {
-        KetQuaDan pasted = danKhoi(doc, item, id == kNewRow ? std::string() : id, banChepCongTac());
+        KetQuaDan pasted =
+            danKhoi(doc, item, id == kNewRow ? std::string() : id, store_.trangThai().banChep());
         first = pasted.dongDau;
         return pasted.duAn;
     });
@@ -234,9 +235,9 @@ void WorksheetCommands::danCongTac(const QString& dongId, const QString& cot)
     }
 }
 
-bool WorksheetCommands::coCongTacChep()
+bool WorksheetCommands::coCongTacChep() const
 {
-    return !banChepCongTac().empty();
+    return !store_.trangThai().banChep().empty();
 }
 
 void WorksheetCommands::tachDauMuc(const QString& dongId)

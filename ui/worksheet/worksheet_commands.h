@@ -69,7 +69,7 @@ public:
     void chepCongTac(const QString& dongId);
     void catCongTac(const QString& dongId);
     void danCongTac(const QString& dongId, const QString& cot);
-    static bool coCongTacChep();
+    bool coCongTacChep() const;
 
     // "Tách đầu mục thành hạng mục mới".
     void tachDauMuc(const QString& dongId);

@@ -128,7 +128,7 @@ void levelSection(QMenu& menu, const json::Array& rows, const ViTriMenu& viTri,
 
 void pasteTask(QMenu& menu, const ViTriMenu& viTri, WorksheetCommands& commands)
 {
-    const bool copied = WorksheetCommands::coCongTacChep();
+    const bool copied = commands.coCongTacChep();
     them(menu, QStringLiteral("Dán công tác"), QStringLiteral("Ctrl+Shift+V"),
          copied ? QString() : QStringLiteral("Chưa sao chép công tác nào"), !copied,
          [&commands, row = qt(viTri.dongId), cot = qt(viTri.cot)] {

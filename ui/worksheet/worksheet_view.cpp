@@ -28,24 +28,12 @@ QString fromText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The display options outlive the screen: the window makes a new one each time the worksheet is
-// chosen again, and the estimator expects the lines and the panel as he left them.
-struct DisplayOptions {
-    bool anDienGiai = false;
-    bool hienDinhMuc = true;
-};
-
-DisplayOptions& displayOptions()
-{
-    static DisplayOptions options;
-    return options;
-}
-
 }  // namespace
 
 WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
     : SheetView(parent), store_(store), columns_(docTrangThaiCot()),
-      anDienGiai_(displayOptions().anDienGiai), hienDinhMuc_(displayOptions().hienDinhMuc)
+      anDienGiai_(store.trangThai().xem().anDienGiai),
+      hienDinhMuc_(store.trangThai().xem().hienDinhMuc)
 {
     setObjectName(QStringLiteral("bangCongTrinh"));
     model_ = new WorksheetModel(this);
@@ -248,14 +236,14 @@ void WorksheetView::datTrangThaiCot(sheets::TrangThaiCot state)
 void WorksheetView::datAnDienGiai(bool an)
 {
     anDienGiai_ = an;
-    displayOptions().anDienGiai = an;
+    store_.trangThai().xem().anDienGiai = an;
     refresh();
 }
 
 void WorksheetView::datHienDinhMuc(bool hien)
 {
     hienDinhMuc_ = hien;
-    displayOptions().hienDinhMuc = hien;
+    store_.trangThai().xem().hienDinhMuc = hien;
     status_->hien(0, anDienGiai_, model_->ketQua(), hienDinhMuc_);
     refresh();
 }
