@@ -24,22 +24,15 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # the shared module is not compiled beside the sources
+from e2e_support import Failure, stop  # noqa: E402
+from e2e_support import wait_for as wait_until  # noqa: E402
+
 WAIT = 30.0
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, check, timeout=WAIT, every=0.1):
-    end = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < end:
-        last = check()
-        if last:
-            return last
-        time.sleep(every)
-    raise Failure(f"timed out waiting for {what} (last: {last!r})")
+def wait_for(what, check, timeout=WAIT):
+    return wait_until(what, check, timeout)
 
 
 def estimate(name):
@@ -137,13 +130,7 @@ def main():
         return 1
     finally:
         for process in running:
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(timeout=5)
+            stop(process)
         shutil.rmtree(top, ignore_errors=True)
 
 

@@ -23,40 +23,20 @@ VELOR_TEST_PICTURES when that is set.
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # the shared module is not compiled beside the sources
+from e2e_support import Failure, stop  # noqa: E402
+from e2e_support import wait_for as wait_until  # noqa: E402
+
 WAIT = 20.0  # seconds for anything to appear
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, check, timeout=WAIT, every=0.2):
-    """Calls check() until it gives something true; fails with `what` after the timeout."""
-    end = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < end:
-        last = check()
-        if last:
-            return last
-        time.sleep(every)
-    raise Failure(f"timed out waiting for {what} (last: {last!r})")
-
-
-def stop(process):
-    if process is None or process.poll() is not None:
-        return
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait(timeout=5)
+def wait_for(what, check, timeout=WAIT):
+    return wait_until(what, check, timeout, every=0.2)
 
 
 class Session:

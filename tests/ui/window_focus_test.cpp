@@ -24,22 +24,13 @@
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_model.h"
 #include "ui/worksheet/worksheet_view.h"
+#include "worksheet_screen.h"
 
 using namespace velor;
 using test::FakeHost;
 using test::press;
 
 namespace {
-
-constexpr const char* kNorms = R"json({
-  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
-  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
-  "vatTu": {"XM": ["VL", "Xi măng PCB30", "kg"], "NC1": ["NC", "Nhân công 3,5/7", "công"]},
-  "ma": [
-    ["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"]], 1],
-    ["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]
-  ]
-})json";
 
 // A heading, a task measured by two lines (deleting it asks), a second task, the subtotal.
 constexpr const char* kDocument = R"json({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A",
@@ -62,7 +53,7 @@ struct Window {
         services.host = &host;
         services.data = [](const QString& path) -> std::optional<QByteArray> {
             if (path == QLatin1String(ui::kNormsFile)) {
-                return QByteArray(kNorms);
+                return QByteArray(test::kNorms);
             }
             return std::nullopt;
         };
