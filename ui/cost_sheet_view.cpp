@@ -1,5 +1,6 @@
 #include "ui/cost_sheet_view.h"
 
+#include "ui/chon_chi_phi_dialog.h"
 #include "ui/tra_ty_le_dialog.h"
 
 #include <stdexcept>
@@ -10,11 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/costs/tong_muc.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/overlays.h"
 #include "sheets/sheet_registry.h"
 #include "sheets/thdt_hang_muc.h"
+#include "sheets/tmdt.h"
 #include "ui/document_store.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
@@ -130,6 +133,13 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&)
         open.chay = [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); };
         entries.push_back(std::move(open));
     }
+    if (sheetId_ == sheets::kSheetTmdt) {
+        MucMenu choose;
+        choose.nhan = QStringLiteral("Chọn chi phí");
+        choose.goiY = QStringLiteral("Bật, tắt các khoản chi phí của bảng");
+        choose.chay = [this] { moChonChiPhi(window(), store_); };
+        entries.push_back(std::move(choose));
+    }
     if (opensRateLookup(sheetId_)) {
         MucMenu lookup;
         lookup.nhan = QString::fromUtf8(kTraTyLe);
@@ -187,6 +197,15 @@ QWidget* CostSheetView::notesBar()
     note_->setObjectName(QStringLiteral("ghiChuSheet"));
     note_->setWordWrap(true);
     notesRow_->addWidget(note_, 1);
+    if (sheetId_ == sheets::kSheetTmdt) {
+        // The choice of costs is a dialog of its own; its count follows the document.
+        chonChiPhi_ = new QPushButton(bar);
+        chonChiPhi_->setObjectName(QStringLiteral("chonChiPhi"));
+        chonChiPhi_->setToolTip(QStringLiteral("Bật, tắt các khoản chi phí của bảng"));
+        connect(chonChiPhi_, &QPushButton::clicked, this,
+                [this] { moChonChiPhi(window(), store_); });
+        notesRow_->insertWidget(0, chonChiPhi_);
+    }
     if (const sheets::SheetDangKy* target = goesTo()) {
         auto* open = new QPushButton(QString::fromUtf8(target->tieuDe), bar);
         open->setObjectName(QStringLiteral("diToiBang"));
@@ -216,7 +235,7 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
     }
     commandButtons_.clear();
     if (entry_.lenhMenu != nullptr) {
-        int at = 0;
+        int at = chonChiPhi_ != nullptr ? 1 : 0;
         for (sheets::LenhSheet& command : entry_.lenhMenu(duAn)) {
             auto* button = new QPushButton(fromText(command.nhan), note_->parentWidget());
             button->setToolTip(fromText(command.goiY));
@@ -229,6 +248,11 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
             button->show();
             commandButtons_.push_back(button);
         }
+    }
+    if (chonChiPhi_ != nullptr) {
+        chonChiPhi_->setText(QStringLiteral("Chọn chi phí (") +
+                             QString::number(chiPhiDaChon(duAn.get("tmdt")).size()) +
+                             QStringLiteral(")"));
     }
     note_->setText(fromText(entry_.ghiChu(duAn)));
 }

@@ -33,6 +33,8 @@ public:
     LuoiTrang* luoi() const { return luoi_; }
     // The option bar's "Tra hệ số % theo TT36" ("thdt-hang-muc" only, else null).
     QPushButton* nutTraTyLe() const { return traTyLe_; }
+    // The investment total's "Chọn chi phí (n)", or null on another sheet.
+    QPushButton* nutChonChiPhi() const { return chonChiPhi_; }
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
     // The sheet's own entries of the view's context menus.
@@ -59,6 +61,7 @@ private:
     LuoiTrang* luoi_ = nullptr;
     QLabel* noItem_ = nullptr;
     QPushButton* traTyLe_ = nullptr;
+    QPushButton* chonChiPhi_ = nullptr;
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     std::vector<QPushButton*> commandButtons_;

@@ -3,6 +3,7 @@
 // the document in one undo step each, and the sheets follow.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/window_input.h"
 #include "ui/app_setup.h"
+#include "ui/chon_chi_phi_dialog.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/local_storage.h"
 #include "ui/main_window.h"
@@ -232,6 +234,89 @@ private slots:
         }
         window_->selectSheet(QStringLiteral("hang-muc-chung"));
         QVERIFY(buttonOf("Tổng mức đầu tư") == nullptr);
+    }
+
+    void theInvestmentTotalChoosesItsCostsThroughTheAlert()
+    {
+        window_->selectSheet(QStringLiteral("tmdt"));
+        QVERIFY(view() != nullptr);
+        QVERIFY(cellWithKey(luoi()->moHinh(), "tm.tong.sau"));
+        QPushButton* choose = view()->nutChonChiPhi();
+        QVERIFY(choose != nullptr);
+        QCOMPARE(choose->text(), QStringLiteral("Chọn chi phí (3)"));
+        const json::Value before = window_->session().store().hienTai();
+        QTest::mouseClick(choose, Qt::LeftButton);
+        auto* dialog = window_->findChild<ui::ChonChiPhiDialog*>();
+        QVERIFY(dialog != nullptr);
+        auto* study = dialog->findChild<QCheckBox*>(QStringLiteral("bc-kha-thi"));
+        QVERIFY(study != nullptr && !study->isChecked());
+        QTest::mouseClick(study, Qt::LeftButton, {}, QPoint(4, study->height() / 2));
+        QVERIFY(study->isChecked());
+        const auto pressOk = [dialog] {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Đồng ý")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+            QFAIL("no Đồng ý");
+        };
+        // A feasibility study with an economic-technical report: the alert asks first, and going
+        // back stores nothing.
+        pressOk();
+        QVERIFY(dialog->canhBao() != nullptr);
+        QPushButton* back = nullptr;
+        QPushButton* keep = nullptr;
+        for (QPushButton* button : dialog->canhBao()->findChildren<QPushButton*>()) {
+            back = button->text() == QStringLiteral("Quay lại sửa") ? button : back;
+            keep = button->text() == QStringLiteral("Vẫn dùng") ? button : keep;
+        }
+        QVERIFY(back != nullptr && keep != nullptr);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QTRY_VERIFY(dialog->canhBao() == nullptr);
+        QVERIFY(window_->session().store().hienTai() == before);
+        pressOk();
+        QVERIFY(dialog->canhBao() != nullptr);
+        for (QPushButton* button : dialog->canhBao()->findChildren<QPushButton*>()) {
+            keep = button->text() == QStringLiteral("Vẫn dùng") ? button : keep;
+        }
+        QTest::mouseClick(keep, Qt::LeftButton);
+        QTRY_COMPARE(json::write(window_->session().store().hienTai().get("tmdt").get("bat")),
+                     std::string(R"(["bc-kha-thi","bcktkt-2.5","tham-tra-bcktkt","giam-sat-tc"])"));
+        QTRY_COMPARE(view()->nutChonChiPhi()->text(), QStringLiteral("Chọn chi phí (4)"));
+        QVERIFY(cellWithKey(luoi()->moHinh(), "tm.bc-kha-thi.truoc"));
+        velor::test::savePicture(window_->grab(), QStringLiteral("tmdt.png"));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+    }
+
+    void typingARateIntoTheTotalIsOneUndoStep()
+    {
+        window_->selectSheet(QStringLiteral("tmdt"));
+        const json::Value before = window_->session().store().hienTai();
+        const auto input = findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.sua() == "tyLe:giam-sat-tc";
+        });
+        QVERIFY(input);
+        luoi()->bang()->setFocus();
+        luoi()->chonO(input->row, input->column);
+        QWindow* window = test::windowOf(luoi());
+        test::typeInto(window, QStringLiteral("2,5"));
+        test::press(window, Qt::Key_Return);
+        QTRY_COMPARE(window_->session()
+                         .store()
+                         .hienTai()
+                         .get("tmdt")
+                         .get("tyLe")
+                         .get("giam-sat-tc")
+                         .stringOr(),
+                     std::string_view("2,5"));
+        const auto rate = cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.tyLe");
+        QVERIFY(rate);
+        QCOMPARE(QString::fromStdString(luoi()->moHinh().o(rate->row, rate->column).gt),
+                 QStringLiteral("2,5"));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
     }
 
 private:
