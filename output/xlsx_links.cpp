@@ -28,6 +28,7 @@ constexpr std::string_view kDieuKien = "điều kiện không dùng được";
 constexpr std::string_view kKhacSheet = "vùng ô khác sheet";
 constexpr std::size_t kDaiCongThuc = 8000;
 constexpr int kSauToiDa = 64;  // named formulas inside named formulas
+constexpr int kSoLeGoTay = 4;  // decimals a typed quantity or price is kept to
 
 std::string withoutZeroWidth(std::string_view text)
 {
@@ -344,8 +345,9 @@ public:
     {
         if (const auto named = namedDecimals_.find(std::string(inner));
             named != namedDecimals_.end()) {
-            return named->second ? std::optional(ReferenceDigits{*named->second, false})
-                                 : std::nullopt;
+            return named->second
+                       ? std::optional(ReferenceDigits{*named->second, false, std::nullopt})
+                       : std::nullopt;
         }
         const std::optional<ThamChieu> reference = sheets::docThamChieu(inner);
         if (!reference || reference->loai == LoaiThamChieu::SumIf) {
@@ -353,7 +355,8 @@ public:
         }
         if (reference->loai == LoaiThamChieu::Tong) {
             const std::optional<int> decimals = widest(owner_.index_.tatCa(reference->khoa));
-            return decimals ? std::optional(ReferenceDigits{*decimals, false}) : std::nullopt;
+            return decimals ? std::optional(ReferenceDigits{*decimals, false, std::nullopt})
+                            : std::nullopt;
         }
         const std::optional<ViTriO> at = owner_.index_.o(*reference, scope_);
         return at ? owner_.digits(*at) : std::nullopt;
@@ -528,7 +531,7 @@ std::optional<ReferenceDigits> GiaiLienKet::digits(const ViTriO& at) const
 {
     const sheets::O& target = cell(at);
     GiaTri value;
-    bool held = true;
+    const State* formula = nullptr;
     if (target.ct.empty()) {
         value = giaTriHien(target);
     } else {
@@ -537,20 +540,22 @@ std::optional<ReferenceDigits> GiaiLienKet::digits(const ViTriO& at) const
             return std::nullopt;
         }
         value = found->second.value;
-        held = !found->second.formula;
+        formula = found->second.formula ? &found->second : nullptr;
     }
-    switch (value.loai) {
-    case GiaTri::Loai::Khong:
-        return ReferenceDigits{0, true};
-    case GiaTri::Loai::So:
-        if (const std::optional<int> decimals = spreadsheetDecimals(value.so)) {
-            return ReferenceDigits{*decimals, held};
-        }
+    if (value.loai == GiaTri::Loai::Chu) {
         return std::nullopt;
-    case GiaTri::Loai::Chu:
-        break;
     }
-    return std::nullopt;
+    const Decimal number = value.loai == GiaTri::Loai::So ? value.so : Decimal();
+    const std::optional<int> now = spreadsheetDecimals(number);
+    if (!now) {
+        return std::nullopt;
+    }
+    if (formula != nullptr) {
+        // A formula keeps to its own rounding when the user changes its inputs.
+        return ReferenceDigits{std::max<int>(*now, formula->soLe), false, number};
+    }
+    // A value the user may retype in the workbook: a quantity carries 4 decimals.
+    return ReferenceDigits{std::max(*now, kSoLeGoTay), true, number};
 }
 
 std::optional<GiaTri> GiaiLienKet::resolve(const ViTriO& at)
@@ -603,9 +608,10 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
         }
         if (result && matches(*result, shown, target)) {
             const Writer writer(*this, at.sheet, scope, 0);
-            std::optional<std::string> excel = toSpreadsheetFormula(alternative.formula, writer);
-            if (excel.has_value() && excel->size() <= kDaiCongThuc) {
-                chosen = CongThucO{*std::move(excel), std::move(*result)};
+            std::optional<SpreadsheetFormula> excel =
+                translateToSpreadsheet(alternative.formula, writer);
+            if (excel.has_value() && excel->text.size() <= kDaiCongThuc) {
+                chosen = CongThucO{std::move(excel->text), std::move(*result), excel->decimals};
                 break;
             }
             // A formula the spreadsheet cannot be given is a failure like any other.
@@ -628,6 +634,9 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
     if (chosen) {
         state.value = chosen->giaTri;
         state.formula = true;
+        if (chosen->soLe && *chosen->soLe >= 0 && *chosen->soLe <= 15) {
+            state.soLe = static_cast<std::int8_t>(*chosen->soLe);
+        }
         if (!written_[at.sheet]) {
             formulas_.emplace(found->first, *std::move(chosen));
         }

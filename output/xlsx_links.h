@@ -41,6 +41,7 @@ struct SheetLienKet {
 struct CongThucO {
     std::string excel;  // without "="
     GiaTri giaTri;
+    std::optional<int> soLe;  // the most decimals its value can have, whatever the inputs
 };
 
 class GiaiLienKet {
@@ -66,7 +67,8 @@ private:
     struct State {
         GiaTri value;
         bool busy = true;
-        bool formula = false;  // written as a formula
+        bool formula = false;   // written as a formula
+        std::int8_t soLe = -1;  // the most decimals the formula's value can have; -1 unknown
     };
 
     static std::uint64_t key(std::size_t sheet, std::size_t row, std::size_t column);

@@ -21,8 +21,9 @@ enum class Kind : unsigned char { Number, Logical };
 // A sub-formula as written: its kind and what is known of its exact value.
 struct Operand {
     Kind kind = Kind::Number;
-    std::optional<int> decimals;  // the most decimals its exact value can have
-    bool held = false;            // a literal or a cell's own value, not computed
+    std::optional<int> decimals;   // the most decimals its exact value can have
+    bool held = false;             // a literal or a cell's own value, not computed
+    std::optional<Decimal> exact;  // its value now, when known
 };
 
 struct Argument {
@@ -171,7 +172,7 @@ bool Translator::comparison(Operand& value)
         if (!sum(right) || right.kind == Kind::Logical) {
             return false;
         }
-        value = Operand{Kind::Logical, 0, true};
+        value = Operand{Kind::Logical, 0, true, std::nullopt};
     }
     --depth_;
     return true;
@@ -183,12 +184,17 @@ bool Translator::sum(Operand& value)
         return false;
     }
     while (peekSign(Sign::Plus) || peekSign(Sign::Minus)) {
+        const bool minus = peekSign(Sign::Minus);
         writeSign();
         Operand right;
         if (!product(right)) {
             return false;
         }
-        value = Operand{Kind::Number, maxOf(value.decimals, right.decimals), false};
+        std::optional<Decimal> exact;
+        if (value.exact && right.exact) {
+            exact = minus ? *value.exact - *right.exact : *value.exact + *right.exact;
+        }
+        value = Operand{Kind::Number, maxOf(value.decimals, right.decimals), false, exact};
     }
     return true;
 }
@@ -208,12 +214,19 @@ bool Translator::product(Operand& value)
             return false;
         }
         std::optional<int> decimals;
+        std::optional<Decimal> exact;
         if (!divide) {
             decimals = sumOf(value.decimals, right.decimals);
+            if (value.exact && right.exact) {
+                exact = *value.exact * *right.exact;
+            }
         } else if (const Decimal* divisor = literal(begin, pos_)) {
             decimals = quotientDecimals(value.decimals, *divisor);
         }
-        value = Operand{Kind::Number, decimals, false};
+        if (divide && value.exact && right.exact && !right.exact->isZero()) {
+            exact = *value.exact / *right.exact;
+        }
+        value = Operand{Kind::Number, decimals, false, exact};
     }
     return true;
 }
@@ -245,7 +258,7 @@ bool Translator::power(Operand& value, bool& raised)
         times && *times >= 0 && *times <= kMostDecimals && value.decimals) {
         decimals = bounded(*value.decimals * static_cast<int>(*times));
     }
-    value = Operand{Kind::Number, decimals, false};
+    value = Operand{Kind::Number, decimals, false, std::nullopt};
     return true;
 }
 
@@ -260,6 +273,9 @@ bool Translator::signedOperand(Operand& value)
         --depth_;
         if (negate) {
             value.kind = Kind::Number;
+            if (value.exact) {
+                value.exact = -*value.exact;
+            }
         }
         return true;
     }
@@ -268,7 +284,9 @@ bool Translator::signedOperand(Operand& value)
     }
     while (peekSign(Sign::Percent)) {
         writeSign();
-        value = Operand{Kind::Number, sumOf(value.decimals, 2), false};
+        const std::optional<Decimal> exact =
+            value.exact ? std::optional(*value.exact / Decimal(100)) : std::nullopt;
+        value = Operand{Kind::Number, sumOf(value.decimals, 2), false, exact};
     }
     return true;
 }
@@ -282,6 +300,7 @@ bool Translator::primary(Operand& value)
         out_ += token.value.toPlainString();
         value.decimals = spreadsheetDecimals(token.value);
         value.held = true;
+        value.exact = token.value;
         ++pos_;
         return true;
     case TokenKind::Reference: {
@@ -293,6 +312,7 @@ bool Translator::primary(Operand& value)
         if (const std::optional<ReferenceDigits> digits = writer_.digits(token.text)) {
             value.decimals = bounded(digits->decimals);
             value.held = digits->held;
+            value.exact = digits->value;
         }
         ++pos_;
         return true;
@@ -376,12 +396,21 @@ bool Translator::call(Function function, Operand& value)
         }
         value.decimals = static_cast<int>(std::clamp<std::int64_t>(places, 0, kMostDecimals));
         value.held = true;
+        if (arguments[0].value.exact) {
+            const Rounding mode = function == Function::Round     ? Rounding::HalfUp
+                                  : function == Function::RoundUp ? Rounding::Up
+                                                                  : Rounding::Down;
+            value.exact = arguments[0].value.exact->roundPlaces(places, mode);
+        }
         break;
     }
     case Function::Int:
         roundFirst(arguments[0], 0);
         value.decimals = 0;
         value.held = true;
+        if (arguments[0].value.exact) {
+            value.exact = arguments[0].value.exact->roundPlaces(0, Rounding::Floor);
+        }
         break;
     case Function::Ceiling:
     case Function::Floor:
@@ -437,10 +466,26 @@ bool Translator::call(Function function, Operand& value)
 void Translator::roundFirst(const Argument& argument, std::int64_t places)
 {
     const Operand& value = argument.value;
-    if (value.held || !value.decimals || *value.decimals <= places) {
+    if (value.held || !value.decimals) {
         return;
     }
-    out_.insert(argument.textEnd, "," + std::to_string(*value.decimals) + ")");
+    int decimals = *value.decimals;
+    if (value.exact && !value.exact->isZero()) {
+        // A binary number carries 15 significant digits; decimals past them round nothing.
+        const std::int64_t whole =
+            static_cast<std::int64_t>(value.exact->coefficientDigits().size()) +
+            value.exact->exponent();
+        const std::int64_t room = kMostDecimals - std::max<std::int64_t>(whole, 0);
+        const std::optional<int> now = spreadsheetDecimals(*value.exact);
+        if (!now || *now > room) {
+            return;  // more digits than a spreadsheet number holds: nothing exact to meet
+        }
+        decimals = static_cast<int>(std::min<std::int64_t>(decimals, room));
+    }
+    if (decimals <= places) {
+        return;
+    }
+    out_.insert(argument.textEnd, "," + std::to_string(decimals) + ")");
     out_.insert(argument.textBegin, "ROUND(");
 }
 

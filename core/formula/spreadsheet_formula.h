@@ -8,11 +8,13 @@
 
 namespace velor {
 
-// What the spreadsheet holds behind a reference: how many decimals its exact value can have, and
-// whether the cell holds that value itself (its nearest binary number) rather than computing it.
+// What the spreadsheet holds behind a reference: how many decimals its exact value can have (also
+// once the user edits the workbook), whether the cell holds that value itself (its nearest binary
+// number) rather than computing it, and the exact value it has now.
 struct ReferenceDigits {
     int decimals = 0;
     bool held = false;
+    std::optional<Decimal> value;
 };
 
 // The decimals of a value that has at most 15 significant digits, the most a spreadsheet's
@@ -48,8 +50,10 @@ struct SpreadsheetFormula {
 // cannot be read or when the spreadsheet would compute something else from the translated text.
 // A spreadsheet multiplies in binary, so 2,3 x 173 855 = 399 866,5 comes out as
 // 399 866,49999999994 and rounds down: every computed value that feeds a rounding, and whose
-// decimals are known, is first rounded to those decimals (ROUND(ROUND(A1*B1,5),0)), which gives
-// back the exact value wherever it has at most 15 significant digits.
+// decimals are known, is first rounded to those decimals (ROUND(ROUND(A1*B1,8),0)), which gives
+// back the exact value wherever it has at most 15 significant digits. Where the value is known,
+// the inner decimals stop where 15 significant digits end, so that the inner rounding still
+// works on a large amount.
 std::optional<std::string> toSpreadsheetFormula(std::string_view text,
                                                 const ReferenceWriter& writer);
 std::optional<SpreadsheetFormula> translateToSpreadsheet(std::string_view text,

@@ -99,8 +99,9 @@ TEST(ToSpreadsheetFormula, Translations)
     }
 }
 
-// "a" holds 1,2345 (A1), "b" 173 855 (B2), "c" is computed with 2 decimals (C3), "d" holds a
-// value of more than 15 digits (D4); the range a:b has up to 4 decimals.
+// "a" holds 1,2345 (A1), "b" 173 855 (B2), "c" is computed, 3,25 with up to 2 decimals (C3), "d"
+// holds a value of more than 15 digits (D4), "e" holds 12 345 678,9 and may get 4 decimals (E5);
+// the range a:b has up to 4 decimals.
 class DigitsWriter final : public ReferenceWriter {
 public:
     std::optional<std::string> cell(std::string_view reference) const override
@@ -127,10 +128,11 @@ public:
 
 private:
     std::map<std::string, std::pair<std::string, std::optional<ReferenceDigits>>> cells_{
-        {"a", {"A1", ReferenceDigits{4, true}}},
-        {"b", {"B2", ReferenceDigits{0, true}}},
-        {"c", {"C3", ReferenceDigits{2, false}}},
-        {"d", {"D4", std::nullopt}}};
+        {"a", {"A1", ReferenceDigits{4, true, test::dec("1.2345")}}},
+        {"b", {"B2", ReferenceDigits{0, true, Decimal(173855)}}},
+        {"c", {"C3", ReferenceDigits{2, false, test::dec("3.25")}}},
+        {"d", {"D4", std::nullopt}},
+        {"e", {"E5", ReferenceDigits{4, true, test::dec("12345678.9")}}}};
 };
 
 // A spreadsheet's binary product 2,3 x 173 855 falls just below 399 866,5: every computed value
@@ -161,7 +163,11 @@ TEST(ToSpreadsheetFormula, ComputedValuesFeedingARoundingAreRoundedToTheirDecima
         {"CEILING({a}*{b};0,5)", "CEILING(ROUND(A1*B2,4),0.5)"},
         {"ROUND(IF({a}>1;{a}*{b};0);0)", "ROUND(ROUND(IF(A1>1,A1*B2,0),4),0)"},
         {"ROUND(1234567890,12345*3;0)", "ROUND(ROUND(1234567890.12345*3,5),0)"},
+        // a large amount: the inner decimals stop at 15 significant digits (2 146 358 734 609,5)
+        {"ROUND({e}*{b};0)", "ROUND(ROUND(E5*B2,2),0)"},
+        {"ROUND({e}*{a};0)", "ROUND(ROUND(E5*A1,7),0)"},
         // no exact decimals to round to: a quotient by a cell, more than 15 digits, unknowns
+        {"ROUND({e}*{e};0)", "ROUND(E5*E5,0)"},
         {"ROUND({a}/{b};0)", "ROUND(A1/B2,0)"},
         {"ROUND({a}/3;0)", "ROUND(A1/3,0)"},
         {"ROUND({a}^4;0)", "ROUND(A1^4,0)"},

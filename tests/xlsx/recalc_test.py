@@ -275,6 +275,51 @@ def exact_formulas(label, linked, recalculated):
     return checked
 
 
+def retyped_quantities(linked, path):
+    """The awkward products' workbook with each quantity retyped, as a user would, to a 4-decimal
+    value whose product with its price lies just below a half (x,45 to x,5). Returns
+    {address: exact amount} of the amount cells, worked out here with Python's decimals."""
+    awkward = "Công trình - Tích khó tròn"
+    part = dict(sheets_of(linked))[awkward]
+    values = cells(linked)[awkward][0]
+    with zipfile.ZipFile(linked) as z:
+        parts = {name: z.read(name) for name in z.namelist()}
+    xml = parts[part].decode()
+    expected = {}
+    for address, (formula, _, _) in values.items():
+        found = re.fullmatch(r"ROUND\(ROUND\(L(\d+)\*([MNO])\1,\d+\),0\)", formula or "")
+        if not found:
+            continue
+        row = found[1]
+        quantity = decimal.Decimal(values[f"L{row}"][1])
+        price = decimal.Decimal(values[f"{found[2]}{row}"][1])
+        for step in range(1, 20000):
+            retyped = (quantity + decimal.Decimal(step).scaleb(-4)).quantize(
+                decimal.Decimal("0.0001"))
+            fraction = abs(retyped * price) % 1
+            if decimal.Decimal("0.45") <= fraction < decimal.Decimal("0.5"):
+                break
+        else:
+            continue
+        if found[2] == "M":
+            xml = re.sub(rf'(<c r="L{row}"[^>]*><v>)[^<]*(</v>)', rf"\g<1>{retyped}\g<2>", xml)
+        expected[address] = (row, found[2])
+    # One quantity per row serves its three amounts.
+    chosen = {}
+    for row in {r for r, _ in expected.values()}:
+        chosen[row] = decimal.Decimal(re.search(rf'<c r="L{row}"[^>]*><v>([^<]*)</v>', xml)[1])
+    amounts = {}
+    for address, (row, column) in expected.items():
+        price = decimal.Decimal(values[f"{column}{row}"][1])
+        amounts[address] = (chosen[row] * price).quantize(decimal.Decimal(1),
+                                                          rounding=decimal.ROUND_HALF_UP)
+    parts[part] = xml.encode()
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, data in parts.items():
+            z.writestr(name, data)
+    return amounts
+
+
 def cost_sheets(label, linked, plain, priced):
     """Every work item's sheets, in export order, the links between them and, when the estimate
     is priced, the summary's amounts."""
@@ -447,10 +492,21 @@ def main():
         with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
             f.write(PROFILE_XCU)
         out = os.path.join(work, "recalculated")
+        retyped = os.path.join(work, "go-lai.xlsx")
+        retyped_amounts = retyped_quantities(dict((l, p) for l, p, _ in linked_paths)["du"],
+                                             retyped)
         subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
                         "--convert-to", "xlsx", "--outdir", out] +
-                       [path for _, path, _ in linked_paths],
+                       [path for _, path, _ in linked_paths] + [retyped],
                        capture_output=True, text=True, timeout=300)
+        # Quantities retyped in the workbook with 4 decimals still give exact amounts.
+        check(len(retyped_amounts) >= 3 * 8, f"retyped: only {len(retyped_amounts)} amounts")
+        got = cells(os.path.join(out, "go-lai.xlsx"))["Công trình - Tích khó tròn"][0]
+        for address, amount in sorted(retyped_amounts.items()):
+            value = got.get(address, (None, None, None))[1]
+            check(value is not None and decimal.Decimal(value) == amount,
+                  f"retyped {address} ={got.get(address, (None,))[0]}: LibreOffice {value}, "
+                  f"exact {amount}")
         prints_like_the_pdf(program, soffice, profile, work)
         for label, linked, plain in linked_paths:
             recalculated = os.path.join(out, os.path.basename(linked))

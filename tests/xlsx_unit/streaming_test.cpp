@@ -137,8 +137,9 @@ TEST(StreamedBook, LaterSheetsStillSeeFormulasOfWrittenSheets)
     const auto before_ = test::partsByName(xuatExcel(before, CachXuat::LienKet).tep);
     const std::string later = formulaOf(after_.at("xl/worksheets/sheet2.xml"));
     const std::string earlier = formulaOf(before_.at("xl/worksheets/sheet1.xml"));
-    // The source cell computes its value, so the rounding is fed its exact decimals first.
-    EXPECT_EQ(later, "<f>ROUND(ROUND('Nguồn'!B1,2),1)");
+    // The source cell computes its value, so the rounding is fed its exact decimals first: those
+    // of a typed 1,35 retyped with up to 4 decimals, times 3.
+    EXPECT_EQ(later, "<f>ROUND(ROUND('Nguồn'!B1,4),1)");
     EXPECT_EQ(later, earlier);
 }
 
