@@ -10,6 +10,8 @@ namespace velor::host {
 inline constexpr const char* kOrganisation = "Velor";
 inline constexpr const char* kApplication = "velor-pro";
 inline constexpr const char* kWindowTitle = "Velor Pro";
+// The name of the menu entry, the icon and the AppStream description (desktop/).
+inline constexpr const char* kDesktopId = "vn.velor.VelorPro";
 
 // Gives the running application its names; call once, right after the application object exists.
 void applyIdentity();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QTranslator>
 
 #include "host/app_identity.h"
@@ -23,6 +24,10 @@ void prepareApplication(QApplication& app)
 {
     host::applyIdentity();
     QApplication::setApplicationDisplayName(QString::fromLatin1(host::kWindowTitle));
+    // The installed menu entry and icon (desktop/), so that the desktop groups the window under
+    // them.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(host::kDesktopId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(host::kDesktopId)));
     WheelGuard::install(app);
     // Qt's own dialogs and menus (file dialog, message boxes, text box menus) speak Vietnamese
     // too; Qt ships no Vietnamese, the program carries its own.
