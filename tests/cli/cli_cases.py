@@ -275,6 +275,29 @@ class CostCommands(unittest.TestCase):
         finally:
             os.unlink(path)
 
+    def test_investment_total(self):
+        # Equipment 2.000.000.000 pre-tax without VAT, no work item: management 3,446 % of 2 bn
+        # = 68.920.000 (+ 8 % VAT 5.513.600); the appraisal fee 0,019 % of the previous pass's
+        # total, raised to its minimum 500.000 and untaxed.
+        code, out, err = self.run_file({
+            "thietBi": {"khoan": {"6": {"truoc": "2.000.000.000", "thue": "0"}}},
+            "tmdt": {"bat": ["tham-dinh-da", "khong-co"]}}, "tmdt")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        lines = {line["stt"]: line for line in result["dong"]}
+        self.assertEqual([l["stt"] for l in result["dong"]], ["1", "1.1", "1.2", "2", "3", "4", "4.1"])
+        self.assertEqual(lines["3"]["truoc"], "68920000")
+        self.assertEqual(lines["3"]["sau"], "74433600")
+        self.assertEqual(lines["4.1"]["ma"], "tham-dinh-da")
+        self.assertEqual((lines["4.1"]["truoc"], lines["4.1"]["thue"], lines["4.1"]["sau"]),
+                         ("500000", "0", "500000"))
+        self.assertEqual(result["sau"], "2074933600")
+        self.assertEqual(result["lamTron"], "2074934000")
+        self.assertEqual(result["soLan"], 2)
+        code, _, err = run("tmdt", "--la")
+        self.assertEqual(code, 1)
+        self.assertIn("Cách dùng: velor tmdt", err)
+
     def test_equipment(self):
         code, out, err = self.run_file({"thietBi": {
             "dong": [{"id": "a", "khoan": 1, "ten": "Máy bơm", "soLuong": "3", "donGia": "1.000.001"}],
