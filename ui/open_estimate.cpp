@@ -1,6 +1,8 @@
 #include "ui/open_estimate.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 
 #include "core/document/estimate_file.h"
@@ -12,9 +14,20 @@ namespace velor::ui {
 QFuture<OpenedEstimate> openEstimate(const QString& path, TraMa traMa)
 {
     return host::runOn(*QThreadPool::globalInstance(), [path, traMa = std::move(traMa)] {
+        // A name from the command line or a file manager may name nothing, or a folder.
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            return OpenedEstimate{std::nullopt, QStringLiteral("Không tìm thấy file ") +
+                                                    QDir::toNativeSeparators(path)};
+        }
+        if (info.isDir()) {
+            return OpenedEstimate{std::nullopt, QDir::toNativeSeparators(path) +
+                                                    QStringLiteral(" là thư mục, không phải file")};
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            return OpenedEstimate{std::nullopt, file.errorString()};
+            return OpenedEstimate{std::nullopt,
+                                  QStringLiteral("Không đọc được file: ") + file.errorString()};
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {

@@ -190,6 +190,7 @@ private slots:
     void openingAFile_data();
     void openingAFile();
     void aFileOpenedAtStartOutlivesTheSavedCopy();
+    void openingWhatIsNoFile();
     void openingAnEstimateWhoseTextsReferToThemselves();
     void savingAFileOffersTheProjectName();
     void addedWorkItemIsSelected();
@@ -822,6 +823,40 @@ void WindowTest::openingAnEstimateWhoseTextsReferToThemselves()
         return false;
     };
     QTRY_VERIFY(warning());
+}
+
+// A name given on the command line may name nothing, or a folder: the message says so in
+// Vietnamese and the document stays.
+void WindowTest::openingWhatIsNoFile()
+{
+    FakeHost host;
+    auto window = makeWindow(host, smallData());
+    QVERIFY(showAndActivate(*window));
+    QVERIFY(waitSettled(*window));
+    window->session().store().doi([](const json::Value& duAn) {
+        return json::setIn(duAn, {"ten"}, json::Value("Đang sửa"));
+    });
+    const QDir folder(folders_.path());
+    const QString missing = folder.filePath(QStringLiteral("khong-co.dutoan.json"));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {missing, QStringLiteral("Không tìm thấy file ") + QDir::toNativeSeparators(missing)},
+        {folder.path(),
+         QDir::toNativeSeparators(folder.path()) + QStringLiteral(" là thư mục, không phải file")},
+    };
+    for (const auto& item : cases) {
+        window->openPath(item.path);
+        QTRY_VERIFY(openDialog(*window) != nullptr);
+        ui::DialogFrame* dialog = openDialog(*window);
+        QCOMPARE(labelText(dialog, "tieuDeHop"), QStringLiteral("Không mở được file"));
+        QCOMPARE(labelText(dialog, "thongDiep"), item.message);
+        dialog->close();
+        QTRY_VERIFY(openDialog(*window) == nullptr);
+        QCOMPARE(QString::fromUtf8(window->session().store().hienTai().get("ten").stringOr()),
+                 QStringLiteral("Đang sửa"));
+    }
 }
 
 void WindowTest::savingAFileOffersTheProjectName()
