@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/document/json.h"
+
 namespace velor::sheets {
 namespace {
 
@@ -38,19 +40,6 @@ constexpr std::array<CotCongTrinh, 23> kColumns = {{
     {"nguonDM", "Nguồn", "Định mức", 90, "nguon", false, false, true},
 }};
 
-std::vector<std::string> textList(const json::Value& list)
-{
-    std::vector<std::string> out;
-    if (const json::Array* items = list.asArray()) {
-        for (const json::Value& item : *items) {
-            if (item.isString()) {
-                out.emplace_back(item.stringOr());
-            }
-        }
-    }
-    return out;
-}
-
 bool contains(const std::vector<std::string>& list, std::string_view text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
@@ -76,8 +65,8 @@ const CotCongTrinh* cotCongTrinh(std::string_view id)
 TrangThaiCot trangThaiCotTuJson(const json::Value& value)
 {
     TrangThaiCot state;
-    state.an = textList(value.get("an"));
-    state.anRieng = textList(value.get("anRieng"));
+    state.an = json::stringItems(value.get("an"));
+    state.anRieng = json::stringItems(value.get("anRieng"));
     if (const json::Array* saved = value.get("cot").asArray()) {
         std::vector<CotDaLuu> columns;
         for (const json::Value& item : *saved) {

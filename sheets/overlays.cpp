@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/document/json.h"
+
 namespace velor::sheets {
 namespace {
 
@@ -33,19 +35,6 @@ std::map<int, int> sizes(const json::Object& entry)
         const std::optional<int> size = doDaiCoDinh(value);
         if (number && size) {
             out.emplace(*number - 1, *size);
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> texts(const json::Value& list)
-{
-    std::vector<std::string> out;
-    if (const json::Array* items = list.asArray()) {
-        for (const json::Value& item : *items) {
-            if (item.isString()) {
-                out.emplace_back(item.stringOr());
-            }
         }
     }
     return out;
@@ -88,8 +77,8 @@ LopPhu lopPhuCua(const json::Value& duAn, std::string_view sheetKey)
     overlays.noiDung = entryOf(duAn, "noiDungTrang", sheetKey);
     overlays.dinhDang = entryOf(duAn, "dinhDangTrang", sheetKey);
     const json::Object& merges = entryOf(duAn, "gopTrang", sheetKey);
-    overlays.gopThem = texts(merges.get("them"));
-    overlays.gopBo = texts(merges.get("bo"));
+    overlays.gopThem = json::stringItems(merges.get("them"));
+    overlays.gopBo = json::stringItems(merges.get("bo"));
     overlays.caoDong = sizes(entryOf(duAn, "caoDongTrang", sheetKey));
     overlays.rongCot = sizes(entryOf(duAn, "rongCotTrang", sheetKey));
     const json::Value& order = duAn.get("dongTrang").get(sheetKey);
