@@ -116,6 +116,8 @@ def main():
                     os.path.join(share, "mime", "packages", APP_ID + ".xml"),
                     os.path.join(share, "icons", "hicolor", "scalable", "apps", APP_ID + ".svg"),
                     os.path.join(share, "doc", "velor-pro", "copyright"),
+                    os.path.join(share, "man", "man1", "velor.1.gz"),
+                    os.path.join(share, "man", "man1", "velor-pro.1.gz"),
                     os.path.join(share, "velor-pro", "mau", "du-an-mau.dutoan.json")]
         missing = [path for path in expected if not os.path.isfile(path)]
         if missing:
