@@ -381,6 +381,11 @@ private:
         for (O* cell : {&pre, &vat, &after}) {
             cell->suaTay = l.suaTay;
         }
+        // A fee on the total has no formula: it would refer to the total it is part of.
+        if (l.khoan != nullptr && (l.khoan->coSo == "tmdt" || l.khoan->coSo == "tmdtTruoc") &&
+            f[0].empty() && l.truoc) {
+            pre.phu = cost_sheets::phuO(kLyDoGiaTri, std::nullopt, pre.sua());
+        }
         row.dat(kTruoc, std::move(pre));
         row.dat(kThue, std::move(vat));
         row.dat(kSau, std::move(after));

@@ -66,6 +66,20 @@ std::optional<json::Value> suaTmdt(const json::Value& duAn, std::string_view edi
     return neuKhac(duAn, ghiVanBanGo(next, path, text, 2));
 }
 
+bool coSoGoTay(const json::Value& duAn, std::string_view editKey)
+{
+    const std::size_t colon = editKey.find(':');
+    if (colon == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view field = editKey.substr(0, colon);
+    if (std::find(kNumberFields.begin(), kNumberFields.end(), field) == kNumberFields.end()) {
+        return false;
+    }
+    const std::string* text = duAn.get("tmdt").get(field).get(editKey.substr(colon + 1)).asString();
+    return text != nullptr && !text->empty();
+}
+
 std::vector<LuaChonO> bamTmdt(const json::Value&, std::string_view clickKey)
 {
     std::vector<LuaChonO> out;

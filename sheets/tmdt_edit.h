@@ -20,6 +20,13 @@ namespace velor::sheets {
 std::optional<json::Value> suaTmdt(const json::Value& duAn, std::string_view editKey,
                                    std::string_view typed);
 
+// Whether the record holds a typed text under a number hook ("tyLe:giam-sat-tc"): the cell then
+// offers to drop it and take the computed number again.
+bool coSoGoTay(const json::Value& duAn, std::string_view editKey);
+inline constexpr std::string_view kLenhBoSoGoTay = "Bỏ số gõ tay, về số tính";
+inline constexpr std::string_view kGoiYBoSoGoTay =
+    "Lấy lại tỷ lệ tra bảng, hệ số mặc định hoặc giá trị tính";
+
 // Click keys of the kind and level choosers; the key tags the change.
 inline constexpr std::string_view kBamLoai = "tmdt:loai";
 inline constexpr std::string_view kBamCap = "tmdt:cap";

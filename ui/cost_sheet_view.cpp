@@ -18,6 +18,7 @@
 #include "sheets/sheet_registry.h"
 #include "sheets/thdt_hang_muc.h"
 #include "sheets/tmdt.h"
+#include "sheets/tmdt_edit.h"
 #include "ui/document_store.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
@@ -113,9 +114,23 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     layout->addWidget(noItem_, 1);
 }
 
-std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu&)
+std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
 {
     std::vector<MucMenu> entries;
+    if (sheetId_ == sheets::kSheetTmdt && context.o != nullptr &&
+        sheets::coSoGoTay(store_.hienTai(), context.o->sua())) {
+        MucMenu drop;
+        drop.nhan = fromText(sheets::kLenhBoSoGoTay);
+        drop.goiY = fromText(sheets::kGoiYBoSoGoTay);
+        drop.chay = [this, hook = std::string(context.o->sua())] {
+            store_.doi(
+                [hook](const json::Value& duAn) {
+                    return sheets::suaTmdt(duAn, hook, "").value_or(duAn);
+                },
+                "tmdt:" + hook);
+        };
+        entries.push_back(std::move(drop));
+    }
     if (entry_.lenhMenu != nullptr) {
         for (sheets::LenhSheet& command : entry_.lenhMenu(store_.hienTai())) {
             MucMenu entry;

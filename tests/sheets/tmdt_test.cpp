@@ -129,6 +129,12 @@ TEST(Tmdt, KeysFormulasAndHooksOfTheLines)
     EXPECT_TRUE(keys.o("tm.giam-sat-tc.sau").suaTay);
     EXPECT_FALSE(keys.o("tm.bcktkt-2.5.sau").suaTay);
     EXPECT_EQ(keys.value("tm.lamTron"), b.total.lamTron);
+    // The fee on the total says why it is a value; the hook stays.
+    EXPECT_EQ(keys.o("tm.tham-dinh-da.truoc").phu->goiY, kLyDoGiaTri);
+    EXPECT_EQ(keys.o("tm.tham-dinh-da.truoc").sua(), "giaTri:tham-dinh-da");
+    EXPECT_TRUE(coSoGoTay(b.doc, "heSo:tham-dinh-dt"));
+    EXPECT_FALSE(coSoGoTay(b.doc, "tyLe:tham-dinh-dt"));
+    EXPECT_FALSE(coSoGoTay(b.doc, "tt:loaiThietKe"));
 }
 
 TEST(Tmdt, TypingAValueClearsTheOtherAndEmptyTextRemovesIt)

@@ -315,6 +315,24 @@ private slots:
         QVERIFY(rate);
         QCOMPARE(QString::fromStdString(luoi()->moHinh().o(rate->row, rate->column).gt),
                  QStringLiteral("2,5"));
+        // The typed cell offers to drop its number; doing so is one more step.
+        const auto typed = cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.tyLe");
+        ui::NguCanhMenu context;
+        context.o = &luoi()->moHinh().o(typed->row, typed->column);
+        std::vector<ui::MucMenu> entries = view()->menuEntries(context);
+        QVERIFY(!entries.empty());
+        QCOMPARE(entries.front().nhan, QStringLiteral("Bỏ số gõ tay, về số tính"));
+        entries.front().chay();
+        QTRY_VERIFY(window_->session().store().hienTai().get("tmdt").get("tyLe").isNull());
+        window_->undo();
+        QCOMPARE(window_->session()
+                     .store()
+                     .hienTai()
+                     .get("tmdt")
+                     .get("tyLe")
+                     .get("giam-sat-tc")
+                     .stringOr(),
+                 std::string_view("2,5"));
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
     }
