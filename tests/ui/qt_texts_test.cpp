@@ -2,8 +2,10 @@
 // file dialog, the message boxes and the text boxes' context menus show, since Qt has none.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,13 @@ private slots:
             dialog.findChild<QWidget*>(QStringLiteral("backButton"))->toolTip(),
             dialog.findChild<QWidget*>(QStringLiteral("newFolderButton"))->toolTip()};
         QCOMPARE(tips, (QStringList{QStringLiteral("Lùi"), QStringLiteral("Tạo thư mục mới")}));
+        // The type column names a folder in Vietnamese too.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Hồ sơ")));
+        auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        QVERIFY(list != nullptr);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+        const QModelIndex row = list->model()->index(0, 2, list->rootIndex());
+        QCOMPARE(row.data().toString(), QStringLiteral("Thư mục"));
         test::savePicture(dialog, saving ? QStringLiteral("hop-luu-file.png")
                                          : QStringLiteral("hop-mo-file.png"));
     }
