@@ -3,6 +3,7 @@
 #include "bench/run_benchmarks.h"
 #include "core/document/json.h"
 #include "core/prices/doc_ky_gia.h"
+#include "core/prices/khop_gia_vl.h"
 #include "core/prices/xa_phuong.h"
 #include "data/embedded.h"
 
@@ -107,6 +108,75 @@ void BM_DocKyVatLieu(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(store.files["ky/vl.json"].size());
 }
 BENCHMARK(BM_DocKyVatLieu)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Matching the project's materials against a read table: the rows of the "Lắp giá" dialog (token
+// search from the rarest token, name variants, shortened names, the sure match) for 300
+// materials, half of them named as the table names its lines. Building the table's index is
+// measured apart.
+void BM_KhopVatLieu(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    KyGia ky;
+    ky.ma = "thanh-hoa/vat-lieu/2026-07";
+    ky.maTinh = "thanh-hoa";
+    ky.loai = "vat-lieu";
+    ky.ky = "2026-07";
+    const Result<DuLieuKy> checked =
+        kiemTraKyVatLieu(ky, *json::parse(materialPeriod(lines)).value);
+    if (!checked) {
+        state.SkipWithError("the generated period did not read");
+        return;
+    }
+    const BangGiaVatLieu table(checked->duLieu);
+    static constexpr std::array<std::string_view, 6> others = {
+        "Đá dăm 4x6", "Cát san lấp", "Gạch chỉ đỏ", "Dây thép buộc", "Đinh 5cm", "Que hàn N46"};
+    std::vector<VatLieuCanGia> materials;
+    for (int k = 0; k < 300; ++k) {
+        const json::Value& line = table.line(static_cast<std::uint32_t>(k * 13 % lines));
+        if (k % 2 == 0) {
+            materials.push_back({"M" + std::to_string(k), std::string(line.get("ten").stringOr()),
+                                 std::string(line.get("donVi").stringOr())});
+        } else {
+            materials.push_back({"M" + std::to_string(k),
+                                 std::string(others[static_cast<std::size_t>(k) % others.size()]) +
+                                     " loại " + std::to_string(k % 41),
+                                 "m³"});
+        }
+    }
+    const json::Value project = json::Object{};
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<DongLapGia> rows =
+            dongLapGia(project, table, materials, "KV2", json::Value());
+        found = 0;
+        for (const DongLapGia& row : rows) {
+            found += row.soUngVien > 0 ? 1U : 0U;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    // The generated names repeat with other packings and prices, so few matches are sure.
+    state.counters["withCandidates"] = static_cast<double>(found);
+}
+BENCHMARK(BM_KhopVatLieu)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ChiMucBangGiaVatLieu(benchmark::State& state)
+{
+    KyGia ky;
+    ky.maTinh = "thanh-hoa";
+    ky.loai = "vat-lieu";
+    ky.ky = "2026-07";
+    ky.ma = "thanh-hoa/vat-lieu/2026-07";
+    const Result<DuLieuKy> checked =
+        kiemTraKyVatLieu(ky, *json::parse(materialPeriod(static_cast<int>(state.range(0)))).value);
+    if (!checked) {
+        state.SkipWithError("the generated period did not read");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BangGiaVatLieu(checked->duLieu));
+    }
+}
+BENCHMARK(BM_ChiMucBangGiaVatLieu)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The picker over the carried Thanh Hóa list, typing "hoằng hóa" one character at a time (the
 // figure is per keystroke), and over a list of 3 300 communes, as many as the whole country has.

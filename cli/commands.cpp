@@ -13,6 +13,7 @@ int thuyetMinh(Invocation& call);
 int tinh(Invocation& call);
 int tongHop(Invocation& call);
 int vatTu(Invocation& call);
+int lapGia(Invocation& call);
 int thietBi(Invocation& call);
 int hangMucChung(Invocation& call);
 int truotGia(Invocation& call);
@@ -48,6 +49,11 @@ std::span<const Command> commands()
          "In danh sách vật liệu, nhân công, máy (giá, chênh lệch) của dự án hoặc một hạng mục "
          "dưới dạng JSON",
          vatTu},
+        {"lap-gia",
+         "[FILE] --bang TỆP_KỲ.json [--khu-vuc MA] -o RA.dutoan.json [--du-lieu THƯ_MỤC]",
+         "Lắp giá vật liệu từ một bảng giá (các vật liệu khớp tự động), ghi file dự toán mới và in "
+         "vật liệu đã khớp, chưa khớp",
+         lapGia},
         {"thiet-bi", "[FILE]", "In bảng tổng hợp chi phí thiết bị dưới dạng JSON", thietBi},
         {"hang-muc-chung", "[FILE] [--du-lieu THƯ_MỤC]",
          "In chi phí hạng mục chung của từng hạng mục dưới dạng JSON", hangMucChung},

@@ -337,4 +337,20 @@ std::shared_ptr<const VatTuDuAn> vatTuDuAn(const json::Value& duAn, const TraMa&
     });
 }
 
+std::vector<VatLieuCanGia> vatLieuCanGia(const json::Value& duAn, const TraMa& traMa)
+{
+    std::vector<VatLieuCanGia> out;
+    std::unordered_map<std::string, bool> seen;
+    if (const json::Array* items = duAn.get("hangMuc").asArray()) {
+        for (const json::Value& item : *items) {
+            for (const MucVatTu& m : danhSachVatTuHangMuc(duAn, item, traMa, "VL")->muc) {
+                if (!m.phanTram && seen.try_emplace(m.ma, true).second) {
+                    out.push_back(VatLieuCanGia{m.ma, m.ten, m.donVi});
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace velor

@@ -14,6 +14,7 @@
 #include "core/document/json_value.h"
 #include "core/number/decimal.h"
 #include "core/prices/gia_hien_tai.h"
+#include "core/prices/khop_gia_vl.h"
 #include "core/worksheet/consumption_list.h"
 #include "core/worksheet/ket_qua.h"
 #include "core/worksheet/tra_ma.h"
@@ -90,5 +91,9 @@ struct VatTuDuAn {
     std::array<DanhSachVatTu, 3> nhom;
 };
 std::shared_ptr<const VatTuDuAn> vatTuDuAn(const json::Value& duAn, const TraMa& traMa);
+
+// The materials a price table is matched for: per work item in order, the non-percentage
+// materials of its list, each code once (its first name and unit).
+std::vector<VatLieuCanGia> vatLieuCanGia(const json::Value& duAn, const TraMa& traMa);
 
 }  // namespace velor

@@ -240,6 +240,33 @@ SearchIndex::SearchIndex(std::span<const Item> items, bool withCodes) : withCode
     codeOrder_ = collationOrder(codes);
 }
 
+std::span<const std::uint32_t> SearchIndex::itemsWithWord(std::string_view word) const
+{
+    std::uint32_t low = 0;
+    std::uint32_t high = static_cast<std::uint32_t>(lower_.size());
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (lower_.word(middle) < word) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == lower_.size() || lower_.word(low) != word) {
+        return {};
+    }
+    return std::span<const std::uint32_t>(lower_.postings)
+        .subspan(lower_.postingStart[low], lower_.postingStart[low + 1] - lower_.postingStart[low]);
+}
+
+std::string_view SearchIndex::firstWord(std::uint32_t item) const
+{
+    if (item + 1 >= wordsStart_.size() || wordsStart_[item] == wordsStart_[item + 1]) {
+        return {};
+    }
+    return lower_.word(lowerIds_[wordsStart_[item]]);
+}
+
 void SearchIndex::Vocabulary::buildPostings(const std::vector<std::uint32_t>& ids,
                                             const std::vector<std::uint32_t>& wordsStart)
 {

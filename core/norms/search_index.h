@@ -45,6 +45,12 @@ public:
 
     std::size_t memoryBytes() const;
 
+    // The items whose name holds the word exactly as written (lower-cased, composed, as
+    // splitWords gives it), ascending; empty when none does.
+    std::span<const std::uint32_t> itemsWithWord(std::string_view word) const;
+    // The first word of an item's name, lower-cased and composed; empty for a name without words.
+    std::string_view firstWord(std::uint32_t item) const;
+
 private:
     // Distinct words, sorted, back to back, each with the items that hold it (ascending).
     struct Vocabulary {

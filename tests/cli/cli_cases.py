@@ -437,6 +437,55 @@ class ResourceLists(unittest.TestCase):
         self.assertIn("BẢNG TỔNG HỢP VẬT LIỆU VÀ CHÊNH LỆCH GIÁ", out)
 
 
+    def test_lap_gia_applies_the_automatic_matches(self):
+        code, out, _ = run("mau")
+        source = write_temp(out)
+        table = {
+            "thongTin": {"maTinh": "thanh-hoa", "tenTinh": "Thanh Hóa", "ky": "2026-07",
+                         "vanBan": "1234/CB-SXD", "phienBan": 2},
+            "khuVuc": [{"ma": "tp", "ten": "Thành phố Thanh Hóa"}],
+            "gia": [
+                {"id": 1, "ten": "Cát vàng", "donVi": "m3", "giaTruocThue": "420000",
+                 "loaiGia": "chan-cong-trinh"},
+                {"id": 2, "ten": "Đá 1x2", "donVi": "m3", "giaTruocThue": "350000"},
+                {"id": 3, "ten": "Xi măng PCB30", "donVi": "tấn", "giaTruocThue": "1450500"},
+                {"id": 4, "ten": "Sơn phủ nội thất", "quyCach": "Thùng 18 kg", "donVi": "kg",
+                 "giaTruocThue": "95000"},
+                {"id": 5, "ten": "Hỏng", "donVi": "m3", "giaTruocThue": "1.234"},
+            ],
+        }
+        table_path = write_temp(json.dumps(table, ensure_ascii=False))
+        target = os.path.join(SCRATCH.name, "co-gia.dutoan.json")
+        code, out, err = run("lap-gia", source, "--bang", table_path, "-o", target)
+        self.assertEqual(code, 0, err)
+        self.assertIn("Bỏ dòng", err)
+        self.assertIn("Khớp  V01.0001  Xi măng PCB30 → Xi măng PCB30: 1.451 /kg", out)
+        self.assertIn("Khớp  V02.0001  Cát vàng → Cát vàng: 420.000 /m³", out)
+        self.assertIn("Chưa  V03.0001  Đá dăm 1x2: Có 1 giá gần giống, cần chọn", out)
+        self.assertIn("Chưa  V08.0002  Sơn phủ nội thất: Có 1 giá gần giống, cần chọn", out)
+        self.assertIn("Đã lắp giá 2 vật liệu", out)
+        with open(target, encoding="utf-8") as f:
+            doc = json.load(f)
+        # 1 450 500 per tấn × 0,001 = 1 450,5, rounded half away from zero.
+        self.assertEqual(doc["giaThongBao"]["V01.0001"], "1451")
+        self.assertEqual(doc["giaThongBao"]["V02.0001"], "420000")
+        record = doc["giaVL"]
+        with open(table_path, "rb") as f:
+            sha = __import__("hashlib").sha256(f.read()).hexdigest()
+        self.assertEqual(record["dangDung"]["sha256"], sha)
+        self.assertEqual(record["dangDung"]["phienBan"], 2)
+        self.assertEqual(record["daAp"]["V01.0001"], {"gia": "1451", "sha256": sha})
+        self.assertEqual(record["khop"]["V02.0001"]["ten"], "Cát vàng")
+        self.assertNotIn("khuVuc", record)
+        self.assertEqual(doc["bangGia"], "Thanh Hóa, kỳ 07/2026")
+        code, _, err = run("lap-gia", source, "--bang", table_path, "--khu-vuc", "xx", "-o", target)
+        self.assertEqual(code, 1)
+        self.assertIn("Bảng giá không có khu vực xx", err)
+        code, _, err = run("lap-gia", source, "-o", target)
+        self.assertEqual(code, 1)
+        self.assertIn("Cách dùng", err)
+
+
 class ExportChoices(unittest.TestCase):
     """xuat-excel writes the sheets and the mode the document's export choices name, and refuses
     sheet keys that name nothing, as xuat-pdf does."""
