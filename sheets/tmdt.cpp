@@ -54,8 +54,14 @@ std::string braced(std::string_view key)
     return noi({"{", key, "}"});
 }
 
-// The row key of a line in its cell keys.
 std::string rowKey(const DongTongMuc& l)
+{
+    return khoaDongTmdt(l);
+}
+
+}  // namespace
+
+std::string khoaDongTmdt(const DongTongMuc& l)
 {
     switch (l.kieu) {
     case KieuDong::HangMuc:
@@ -70,6 +76,8 @@ std::string rowKey(const DongTongMuc& l)
         return l.kyHieu;
     }
 }
+
+namespace {
 
 std::string cellKey(const DongTongMuc& l, std::string_view field)
 {

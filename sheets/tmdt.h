@@ -4,6 +4,7 @@
 // item, equipment, project management, the chosen consultancy, other costs and contingencies,
 // their totals, the rounded total and its words.
 
+#include <string>
 #include <string_view>
 
 #include "core/costs/tong_muc.h"
@@ -21,6 +22,10 @@ inline constexpr std::string_view kTieuDeTmdt = "BẢNG TỔNG HỢP TỔNG MỨ
 inline constexpr std::string_view kLyDoGiaTri =
     "Phí tính trên tổng mức đầu tư: tính lặp đến khi tổng không đổi, ghi giá trị vì công thức sẽ "
     "tham chiếu vòng";
+
+// The row key of a line in its cell keys ("tm." + key + ".sau"): "hm:" + item id, "chinh",
+// "nhaTam", the cost code, else the symbol.
+std::string khoaDongTmdt(const DongTongMuc& line);
 
 // The page of a computed total.
 Trang trangTmdt(const json::Value& duAn, const KetQuaTongMuc& tongMuc);

@@ -1,6 +1,7 @@
 #include "ui/cost_sheet_view.h"
 
 #include "ui/chon_chi_phi_dialog.h"
+#include "ui/thuoc_tinh_dong_dialog.h"
 #include "ui/tra_ty_le_dialog.h"
 
 #include <stdexcept>
@@ -41,7 +42,8 @@ constexpr const char* kGoiYTraTyLe =
 // The sheets that show the cost rates also open the rate lookup from their menu.
 bool opensRateLookup(std::string_view sheetId)
 {
-    return sheetId == sheets::kSheetDonGiaChiTiet || sheetId == sheets::kSheetThdtHangMuc;
+    return sheetId == sheets::kSheetDonGiaChiTiet || sheetId == sheets::kSheetThdtHangMuc ||
+           sheetId == sheets::kSheetTmdt;
 }
 
 const sheets::SheetDangKy& entryOf(std::string_view sheetId)
@@ -147,6 +149,19 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
         open.nhan = QStringLiteral("Đi tới bảng ") + QString::fromUtf8(target->tieuDe);
         open.chay = [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); };
         entries.push_back(std::move(open));
+    }
+    if (sheetId_ == sheets::kSheetTmdt && context.dongO != nullptr) {
+        // A numbered line's properties, found by the row key of its after-tax cell.
+        const std::string_view key = context.dongO->at(7).khoa.view();
+        if (key.starts_with("tm.") && key.ends_with(".sau")) {
+            MucMenu properties;
+            properties.nhan = QStringLiteral("Thuộc tính dòng…");
+            properties.goiY = QStringLiteral("Căn cứ, tỷ lệ tra, hệ số, số gõ tay của dòng");
+            properties.chay = [this, rowKey = std::string(key.substr(3, key.size() - 7))] {
+                moThuocTinhDong(window(), store_, traMa_, rowKey);
+            };
+            entries.push_back(std::move(properties));
+        }
     }
     if (sheetId_ == sheets::kSheetTmdt) {
         MucMenu choose;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "ui/app_setup.h"
 #include "ui/chon_chi_phi_dialog.h"
 #include "ui/cost_sheet_view.h"
+#include "ui/dialog_frame.h"
 #include "ui/local_storage.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
@@ -333,6 +335,48 @@ private slots:
                      .get("giam-sat-tc")
                      .stringOr(),
                  std::string_view("2,5"));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+    }
+
+    void linePropertiesTypeARateAsOneChange()
+    {
+        window_->selectSheet(QStringLiteral("tmdt"));
+        const json::Value before = window_->session().store().hienTai();
+        const auto at = cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.sau");
+        QVERIFY(at);
+        ui::NguCanhMenu context;
+        context.dongO = &luoi()->moHinh().trang().phu.hien.row(at->row);
+        bool opened = false;
+        for (ui::MucMenu& entry : view()->menuEntries(context)) {
+            if (entry.nhan == QStringLiteral("Thuộc tính dòng…")) {
+                entry.chay();
+                opened = true;
+            }
+        }
+        QVERIFY(opened);
+        auto* frame = window_->findChild<ui::DialogFrame*>();
+        QVERIFY(frame != nullptr);
+        bool sawLooked = false;
+        for (const QLabel* label : frame->findChildren<QLabel*>()) {
+            sawLooked = sawLooked || label->text() == QStringLiteral("3,285 %");
+        }
+        QVERIFY(sawLooked);
+        auto* rate = frame->findChild<QLineEdit*>(QStringLiteral("tyLe:giam-sat-tc"));
+        QVERIFY(rate != nullptr);
+        QCOMPARE(rate->placeholderText(), QStringLiteral("3,285"));
+        rate->setFocus();
+        QTest::keyClicks(rate, QStringLiteral("3"));
+        QTest::keyClick(rate, Qt::Key_Return);
+        QTRY_COMPARE(window_->session()
+                         .store()
+                         .hienTai()
+                         .get("tmdt")
+                         .get("tyLe")
+                         .get("giam-sat-tc")
+                         .stringOr(),
+                     std::string_view("3"));
+        QTest::keyClick(frame, Qt::Key_Escape);
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
     }
