@@ -8,6 +8,7 @@
 #include "core/worksheet/row_fields.h"
 #include "core/worksheet/worksheet_cell_context.h"
 #include "sheets/cong_trinh_formulas.h"
+#include "sheets/cong_trinh_page.h"
 #include "sheets/text_join.h"
 
 namespace velor::sheets {
@@ -93,6 +94,26 @@ CotIn loaiCot(std::string_view id)
         }
     }
     return {};
+}
+
+std::string chuTieuDeCongTrinh(std::size_t which, const json::Value& duAn,
+                               const json::Value& hangMuc)
+{
+    switch (which) {
+    case 0:
+        return std::string(kTieuDeCongTrinh);
+    case 1:
+        return std::string(kThongTuCongTrinh);
+    case 2:
+        return noi({"Công trình: ", duAn.get("ten").stringOr()});
+    default:
+        return noi({"Hạng mục: ", hangMuc.get("ten").stringOr()});
+    }
+}
+
+std::string_view chuDongTongHangMuc(std::string_view columnId)
+{
+    return columnId == "ma" ? "THM" : columnId == "ten" ? "TỔNG HẠNG MỤC" : "";
 }
 
 std::string_view tenDauMucCuaTong(const json::Array& rows, std::size_t at)

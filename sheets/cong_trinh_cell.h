@@ -43,6 +43,15 @@ ChuOCongTrinh chuOCongTrinh(const json::Array& rows, std::size_t index, const Ke
                             const CotIn& kind, std::string_view columnId, std::string_view stt,
                             const BanDoDiaChi& diaChi);
 
+// The text of title row `which` (0 the title, 1 the circular, 2 "Công trình: " and the project
+// name, 3 "Hạng mục: " and the work item name).
+std::string chuTieuDeCongTrinh(std::size_t which, const json::Value& duAn,
+                               const json::Value& hangMuc);
+
+// What the total row holds in a column besides the totals: "THM" in `ma`, "TỔNG HẠNG MỤC" in
+// `ten`, else nothing.
+std::string_view chuDongTongHangMuc(std::string_view columnId);
+
 // The trimmed text of the heading a subtotal row closes, or "".
 std::string_view tenDauMucCuaTong(const json::Array& rows, std::size_t at);
 

@@ -94,16 +94,18 @@ const KetQuaDong& Dung::result(std::size_t row) const
 
 void Dung::dongTieuDe()
 {
-    const std::string project = noi({"Công trình: ", duAn_.get("ten").stringOr()});
-    const std::string item = noi({"Hạng mục: ", hangMuc_.get("ten").stringOr()});
+    const std::string heading = chuTieuDeCongTrinh(0, duAn_, hangMuc_);
+    const std::string circular = chuTieuDeCongTrinh(1, duAn_, hangMuc_);
+    const std::string project = chuTieuDeCongTrinh(2, duAn_, hangMuc_);
+    const std::string item = chuTieuDeCongTrinh(3, duAn_, hangMuc_);
     struct Title {
         std::string_view name;
         std::string_view text;
         const DinhDang* style;
         std::string_view key;
     };
-    const Title titles[4] = {{"tieuDe", kTieuDeCongTrinh, &kieu_.tieuDe, {}},
-                             {"thongTu", kThongTuCongTrinh, &kieu_.thongTu, {}},
+    const Title titles[4] = {{"tieuDe", heading, &kieu_.tieuDe, {}},
+                             {"thongTu", circular, &kieu_.thongTu, {}},
                              {"congTrinh", project, &kieu_.dauTrang, "ct.ten"},
                              {"hangMuc", item, &kieu_.dauTrang, "hm.ten"}};
     const json::Value& handTexts = duAn_.get("noiDungTrang").get(sheetKey_);
@@ -204,7 +206,7 @@ void Dung::dongTong()
     for (std::size_t k = 0; k < printed_.size(); ++k) {
         O cell;
         const std::string_view id = printed_[k].cot->id;
-        cell.gt = id == "ma" ? "THM" : id == "ten" ? "TỔNG HẠNG MỤC" : "";
+        cell.gt = std::string(chuDongTongHangMuc(id));
         cell.dd = kieu_.dauTrang;
         cells.push_back({static_cast<int>(k), std::move(cell)});
     }

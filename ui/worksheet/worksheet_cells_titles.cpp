@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number/number_text.h"
+#include "sheets/cong_trinh_cell.h"
 #include "sheets/cong_trinh_columns.h"
 #include "sheets/cong_trinh_page.h"
 
@@ -32,15 +33,9 @@ std::vector<OLuoi> oDongTieuDe(const NguonLuoi& nguon, const DongLuoi& dong)
     }
     OLuoi& text = cells[start];
     const std::span<const std::string_view> ids = dongTieuDe();
-    if (dong.id == ids[0]) {
-        text.chu = std::string(sheets::kTieuDeCongTrinh);
-    } else if (dong.id == ids[1]) {
-        text.chu = std::string(sheets::kThongTuCongTrinh);
-    } else if (dong.id == ids[2]) {
-        text.chu = "Công trình: " + std::string(nguon.duAn->get("ten").stringOr());
-    } else {
-        text.chu = "Hạng mục: " + std::string(nguon.hangMuc->get("ten").stringOr());
-    }
+    const auto which = static_cast<std::size_t>(
+        std::min<std::ptrdiff_t>(std::find(ids.begin(), ids.end(), dong.id) - ids.begin(), 3));
+    text.chu = sheets::chuTieuDeCongTrinh(which, *nguon.duAn, *nguon.hangMuc);
     text.gop = static_cast<int>(cot.size() - start);
     for (std::size_t k = start + 1; k < cot.size(); ++k) {
         cells[k].biGop = true;
@@ -93,11 +88,8 @@ std::vector<OLuoi> oDongTong(const NguonLuoi& nguon)
     for (std::size_t k = 0; k < cot.size(); ++k) {
         OLuoi& o = cells[k];
         o.phai = cotSo(cot[k]);
-        if (cot[k] == "ma") {
-            o.chu = "THM";
-        } else if (cot[k] == "ten") {
-            o.chu = "TỔNG HẠNG MỤC";
-        } else if (const int g = nhomCot(cot[k], "tt"); g >= 0) {
+        o.chu = std::string(sheets::chuDongTongHangMuc(cot[k]));
+        if (const int g = nhomCot(cot[k], "tt"); g >= 0) {
             o.chu = formatNumber(nguon.ketQua->tong[static_cast<std::size_t>(g)], 0);
         }
     }
