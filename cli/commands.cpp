@@ -27,6 +27,8 @@ int kyGia(Invocation& call);
 int docKy(Invocation& call);
 int tinhTrong(Invocation& call);
 int xa(Invocation& call);
+int luongNc(Invocation& call);
+int apDung(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -86,6 +88,12 @@ std::span<const Command> commands()
          "In các xã, phường của tỉnh kèm mã vùng lương theo văn bản nhân công mới nhất (--tim: "
          "các gợi ý cho chữ gõ)",
          xa},
+        {"luong-nc", "[FILE] [--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]",
+         "In bảng tính lương nhân công (nhóm, vùng, mức lương, hệ số, đơn giá từng nhân công) "
+         "dưới dạng JSON",
+         luongNc},
+        {"ap-dung", "luong-nc [FILE] [--tinh MÃ] [--xa \"TÊN\"] [--vung MÃ] -o RA.dutoan.json",
+         "Áp dụng bảng lương nhân công như nút Áp dụng, ghi dự toán mới ra file", apDung},
     };
     return table;
 }

@@ -56,4 +56,19 @@ std::optional<json::Value> openDocument(const Invocation& call)
     return std::move(opened.document);
 }
 
+NguonGiaTep priceSource(Invocation& call)
+{
+    std::string folder;
+    std::optional<std::filesystem::path> store;
+    if (takeOption(call.args, "--kho", folder)) {
+        store = std::filesystem::path(folder);
+    }
+    return NguonGiaTep(
+        [](std::string_view tep) -> std::optional<std::string> {
+            const std::optional<std::string_view> bytes = embedded::bangGia(tep);
+            return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
+        },
+        std::move(store));
+}
+
 }  // namespace velor::cli

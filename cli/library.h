@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "core/document/json_value.h"
 #include "core/norms/thu_vien.h"
+#include "core/prices/nguon_gia.h"
 
 #include <optional>
 
@@ -17,5 +18,9 @@ std::optional<ThuVien> loadLibrary(Invocation& call);
 // built-in sample when there is none. Nothing, with the message printed on the error stream, when
 // the file cannot be read or opened.
 std::optional<json::Value> openDocument(const Invocation& call);
+
+// The price files a command reads: the carried ones and, with "--kho DIR" (which the call's
+// arguments then no longer hold), a local price store folder besides them.
+NguonGiaTep priceSource(Invocation& call);
 
 }  // namespace velor::cli

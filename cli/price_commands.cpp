@@ -2,6 +2,7 @@
 // and, with "--kho DIR", a local price store folder besides them.
 
 #include "cli/command.h"
+#include "cli/library.h"
 #include "core/document/json.h"
 #include "core/prices/doc_ky_gia.h"
 #include "core/prices/thu_muc_tinh.h"
@@ -15,21 +16,6 @@
 namespace velor::cli {
 
 namespace {
-
-NguonGiaTep priceSource(Invocation& call)
-{
-    std::string folder;
-    std::optional<std::filesystem::path> store;
-    if (takeOption(call.args, "--kho", folder)) {
-        store = std::filesystem::path(folder);
-    }
-    return NguonGiaTep(
-        [](std::string_view tep) -> std::optional<std::string> {
-            const std::optional<std::string_view> bytes = embedded::bangGia(tep);
-            return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
-        },
-        std::move(store));
-}
 
 json::Value entryJson(const KyGia& ky)
 {

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The wage sheet commands of the velor command-line tool: luong-nc over a document, and
+ap-dung luong-nc choosing a commune or a region as the sheet does, then applying. Expected wages are
+read from the carried wage document by hand (region III of Thanh Hóa 2026-07: nhóm 1 252000,
+nhóm 2 267000, nhóm 3 287000)."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+VELOR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/cli/velor"
+
+
+def run(*args):
+    done = subprocess.run([VELOR, *args], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+class Wages(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        code, out, err = run("mau")
+        self.assertEqual(code, 0, err)
+        document = json.loads(out)
+        # The sample without any wage applied, its labour priced by hand.
+        document.pop("luongNC", None)
+        document["giaThongBao"] = {"N02.35": "250000"}
+        document["gia"] = {"N01.30": "200000"}
+        self.plain = self.path("plain.dutoan.json")
+        with open(self.plain, "w", encoding="utf-8") as f:
+            json.dump(document, f, ensure_ascii=False)
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def sheet(self, path):
+        code, out, err = run("luong-nc", path)
+        self.assertEqual(code, 0, err)
+        return json.loads(out)
+
+    def test_nothing_chosen_then_a_commune_applied(self):
+        before = self.sheet(self.plain)
+        self.assertEqual((before["maTinh"], before["ky"], before["vung"], before["nut"], before["trangThai"]),
+                         ("thanh-hoa", "2026-07", None, "tat", "Chưa chọn khu vực"))
+        self.assertEqual(before["vanBan"], "5190/SXD-KTVL ngày 04/7/2026 của Thanh Hóa")
+        self.assertTrue(all(r["gia"] is None and r["nhom"] for r in before["dong"]))
+
+        out = self.path("out.dutoan.json")
+        code, text, err = run("ap-dung", "luong-nc", self.plain, "--xa", "xã Ha Trung", "-o", out)
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(text, "5 nhân công sẽ đổi giá (tô cam)\n")
+        with open(out, encoding="utf-8") as f:
+            applied = json.load(f)
+        wages = {"N01.30": "252000", "N02.35": "267000", "N02.40": "267000", "N03.35": "287000",
+                 "N03.40": "287000"}
+        self.assertEqual(applied["giaThongBao"], wages)
+        self.assertEqual(applied["gia"], {"N01.30": "200000"})
+        record = applied["luongNC"]
+        self.assertEqual((record["maTinh"], record["ky"], record["maVung"], record["diaBan"], record["daAp"]),
+                         ("thanh-hoa", "2026-07", "III", "Hà Trung", wages))
+
+        after = self.sheet(out)
+        self.assertEqual((after["vung"], after["nut"], after["trangThai"]),
+                         ("III", "xong", "5 giá nhân công lấy từ bảng lương (chữ xanh)"))
+        self.assertEqual([(r["ma"], r["nhom"], r["mucLuong"], r["heSo"], r["gia"]) for r in after["dong"]][:2],
+                         [("N01.30", "nhom-1", "252000", "1", "252000"),
+                          ("N02.35", "nhom-2", "267000", "1", "267000")])
+
+    def test_region_choices_and_refusals(self):
+        out = self.path("vung.dutoan.json")
+        self.assertEqual(run("ap-dung", "luong-nc", self.plain, "--vung", "II", "-o", out)[0], 0)
+        with open(out, encoding="utf-8") as f:
+            applied = json.load(f)
+        self.assertEqual(applied["giaThongBao"]["N02.40"], "290000")
+        self.assertNotIn("diaBan", applied["luongNC"])
+        cases = [
+            (["--xa", "Không Có"], "Không tìm thấy xã, phường này trong danh sách của tỉnh.\n"),
+            (["--vung", "IX"], "Văn bản không có vùng IX\n"),
+            ([], "Chưa chọn khu vực\n"),
+            (["--tinh", "ha-tay", "--vung", "II"], "Mã tỉnh lạ: ha-tay\n"),
+            (["--tinh", "hue", "--vung", "II"], "Máy chưa có văn bản giá nhân công của tỉnh Huế\n"),
+        ]
+        for args, message in cases:
+            target = self.path("x.dutoan.json")
+            code, _, err = run("ap-dung", "luong-nc", self.plain, *args, "-o", target)
+            self.assertEqual((code, err), (1, message), args)
+            self.assertFalse(os.path.exists(target), args)
+        self.assertEqual(run("ap-dung", "luong-nc", self.plain, "--vung", "II")[0], 1)
+        self.assertEqual(run("ap-dung", "vat-lieu", self.plain, "-o", out)[0], 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
