@@ -811,9 +811,13 @@ void WindowTest::openingAnEstimateWhoseTextsReferToThemselves()
     QVERIFY(result->vongLap);
     QVERIFY(!result->kq("l1")->kl.has_value());
     QCOMPARE(result->kq("t1")->kl->toString(), std::string("6"));
-    auto* below = window->findChild<QWidget*>(QStringLiteral("dongDuoiBang"));
-    QVERIFY(below != nullptr);
+    // The worksheet view may be replaced while the opened document settles: look the line up
+    // afresh at every try instead of keeping a pointer that can dangle.
     const auto warning = [&] {
+        const auto* below = window->findChild<QWidget*>(QStringLiteral("dongDuoiBang"));
+        if (below == nullptr) {
+            return false;
+        }
         for (const QLabel* label : below->findChildren<QLabel*>()) {
             if (label->isVisible() &&
                 label->text().startsWith(QStringLiteral("Có công thức tham chiếu vòng"))) {
