@@ -115,15 +115,17 @@ json::Value firstRunDocument(std::string_view sampleJson)
     for (const json::Value& item : listOf(sample.get("hangMuc"))) {
         items.push_back(convertWorkItem(item, ids.id()));
     }
-    json::Value document = json::setIn(newDocument(), {"bangGia"}, "Thanh Hóa – chưa chọn tháng");
+    const std::string* table = sample.get("bangGia").asString();
+    json::Value document = json::setIn(newDocument(), {"bangGia"},
+                                       table != nullptr ? *table : "Thanh Hóa – chưa chọn tháng");
     if (const std::string* name = sample.get("ten").asString()) {
         document = json::setIn(document, {"ten"}, *name);
     }
     if (!items.empty()) {
         document = json::setIn(document, {"hangMuc"}, json::Array(std::move(items)));
     }
-    // The equipment and price escalation records are written in the document's own form.
-    for (const std::string_view record : {"thietBi", "truotGia"}) {
+    // The equipment, price escalation and price records are written in the document's own form.
+    for (const std::string_view record : {"thietBi", "truotGia", "giaThongBao", "giaVL"}) {
         if (const json::Value& value = sample.get(record); value.isObject()) {
             document = json::setIn(document, {record}, value);
         }

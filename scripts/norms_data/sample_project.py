@@ -172,9 +172,43 @@ def equipment():
     return {"dong": lines, "khoan": items}
 
 
+def prices():
+    """The sample's price records: its materials priced as applying the sample material table of
+    sample_prices.json (sample data) records them, labour and machines with typed published
+    prices until the wage and machine tools price them."""
+    import hashlib
+    import json
+    import os
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "sample_prices.json"),
+              encoding="utf-8") as f:
+        data = json.load(f)
+    source = data["bangGia"]
+    lines = [{"id": k, "ten": name, "donVi": unit, "giaTruocThue": price}
+             for k, (_, name, unit, price) in enumerate(source["gia"], 1)]
+    table = {"thongTin": source["thongTin"], "khuVuc": source["khuVuc"], "gia": lines}
+    sha = hashlib.sha256((json.dumps(table, ensure_ascii=False, indent=1) + "\n")
+                         .encode("utf-8")).hexdigest()
+    info = source["thongTin"]
+    reference = {"maTinh": info["maTinh"], "tenTinh": info["tenTinh"], "ky": info["ky"],
+                 "sha256": sha, "vanBan": info["vanBan"], "ngay": info["ngay"]}
+    published, applied, matches = {}, {}, {}
+    for (code, _, _, price), line in zip(source["gia"], lines):
+        published[code] = price
+        applied[code] = {"gia": price, "sha256": sha}
+        matches[code] = {"id": line["id"], "ten": line["ten"], "donVi": line["donVi"]}
+    published.update(data["nhanCong"])
+    published.update(data["may"])
+    year, month = info["ky"].split("-")
+    return {"giaThongBao": published,
+            "giaVL": {"dangDung": reference, "ban": [reference], "khop": matches, "daAp": applied},
+            "bangGia": "%s, kỳ %s/%s" % (info["tenTinh"], month, year)}
+
+
 def build(book):
-    return {"ten": NAME, "hangMuc": [
+    project = {"ten": NAME, "hangMuc": [
         {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
                                for group, tasks in groups]}
         for item, groups in ITEMS],
         "thietBi": equipment(), "truotGia": ESCALATION}
+    project.update(prices())
+    return project

@@ -318,7 +318,11 @@ class CostCommands(unittest.TestCase):
         # price yet.
         code, sample, err = run("mau")
         self.assertEqual(code, 0, err)
-        path = write_temp(sample)
+        # The sample without its prices.
+        unpriced = json.loads(sample)
+        for record in ("giaThongBao", "giaVL"):
+            unpriced.pop(record, None)
+        path = write_temp(json.dumps(unpriced, ensure_ascii=False))
         code, out, err = run("tong-hop", path)
         self.assertEqual(code, 0, err)
         items = json.loads(out)["hangMuc"]
@@ -394,6 +398,14 @@ def workbook_sheets(path):
 
 
 class ResourceLists(unittest.TestCase):
+    def test_the_sample_is_priced(self):
+        code, out, err = run("tong-hop")
+        self.assertEqual(code, 0, err)
+        for item in json.loads(out)["hangMuc"]:
+            amounts = {line["kyHieu"]: decimal.Decimal(line["giaTri"]) for line in item["dong"]}
+            for group in ("VL", "NC", "M"):
+                self.assertGreater(amounts[group], 0, (item["ten"], group))
+
     def test_prices_and_differences_of_the_sample(self):
         code, out, _ = run("mau")
         self.assertEqual(code, 0)
@@ -439,7 +451,10 @@ class ResourceLists(unittest.TestCase):
 
     def test_lap_gia_applies_the_automatic_matches(self):
         code, out, _ = run("mau")
-        source = write_temp(out)
+        unpriced = json.loads(out)
+        for record in ("giaThongBao", "giaVL"):
+            unpriced.pop(record, None)
+        source = write_temp(json.dumps(unpriced, ensure_ascii=False))
         table = {
             "thongTin": {"maTinh": "thanh-hoa", "tenTinh": "Thanh Hóa", "ky": "2026-07",
                          "vanBan": "1234/CB-SXD", "phienBan": 2},

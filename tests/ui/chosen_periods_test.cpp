@@ -80,9 +80,11 @@ void ChosenPeriodsTest::nothingAppliedNamesTheDocumentOnOffer()
     auto window = open(host);
     QVERIFY(window);
     QCOMPARE(window->titleBar()->priceTableBox()->toolTip(),
-             QStringLiteral("Bảng giá vật liệu: chưa áp bảng giá công bố\nGiá nhân công: chưa áp "
+             QStringLiteral("Bảng giá vật liệu: Thanh Hóa, kỳ 07/2026\nGiá nhân công: chưa áp "
                             "dụng (có sẵn văn bản 5190/SXD-KTVL ngày 04/7/2026 của Thanh Hóa)"));
-    QVERIFY(window->statusBar()->leftText().endsWith(QStringLiteral(" · Tự lưu trên máy")));
+    // The sample's materials come from an applied table, which the status bar names; no wage yet.
+    QVERIFY(window->statusBar()->leftText().endsWith(
+        QStringLiteral(" · Tự lưu trên máy · Giá vật liệu: Thanh Hóa, kỳ 07/2026")));
 }
 
 void ChosenPeriodsTest::theAppliedPeriodsFromTheCarriedFilesAndTheStore()
