@@ -301,6 +301,11 @@ private slots:
         press(w.handle(), Qt::Key_Down);
         QCOMPARE(w.focusedRow(), std::string("d1"));
     }
+
+private:
+    // The windows autosave into the per-user settings: each run keeps them to itself, so that a
+    // window test running beside it cannot hand it another document.
+    test::TestFolders folders_;
 };
 
 QTEST_MAIN(WindowFocusTest)

@@ -132,6 +132,11 @@ private slots:
             QVERIFY2(deletes(seen), qPrintable(QString::number(key) + seen.join('|')));
         }
     }
+
+private:
+    // The windows autosave into the per-user settings: each run keeps them to itself, so that a
+    // window test running beside it cannot hand it another document.
+    test::TestFolders folders_;
 };
 
 QTEST_MAIN(WorksheetKeysTest)
