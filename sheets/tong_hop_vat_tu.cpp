@@ -138,14 +138,7 @@ public:
     {
         const vat_tu::Kieu& k = vat_tu::kieu();
         cost_sheets::HangBang row(builder_);
-        row.dat(0, cost_sheets::oChu(std::to_string(number), k.giuaK));
-        O code = cost_sheets::oChu(m.ma, k.tron);
-        code.khoa = khoa("vt", m, "ma");
-        row.dat(kMa, std::move(code));
-        O name = cost_sheets::oChu(m.ten, k.tron);
-        name.xuong = true;
-        row.dat(kTen, std::move(name));
-        row.dat(kDonVi, cost_sheets::oChu(m.donVi, k.giuaK));
+        vat_tu::datDinhDanh(row, number, m, "vt");
         O quantity = cost_sheets::oSo(m.kl, 4, k.phaiK);
         const std::string total = khoa("vt", m, "tongChenh");
         if (m.phanTram) {

@@ -40,6 +40,20 @@ O oGiaGo(const std::optional<Decimal>& value, std::string_view typed, const Dinh
     return cell;
 }
 
+void datDinhDanh(cost_sheets::HangBang& row, std::size_t number, const MucVatTu& m,
+                 std::string_view prefix)
+{
+    const Kieu& k = kieu();
+    row.dat(0, cost_sheets::oChu(std::to_string(number), k.giuaK));
+    O code = cost_sheets::oChu(m.ma, k.tron);
+    code.khoa = khoa(prefix, m, "ma");
+    row.dat(1, std::move(code));
+    O name = cost_sheets::oChu(m.ten, k.tron);
+    name.xuong = true;
+    row.dat(2, std::move(name));
+    row.dat(3, cost_sheets::oChu(m.donVi, k.giuaK));
+}
+
 std::string exactSum(std::string_view formula)
 {
     return noi({"ROUND(", formula, ";6)"});

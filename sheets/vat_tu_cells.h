@@ -9,6 +9,7 @@
 
 #include "core/costs/vat_tu.h"
 #include "core/document/json_value.h"
+#include "sheets/cost_sheet_common.h"
 #include "sheets/page.h"
 #include "sheets/style.h"
 
@@ -46,6 +47,11 @@ O oGiaGo(const std::optional<Decimal>& value, std::string_view typed, const Dinh
 // A sum or difference of prices, rounded to 6 places: a spreadsheet adds in binary, and a price
 // of 34 245,59 less a base gives 34 245,5900000001 without it (and even after rounding to 10).
 std::string exactSum(std::string_view formula);
+
+// The identity cells of an entry's row, both summaries laying them out alike in their first four
+// columns: number, code (keyed "<prefix>.<group>.<code>.ma"), wrapping name, unit.
+void datDinhDanh(cost_sheets::HangBang& row, std::size_t number, const MucVatTu& m,
+                 std::string_view prefix);
 
 // The text stored under a price record (`gia`, `giaThongBao`, `buGiaMay`) for the code.
 std::string_view giaDaGo(const json::Value& duAn, std::string_view field, std::string_view code);
