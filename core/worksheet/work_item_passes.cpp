@@ -180,19 +180,20 @@ private:
     }
 
     // True when some row result differs from the previous pass. Rows found final leave `lines`
-    // and `tallies`; from the next pass on the context reads their results directly.
+    // and `tallies`; from then on, later in the same pass too, the context reads their results
+    // directly.
     bool nextPass(const NguCanhBangTinh& context, std::vector<std::uint32_t>& lines,
                   std::vector<std::uint32_t>& tallies, std::vector<std::uint32_t>& slots)
     {
         bool changed = false;
-        std::vector<std::uint32_t> done;
         const auto store = [&](std::uint32_t i, KetQuaDong result, bool final) {
-            const std::uint32_t slot = slots[i];
-            changed = changed || !(result == (slot != 0 ? before_[slot - 1] : results_[i]));
+            std::uint32_t& slot = slots[i];
+            changed = changed || !(result == before_[slot - 1]);
             results_[i] = std::move(result);
             if (final) {
+                // Texts evaluated later in this pass read the final result, not the previous one.
                 final_[i] = true;
-                done.push_back(i);
+                slot = 0;
             }
         };
         context.takeReadsPrevious();
@@ -215,9 +216,6 @@ private:
         for (std::size_t g = 0; g < 3; ++g) {
             fixedTotal_[g] += nowFinal[g];
             total_[g] = fixedTotal_[g] + changingTotal[g];
-        }
-        for (const std::uint32_t i : done) {
-            slots[i] = 0;
         }
         const auto isDone = [&](std::uint32_t i) { return slots[i] == 0; };
         std::erase_if(lines, isDone);

@@ -143,6 +143,32 @@ TEST(WorkItemSettling, LoopLeavesEveryOtherRowComputed)
     EXPECT_EQ(result->tong.vl.toString(), "2158230");
 }
 
+// Forty tasks, each quantity the one above's plus 1, and forty measurement lines, each the line
+// above's plus 1: more links than passes, yet nothing refers back. A row found final is read as
+// final by the rows after it in the same pass, so the chains settle unflagged and exact.
+TEST(WorkItemSettling, LongChainsDownTheSheetSettle)
+{
+    std::string rows = R"j([{"id": "t0", "loai": "congtac", "ten": "x", "klNhap": "1"})j";
+    for (int k = 1; k < 40; ++k) {
+        rows += R"j(, {"id": "t)j" + std::to_string(k) +
+                R"j(", "loai": "congtac", "ten": "x", "klNhap": "{t)j" + std::to_string(k - 1) +
+                R"j(!kl}+1"})j";
+    }
+    rows += R"j(, {"id": "m", "loai": "congtac", "ten": "x"})j";
+    rows += R"j(, {"id": "l0", "loai": "diengiai", "ten": "", "dai": "2"})j";
+    for (int k = 1; k < 40; ++k) {
+        rows += R"j(, {"id": "l)j" + std::to_string(k) +
+                R"j(", "loai": "diengiai", "ten": "", "dai": "{l)j" + std::to_string(k - 1) +
+                R"j(!klMot}+1"})j";
+    }
+    const auto result = compute(document(rows + "]"));
+    EXPECT_EQ(quantity(*result, "t39"), "40");
+    EXPECT_EQ(quantity(*result, "l39"), "41");
+    // 2 + 3 + ... + 41.
+    EXPECT_EQ(quantity(*result, "m"), "860");
+    EXPECT_FALSE(result->vongLap);
+}
+
 TEST(WorkItemSettling, TotalReferenceSettlesOnTheAmount)
 {
     const auto result = compute(document(R"j([
