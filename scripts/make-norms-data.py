@@ -38,6 +38,10 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "du-lieu")
     folder = os.path.join(root, "tt38-chot")
+    # The sample applies the carried wage period: that of the output folder when it has one.
+    prices = os.path.join(root, "bang-gia")
+    if not os.path.isdir(prices):
+        prices = os.path.join(here, "..", "data", "du-lieu", "bang-gia")
     book = catalog.build_book()
     files = {
         "tt38-dinh-muc.json": write(os.path.join(folder, "tt38-dinh-muc.json"), catalog.sample_norms_text(book)),
@@ -47,7 +51,7 @@ def main():
             "tep": {name: hashlib.sha256(data).hexdigest() for name, data in files.items()},
             "ghiChu": NOTE}
     write(os.path.join(folder, "ban-chot.json"), pretty(seal))
-    write(os.path.join(root, "mau", "du-an-mau.json"), pretty(sample_project.build(book)))
+    write(os.path.join(root, "mau", "du-an-mau.json"), pretty(sample_project.build(book, prices)))
     print("%d norms, %d resources, %d mixes, %d sub-codes" %
           (len(book.rows), len(VAT_TU), len(mixes.CAP_PHOI), len(book.sub_codes)))
 

@@ -124,8 +124,13 @@ json::Value firstRunDocument(std::string_view sampleJson)
     if (!items.empty()) {
         document = json::setIn(document, {"hangMuc"}, json::Array(std::move(items)));
     }
-    // The equipment, price escalation and price records are written in the document's own form.
-    for (const std::string_view record : {"thietBi", "truotGia", "giaThongBao", "giaVL"}) {
+    if (const std::string* site = sample.get("diaDiem").asString()) {
+        document = json::setIn(document, {"diaDiem"}, *site);
+    }
+    // The equipment, price escalation, price and applied wage records are written in the
+    // document's own form.
+    for (const std::string_view record :
+         {"thietBi", "truotGia", "giaThongBao", "giaVL", "luongNC"}) {
         if (const json::Value& value = sample.get(record); value.isObject()) {
             document = json::setIn(document, {record}, value);
         }

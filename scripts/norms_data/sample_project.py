@@ -5,10 +5,20 @@ Measurement texts are written as a user types them (comma decimals, "x" for mult
 a label before ":" and the result after "="), and each line's `kl` is the value of its formula.
 """
 
+import hashlib
+import json
+import os
 import re
 from decimal import Decimal, ROUND_HALF_UP
 
+from .resources import VAT_TU
+
 NAME = "Trường Tiểu học xã Tân Hòa - Nhà lớp học 2 tầng 6 phòng"
+# The site lies in a commune of the carried commune list, so the location picker and the wage
+# region follow from the address.
+SITE = "Thôn Tân Hòa, xã Hà Trung, tỉnh Thanh Hóa"
+SITE_COMMUNE = "Hà Trung"
+WAGE_PROVINCE = "thanh-hoa"
 
 # work item -> groups -> tasks: (code, measurement lines [(label, formula)], typed quantity or None)
 ITEMS = [
@@ -174,11 +184,8 @@ def equipment():
 
 def prices():
     """The sample's price records: its materials priced as applying the sample material table of
-    sample_prices.json (sample data) records them, labour and machines with typed published
-    prices until the wage and machine tools price them."""
-    import hashlib
-    import json
-    import os
+    sample_prices.json (sample data) records them, machines with typed published prices until the
+    machine tool prices them (labour is priced by the wage sheet, see applied_wages)."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "sample_prices.json"),
               encoding="utf-8") as f:
         data = json.load(f)
@@ -196,7 +203,6 @@ def prices():
         published[code] = price
         applied[code] = {"gia": price, "sha256": sha}
         matches[code] = {"id": line["id"], "ten": line["ten"], "donVi": line["donVi"]}
-    published.update(data["nhanCong"])
     published.update(data["may"])
     year, month = info["ky"].split("-")
     return {"giaThongBao": published,
@@ -204,11 +210,68 @@ def prices():
             "bangGia": "%s, kỳ %s/%s" % (info["tenTinh"], month, year)}
 
 
-def build(book):
-    project = {"ten": NAME, "hangMuc": [
+GROUP = re.compile(r"nhóm ?([1-4])(?![\w])")
+
+
+def worker_group(name):
+    """The worker group of the sample's labour names ("... - nhóm 2"), the only form it uses."""
+    lower = name.lower()
+    match = GROUP.search(lower)
+    if "nhân công" not in lower or match is None:
+        raise SystemExit("sample project uses labour without a worker group: " + name)
+    return "nhom-" + match.group(1)
+
+
+def region_of(wages, commune):
+    """The code of the region whose published list names the commune, else the remaining one."""
+    remaining = None
+    for region in wages["vung"]:
+        if "còn lại" in region["diaBan"]:
+            remaining = region["ma"]
+            continue
+        for piece in re.split(r",| và ", region["diaBan"]):
+            name = re.sub(r"^(các xã|các phường|xã|phường) ", "", piece.strip(), flags=re.IGNORECASE)
+            if name == commune:
+                return region["ma"]
+    return remaining
+
+
+def applied_wages(book, price_folder):
+    """The wage settings and published wages of the sample as the wage sheet's "Áp dụng" writes
+    them: the carried wage period of the province, the region of the site's commune, coefficient 1
+    and no rounding, for every labour resource the sample's tasks consume."""
+    with open(os.path.join(price_folder, "danh-sach.json"), encoding="utf-8") as f:
+        catalogue = json.load(f)
+    entry = next(e for e in catalogue["ky"] if e["maTinh"] == WAGE_PROVINCE and e["loai"] == "nhan-cong")
+    with open(os.path.join(price_folder, entry["tep"]), "rb") as f:
+        data = f.read()
+    if hashlib.sha256(data).hexdigest() != entry["sha256"]:
+        raise SystemExit("the carried wage period does not match its catalogue entry")
+    wages = json.loads(data)
+    region_code = region_of(wages, SITE_COMMUNE)
+    region = next(r for r in wages["vung"] if r["ma"] == region_code)
+    labour = set()
+    for _item, groups in ITEMS:
+        for _group, tasks in groups:
+            for code, _lines, _typed in tasks:
+                for line in book.codes[code][7]:
+                    if len(line) == 2 and VAT_TU.get(line[0], [None])[0] == "NC":
+                        labour.add(line[0])
+    published = {code: region["gia"][worker_group(VAT_TU[code][1])] for code in sorted(labour)}
+    record = {"maTinh": entry["maTinh"], "ky": entry["ky"], "sha256": entry["sha256"], "maVung": region_code,
+              "diaBan": SITE_COMMUNE, "daAp": published}
+    return record, dict(published)
+
+
+def build(book, price_folder):
+    project = {"ten": NAME, "diaDiem": SITE, "hangMuc": [
         {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
                                for group, tasks in groups]}
         for item, groups in ITEMS],
         "thietBi": equipment(), "truotGia": ESCALATION}
     project.update(prices())
+    # The wage sheet prices the labour: its applied wages replace typed ones.
+    record, published = applied_wages(book, price_folder)
+    project["giaThongBao"].update(published)
+    project["luongNC"] = record
     return project

@@ -320,7 +320,7 @@ class CostCommands(unittest.TestCase):
         self.assertEqual(code, 0, err)
         # The sample without its prices.
         unpriced = json.loads(sample)
-        for record in ("giaThongBao", "giaVL"):
+        for record in ("giaThongBao", "giaVL", "luongNC"):
             unpriced.pop(record, None)
         path = write_temp(json.dumps(unpriced, ensure_ascii=False))
         code, out, err = run("tong-hop", path)

@@ -92,5 +92,30 @@ class Wages(unittest.TestCase):
         self.assertEqual(run("ap-dung", "vat-lieu", self.plain, "-o", out)[0], 1)
 
 
+class Sample(unittest.TestCase):
+    def test_the_sample_applies_the_carried_wage_period_of_its_commune(self):
+        code, out, err = run("mau")
+        self.assertEqual(code, 0, err)
+        document = json.loads(out)
+        self.assertIn("xã Hà Trung", document["diaDiem"])
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "mau.dutoan.json")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(out)
+            code, out, err = run("luong-nc", path)
+            self.assertEqual(code, 0, err)
+            sheet = json.loads(out)
+            self.assertEqual((sheet["vung"], sheet["diaBan"], sheet["nut"]), ("III", "Hà Trung", "xong"))
+            self.assertTrue(sheet["dong"])
+            for row in sheet["dong"]:
+                self.assertEqual(document["giaThongBao"][row["ma"]], row["gia"], row["ma"])
+            code, out, err = run("tong-hop", path)
+            self.assertEqual(code, 0, err)
+            for item in json.loads(out)["hangMuc"]:
+                labour = [r["giaTri"] for r in item["dong"] if r["kyHieu"] == "NC"]
+                self.assertEqual(len(labour), 1, item["ten"])
+                self.assertGreater(int(labour[0]), 0, item["ten"])
+
+
 if __name__ == "__main__":
     unittest.main()

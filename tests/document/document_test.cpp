@@ -139,6 +139,18 @@ TEST(FirstRunDocument, UnreadableOrEmptySampleGivesTheEmptyProjectShape)
     EXPECT_EQ(firstRunDocument(R"({"ten":"Mẫu","hangMuc":[]})").get("ten").stringOr(), "Mẫu");
 }
 
+TEST(FirstRunDocument, CarriesTheSiteAndTheAppliedWages)
+{
+    const json::Value document = firstRunDocument(
+        R"({"ten":"Mẫu","diaDiem":"xã Hà Trung, tỉnh Thanh Hóa","hangMuc":[],)"
+        R"("luongNC":{"maTinh":"thanh-hoa","maVung":"III","daAp":{"N1":"252000"}},)"
+        R"("giaThongBao":{"N1":"252000"}})");
+    EXPECT_EQ(document.get("diaDiem").stringOr(), "xã Hà Trung, tỉnh Thanh Hóa");
+    EXPECT_EQ(json::getIn(document, {"luongNC", "maVung"}).stringOr(), "III");
+    EXPECT_EQ(json::getIn(document, {"giaThongBao", "N1"}).stringOr(), "252000");
+    EXPECT_TRUE(firstRunDocument(R"({"luongNC":"x","giaThongBao":[1]})").get("luongNC").isNull());
+}
+
 TEST(NormalizeOpened, TurnsFormulaTasksAfterTasksIntoMeasurementLines)
 {
     const json::Value document = read(R"({"dinhDang":"du-toan/1","quyUocSo":1,"hangMuc":[
