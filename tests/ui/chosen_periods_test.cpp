@@ -76,15 +76,31 @@ private:
 
 void ChosenPeriodsTest::nothingAppliedNamesTheDocumentOnOffer()
 {
+    // The built-in sample's materials come from an applied table and its labour from the carried
+    // wage document applied to its commune; the status bar names both.
+    FakeHost sample;
+    auto window = open(sample);
+    QVERIFY(window);
+    const QString wage =
+        QStringLiteral("Thanh Hóa, văn bản 5190/SXD-KTVL, Hà Trung: Khu vực 2 (Vùng III)");
+    QCOMPARE(window->titleBar()->priceTableBox()->toolTip(),
+             QStringLiteral("Bảng giá vật liệu: Thanh Hóa, kỳ 07/2026\nGiá nhân công: ") + wage);
+    QVERIFY(window->statusBar()->leftText().endsWith(
+        QStringLiteral(
+            " · Tự lưu trên máy · Giá vật liệu: Thanh Hóa, kỳ 07/2026 · Giá nhân công: ") +
+        wage));
+
+    // A document without either names the wage document on offer.
     FakeHost host;
-    auto window = open(host);
+    host.savedCopy = host::KetQuaVanBan::thanhCong(
+        QStringLiteral(R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","bangGia":"",)"
+                       R"("hangMuc":[{"id":"hm1","ten":"Móng","dong":[]}]})"));
+    window = open(host);
     QVERIFY(window);
     QCOMPARE(window->titleBar()->priceTableBox()->toolTip(),
-             QStringLiteral("Bảng giá vật liệu: Thanh Hóa, kỳ 07/2026\nGiá nhân công: chưa áp "
+             QStringLiteral("Bảng giá vật liệu: chưa áp bảng giá công bố\nGiá nhân công: chưa áp "
                             "dụng (có sẵn văn bản 5190/SXD-KTVL ngày 04/7/2026 của Thanh Hóa)"));
-    // The sample's materials come from an applied table, which the status bar names; no wage yet.
-    QVERIFY(window->statusBar()->leftText().endsWith(
-        QStringLiteral(" · Tự lưu trên máy · Giá vật liệu: Thanh Hóa, kỳ 07/2026")));
+    QVERIFY(window->statusBar()->leftText().endsWith(QStringLiteral(" · Tự lưu trên máy")));
 }
 
 void ChosenPeriodsTest::theAppliedPeriodsFromTheCarriedFilesAndTheStore()
