@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/costs/bang_luong.h"
+#include "core/prices/nguon_gia.h"
 #include "core/worksheet/compute_work_item.h"
 #include "sheets/chi_phi_tb.h"
 #include "sheets/chi_phi_tb_edit.h"
@@ -13,6 +15,7 @@
 #include "sheets/dp_truot_gia_edit.h"
 #include "sheets/hang_muc_chung_sheet.h"
 #include "sheets/hao_phi_vt.h"
+#include "sheets/luong_nc.h"
 #include "sheets/overlays.h"
 #include "sheets/phu_luc_vua.h"
 #include "sheets/thdt_hang_muc.h"
@@ -163,6 +166,12 @@ Trang thVlNcM(const DauVaoSheet& in)
     return dungTrangThVlNcM(in.duAn, in.traMa);
 }
 
+Trang luongNhanCong(const DauVaoSheet& in)
+{
+    const std::shared_ptr<const NguonGia> nguon = nguonGiaChuongTrinh();
+    return dungTrangLuongNc(in.duAn, bangLuong(in.duAn, std::nullopt, *nguon, in.traMa));
+}
+
 // --- The list -----------------------------------------------------------------------------------
 
 constexpr bool kItem = true;
@@ -233,6 +242,7 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     worksheet.dung = congTrinh;
     worksheet.chuanBi = chuanBiCongTrinh;
     at(kSheetHaoPhiVT).dung = haoPhiVatTu;
+    at("luong-nc").dung = luongNhanCong;
     SheetDangKy& unitPrices = at(kSheetDonGiaChiTiet);
     unitPrices.dung = donGiaChiTiet;
     unitPrices.sua = suaOTyLe;

@@ -16,6 +16,20 @@ QString fromText(std::string_view text)
 
 }  // namespace
 
+std::shared_ptr<const NguonGia> priceSource(DataFiles data, const QString& storeFolder)
+{
+    return std::make_shared<NguonGiaTep>(
+        [data = std::move(data)](std::string_view tep) -> std::optional<std::string> {
+            if (!data) {
+                return std::nullopt;
+            }
+            const std::optional<QByteArray> bytes = data(fromText(kThuMucBangGia) + fromText(tep));
+            return bytes ? std::optional<std::string>(bytes->toStdString()) : std::nullopt;
+        },
+        storeFolder.isEmpty() ? std::nullopt
+                              : std::optional<std::filesystem::path>(storeFolder.toStdString()));
+}
+
 ChosenPeriods::ChosenPeriods(DataFiles data, QString storeFolder)
     : data_(std::move(data)), store_(std::move(storeFolder))
 {
@@ -32,16 +46,8 @@ const ChosenPeriods::Texts& ChosenPeriods::of(const json::Value& duAn)
     luong_ = luong;
     giaVL_ = giaVL;
 
-    const NguonGiaTep nguon(
-        [data = data_](std::string_view tep) -> std::optional<std::string> {
-            if (!data) {
-                return std::nullopt;
-            }
-            const std::optional<QByteArray> bytes = data(fromText(kThuMucBangGia) + fromText(tep));
-            return bytes ? std::optional<std::string>(bytes->toStdString()) : std::nullopt;
-        },
-        store_.isEmpty() ? std::nullopt
-                         : std::optional<std::filesystem::path>(store_.toStdString()));
+    const std::shared_ptr<const NguonGia> source = priceSource(data_, store_);
+    const NguonGia& nguon = *source;
 
     texts_ = {};
     QStringList status;

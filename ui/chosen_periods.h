@@ -7,10 +7,17 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "core/document/json_value.h"
+#include "core/prices/nguon_gia.h"
 #include "ui/data_files.h"
 
 namespace velor::ui {
+
+// The price files the window reads: the carried ones served as data files and the local price
+// store's folder (none when empty).
+std::shared_ptr<const NguonGia> priceSource(DataFiles data, const QString& storeFolder);
 
 class ChosenPeriods {
 public:

@@ -66,6 +66,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
       session_(*services_.host, services_.data, services_.autosaveDelayMs), caiDat_(loadSettings()),
       periods_(services_.data, services_.priceStoreFolder)
 {
+    // The sheets that show price periods (the wage sheet) read the files this window reads.
+    datNguonGiaChuongTrinh(priceSource(services_.data, services_.priceStoreFolder));
     if (!services_.chooseFileToOpen) {
         services_.chooseFileToOpen = openDialog;
     }

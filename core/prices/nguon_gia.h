@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,5 +47,12 @@ private:
     TraTep nhung_;
     std::optional<std::filesystem::path> kho_;
 };
+
+// The price files of the running program, given once by the program when it starts (the carried
+// files and its local price store). Sheets that show period data (the wage sheet) read through it
+// when they are built, printed or exported, so that every caller of the one sheet builder sees the
+// same periods. A source that answers nothing until then.
+void datNguonGiaChuongTrinh(std::shared_ptr<const NguonGia> nguon);
+std::shared_ptr<const NguonGia> nguonGiaChuongTrinh();
 
 }  // namespace velor

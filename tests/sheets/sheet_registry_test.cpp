@@ -174,7 +174,7 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
         EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
     }
     EXPECT_EQ(built, (std::vector<std::string_view>{"tmdt", "th-vl-nc-m", "hang-muc-chung",
-                                                    "chi-phi-tb", "dp-truot-gia"}));
+                                                    "chi-phi-tb", "dp-truot-gia", "luong-nc"}));
 }
 
 }  // namespace
