@@ -69,28 +69,6 @@ std::string_view stateText(const DongLapGia& row)
     return "Không có trong bảng giá";
 }
 
-bool writeAtomically(const std::string& target, const std::string& text, std::string& error)
-{
-    const std::string scratch = target + ".tam";
-    {
-        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            error = "Không ghi được " + target;
-            std::filesystem::remove(scratch);
-            return false;
-        }
-    }
-    std::error_code failed;
-    std::filesystem::rename(scratch, target, failed);
-    if (failed) {
-        error = "Không ghi được " + target + ": " + failed.message();
-        std::filesystem::remove(scratch);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // Applies a material price table to an estimate file as "Lắp giá" does with the automatic

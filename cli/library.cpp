@@ -4,6 +4,8 @@
 #include "core/document/first_run.h"
 #include "data/embedded.h"
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -69,6 +71,28 @@ NguonGiaTep priceSource(Invocation& call)
             return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
         },
         std::move(store));
+}
+
+bool writeAtomically(const std::string& target, const std::string& text, std::string& error)
+{
+    const std::string scratch = target + ".tam";
+    {
+        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            error = "Không ghi được " + target;
+            std::filesystem::remove(scratch);
+            return false;
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(scratch, target, failed);
+    if (failed) {
+        error = "Không ghi được " + target + ": " + failed.message();
+        std::filesystem::remove(scratch);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velor::cli

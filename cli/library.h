@@ -6,6 +6,7 @@
 #include "core/prices/nguon_gia.h"
 
 #include <optional>
+#include <string>
 
 namespace velor::cli {
 
@@ -22,5 +23,9 @@ std::optional<json::Value> openDocument(const Invocation& call);
 // The price files a command reads: the carried ones and, with "--kho DIR" (which the call's
 // arguments then no longer hold), a local price store folder besides them.
 NguonGiaTep priceSource(Invocation& call);
+
+// Writes `text` to `target` through a scratch file beside it renamed over it, so that a reader
+// sees the old or the new content; false with the message in `error`.
+bool writeAtomically(const std::string& target, const std::string& text, std::string& error);
 
 }  // namespace velor::cli

@@ -2,8 +2,6 @@
 // sheet's "Áp dụng" does. Both read the carried price files and, with "--kho DIR", a local price
 // store folder besides them.
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -181,20 +179,9 @@ int apDung(Invocation& call)
         return fail(call, hasRegion ? "Văn bản không có vùng " + region : "Chưa chọn khu vực");
     }
     const json::Value applied = apDungLuong(document, sheet.caiDat, sheet.dong);
-    const std::string scratch = target + ".tam";
-    {
-        std::ofstream file(scratch, std::ios::binary | std::ios::trunc);
-        file << saveFile(applied) << '\n';
-        if (!file.flush()) {
-            std::filesystem::remove(scratch);
-            return fail(call, "Không ghi được " + target);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(scratch, target, error);
-    if (error) {
-        std::filesystem::remove(scratch);
-        return fail(call, "Không ghi được " + target + ": " + error.message());
+    std::string error;
+    if (!writeAtomically(target, saveFile(applied) + "\n", error)) {
+        return fail(call, error);
     }
     call.out << sheet.tinhTrang.trangThai << '\n';
     return 0;
