@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/document/json.h"
+#include "core/document/undo_description.h"
 
 namespace velor {
 namespace {
@@ -242,6 +243,30 @@ TEST(ApplyWages, OffWithoutDocumentOrRegionAndPricesRightWhenNotFromTheSheet)
     EXPECT_FALSE(caiDatKhacDuAn(typed, settings));
     // A missing value compares as empty.
     EXPECT_FALSE(caiDatKhacDuAn(typed, json::setIn(settings, {"heSo"}, json::Value(""))));
+}
+
+}  // namespace
+}  // namespace velor
+
+namespace velor {
+namespace {
+
+// What the undo message and the restore comparison say of an apply: the commune and region, the
+// wage document, then each published price written.
+TEST(ApplyWages, TheChangeIsToldAsTheWagePhrases)
+{
+    const json::Value before = parsed(R"({"giaThongBao":{}})");
+    const json::Value settings = parsed(R"({"maTinh":"thanh-hoa","ky":"2026-07","sha256":"aa",
+                                            "maVung":"II","diaBan":"Hạc Thành"})");
+    const std::vector<DongLuong> rows = tinhDongLuong(
+        {{"N02", "Nhân công nhóm 2", "công"}},
+        parsed(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)","gia":{"nhom-2":"274000"}})j"), settings);
+    const json::Value after = apDungLuong(before, settings, rows);
+    EXPECT_EQ(moTaThayDoi(before, after), "chọn xã Hạc Thành (vùng II); đổi văn bản giá nhân "
+                                          "công; giá N02 (trống) → 274.000");
+    const json::Value rounded = datLamTron(settings, -3);
+    EXPECT_EQ(moTaThayDoi(after, apDungLuong(after, rounded, tinhDongLuong({}, {}, rounded))),
+              "cách làm tròn đơn giá nhân công");
 }
 
 }  // namespace
