@@ -9,6 +9,7 @@ namespace velor::embedded {
 std::string_view tt38DinhMuc();     // du-lieu/tt38-chot/tt38-dinh-muc.json
 std::string_view tt38ThuyetMinh();  // du-lieu/tt38-chot/tt38-thuyet-minh.json
 std::string_view duAnMau();         // du-lieu/mau/du-an-mau.json, the first-run sample project
+std::string_view capCongTrinh();    // du-lieu/cap-cong-trinh/cap-cong-trinh.json, the works levels
 // A file of du-lieu/bang-gia/ by its path below that folder ("danh-sach.json"), or nothing.
 std::optional<std::string_view> bangGia(std::string_view path);
 
