@@ -29,6 +29,8 @@ int tinhTrong(Invocation& call);
 int xa(Invocation& call);
 int luongNc(Invocation& call);
 int apDung(Invocation& call);
+int traCap(Invocation& call);
+int cap(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -62,6 +64,11 @@ std::span<const Command> commands()
         {"truot-gia", "[FILE] [--co-so SỐ] [--du-lieu THƯ_MỤC]",
          "In bảng tính dự phòng trượt giá dưới dạng JSON (--co-so: tổng chi phí làm cơ sở)",
          truotGia},
+        {"tra-cap", "\"CÂU_TÌM\" [--phu-luc I|II] [--bang KHÓA]",
+         "Tra mục của bảng phân cấp công trình theo tên hoặc số mục, in dạng JSON", traCap},
+        {"cap",
+         "MÃ_MỤC [--gia-tri \"TIÊU_CHÍ=GIÁ_TRỊ\" …] [--chon \"TIÊU_CHÍ=CẤP\" …] [--nhom-chay]",
+         "In cấp công trình theo mục MÃ_MỤC và các giá trị gõ (kèm lý do) dạng JSON", cap},
         {"tmdt", "[FILE] [--du-lieu THƯ_MỤC]",
          "In bảng tổng mức đầu tư (các dòng chi phí và tổng) dưới dạng JSON", tongMuc},
         {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7]",

@@ -567,5 +567,64 @@ class ExportChoices(unittest.TestCase):
                 self.assertIn("Không có sheet để in: " + key, pdf_err)
 
 
+class LevelCommands(unittest.TestCase):
+    def level(self, *args):
+        code, out, err = run("cap", *args)
+        self.assertEqual(code, 0, err)
+        return json.loads(out)
+
+    def test_search_gives_items_as_json(self):
+        code, out, _ = run("tra-cap", "truong tieu hoc")
+        self.assertEqual(code, 0)
+        items = json.loads(out)
+        self.assertEqual(items[0]["khoa"], "1.1|1.1.1.2|Trường tiểu học")
+        self.assertEqual(items[0]["tieuChi"], [{"ten": "Tổng số học sinh toàn trường",
+                                                 "o": [None, None, "≥700", "<700", None]}])
+        self.assertNotIn("mau", items[0])
+        code, out, _ = run("tra-cap", "", "--bang", "1.5")
+        self.assertEqual(len(json.loads(out)), 15)
+        code, out, _ = run("tra-cap", "nha may")
+        self.assertEqual(len(json.loads(out)), 60)
+        code, out, _ = run("tra-cap", "2.7.1", "--phu-luc", "II")
+        self.assertEqual([i["ma"] for i in json.loads(out)], ["2.7.1a", "2.7.1b", "2.7.1c"])
+        code, out, err = run("tra-cap", "qqqxyz")
+        self.assertEqual((code, json.loads(out)), (0, []))
+        self.assertIn("Không có mục nào khớp", err)
+        code, _, err = run("tra-cap")
+        self.assertEqual(code, 1)
+        self.assertIn("Cách dùng: velor tra-cap", err)
+
+    def test_level_from_typed_values(self):
+        school = self.level("1.1.1.2", "--gia-tri", "1=700")
+        self.assertEqual(school["cap"], "II")
+        self.assertEqual(school["lyDo"], "Tổng số học sinh toàn trường = 700: ngưỡng ≥700 của cấp II.")
+        self.assertEqual(self.level("1.1.1.2", "--gia-tri", "Tong so hoc sinh toan truong=699")["cap"], "III")
+        nothing = self.level("1.1.1.2")
+        self.assertIsNone(nothing["cap"])
+        self.assertEqual(nothing["lyDo"], "Chưa xác định được cấp: gõ giá trị hoặc bấm ô ngưỡng.")
+        self.assertEqual(self.level("2.1", "--gia-tri", "1=180")["cap"], "I")
+        tall = self.level("2.1", "--gia-tri", "1=180", "--nhom-chay")
+        self.assertEqual(tall["cap"], "dac-biet")
+        self.assertEqual(tall["lyDo"], "Chiều cao (m) = 180: ngưỡng >150 của cấp đặc biệt.")
+        self.assertEqual(self.level("1.2.5.3", "--gia-tri", "1=40")["cap"], "II")
+        self.assertEqual(self.level("1.2.5.3", "--gia-tri", "1=40", "--gia-tri", "6=65")["cap"], "I")
+        self.assertEqual(self.level("1.1.6")["lyDo"], "Cấp III với mọi quy mô.")
+        self.assertEqual(self.level("1.1.3.1", "--chon", "2=I")["cap"], "I")
+
+    def test_level_errors(self):
+        for args, message in [
+            (["1.1.1.2", "--gia-tri", "1=bảy trăm"], "không phải là số"),
+            (["1.1.1.2", "--gia-tri", "9=700"], "không có tiêu chí"),
+            (["1.1.1.2", "--chon", "1=I"], "không có ô ngưỡng"),
+            (["1.2.5.13"], "có nhiều mục"),
+            (["9.9.9"], "Không có mục 9.9.9"),
+            ([], "Cách dùng: velor cap"),
+        ]:
+            with self.subTest(args=args):
+                code, out, err = run("cap", *args)
+                self.assertEqual((code, out), (1, ""))
+                self.assertIn(message, err)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
