@@ -8,6 +8,8 @@ namespace velor::embedded {
 
 std::string_view tt38DinhMuc();     // du-lieu/tt38-chot/tt38-dinh-muc.json
 std::string_view tt38ThuyetMinh();  // du-lieu/tt38-chot/tt38-thuyet-minh.json
+std::string_view mayTt37();         // du-lieu/may-tt37/may-thi-cong.json, the machine data
+std::string_view ghepMayTt38();     // du-lieu/may-tt38/ghep-tt37.json, norms machine -> machine data
 std::string_view duAnMau();         // du-lieu/mau/du-an-mau.json, the first-run sample project
 std::string_view capCongTrinh();    // du-lieu/cap-cong-trinh/cap-cong-trinh.json, the works levels
 // A file of du-lieu/bang-gia/ by its path below that folder ("danh-sach.json"), or nothing.
