@@ -439,17 +439,8 @@ std::map<std::string, GiaNhienLieu, std::less<>> giaNhienLieu(const json::Value&
 
 LuongThoMay luongThoMay(const json::Value& duAn, const json::Value& vung)
 {
-    LuongThoMay out;
-    out.vung = vung;
     const json::Value& settings = duAn.get("luongNC");
-    out.heSo = typedNumber(textAt(settings, "heSo")).value_or(Decimal(1));
-    const double places = settings.get("lamTron").numberOr(0);
-    for (const int allowed : {0, -1, -2, -3}) {
-        if (places == allowed) {
-            out.lamTron = allowed;
-        }
-    }
-    return out;
+    return {vung, heSoChung(settings), lamTronLuong(settings)};
 }
 
 std::optional<std::string> nhomThoMay(std::string_view ten)
