@@ -312,3 +312,29 @@ TEST(DocMotLan, AFailedReadIsTriedAgain)
 
 }  // namespace
 }  // namespace velor
+
+namespace velor {
+namespace {
+
+// The crew's wages take the general coefficient and the rounding of the wage settings; an engineer
+// of a machine named for the sea is of the sea-going group.
+TEST(LuongThoMay, CoefficientRoundingAndSeaGroups)
+{
+    const json::Value duAn = json::parse(R"({"luongNC":{"heSo":"1,1","lamTron":-3},
+        "caMay":{"sua":{"T":{"nhanCong":"1 máy trưởng + 2 thủy thủ"}}}})")
+                                 .value.value_or(json::Value());
+    const LuongThoMay luong = luongThoMay(
+        duAn, json::parse(R"({"gia":{"may-truong-bien":"398000","may-truong-song":"372000",
+            "thuy-thu":"305000"}})")
+                  .value.value_or(json::Value()));
+    const auto cNC = [&](std::string_view ten) {
+        return tinhCaMay(duAn, {"T", std::string(ten), Decimal(1)}, MayCuaMa{}, {}, luong).cNC;
+    };
+    // 398 000 × 1,1 = 437 800 -> 438 000; 305 000 × 1,1 = 335 500 -> 336 000 (half away from zero)
+    EXPECT_EQ(cNC("Tàu kéo biển 360 CV"), Decimal(438'000 + 2 * 336'000));
+    // 372 000 × 1,1 = 409 200 -> 409 000
+    EXPECT_EQ(cNC("Tàu kéo 150 CV"), Decimal(409'000 + 2 * 336'000));
+}
+
+}  // namespace
+}  // namespace velor
