@@ -15,10 +15,11 @@ same shape, marked `"mau": true`, so that the program can be tried on every tabl
 item by the official one needs no change of the program.
 """
 
-import hashlib
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_files import write_sealed  # noqa: E402
 
 SAMPLE_NOTE = ("Các mục ghi \"mau\": true là dữ liệu mẫu do nhóm phát triển chương trình tự soạn theo đúng "
                "dạng của Thông tư 34/2026/TT-BXD để chạy thử; thay bằng mục của văn bản khi có, không cần "
@@ -489,30 +490,11 @@ def document():
     }
 
 
-def pretty(value):
-    return json.dumps(value, ensure_ascii=False, indent=1) + "\n"
-
-
-def write(path, text):
-    data = text.encode("utf-8")
-    with open(path + ".tam", "wb") as f:
-        f.write(data)
-    os.replace(path + ".tam", path)
-    return data
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                                "data", "du-lieu")
     folder = os.path.join(root, "cap-cong-trinh")
-    os.makedirs(folder, exist_ok=True)
-    data = write(os.path.join(folder, "cap-cong-trinh.json"), pretty(document()))
-    seal = {
-        "dinhDang": "cap-cong-trinh/1",
-        "tep": {"cap-cong-trinh.json": hashlib.sha256(data).hexdigest()},
-        "ghiChu": SAMPLE_NOTE,
-    }
-    write(os.path.join(folder, "ban-chot.json"), pretty(seal))
+    write_sealed(folder, "cap-cong-trinh.json", document(), "cap-cong-trinh/1", SAMPLE_NOTE)
 
 
 if __name__ == "__main__":

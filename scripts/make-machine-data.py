@@ -12,6 +12,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_files import pretty, write  # noqa: E402
+
 NOTE = ("Dữ liệu mẫu do nhóm phát triển chương trình tự soạn để chạy thử: số ca năm, nguyên giá, "
         "định mức khấu hao, sửa chữa, chi phí khác, nhiên liệu và thợ điều khiển máy là số minh họa, "
         "không phải số liệu của 37/2026/TT-BXD đã ban hành, không dùng để lập dự toán thật. "
@@ -161,19 +164,6 @@ UNMATCHED = {
 }
 # Norms machines that the mapping pairs with a machine of another code (the same machine, recoded).
 RECODED = {"M102.0302": "M102.0351", "M109.0103": "M109.0151", "M110.0102": "M110.0251"}
-
-
-def pretty(value):
-    return json.dumps(value, ensure_ascii=False, indent=1) + "\n"
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    data = text.encode("utf-8")
-    with open(path + ".tam", "wb") as f:
-        f.write(data)
-    os.replace(path + ".tam", path)
-    return data
 
 
 def main():

@@ -7,11 +7,11 @@ DATA_FOLDER defaults to data/du-lieu of this checkout. The output is the same by
 """
 
 import hashlib
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_files import pretty, write  # noqa: E402
 
 from norms_data import BO, catalog, mixes, sample_project  # noqa: E402
 from norms_data.resources import VAT_TU  # noqa: E402
@@ -19,19 +19,6 @@ from norms_data.resources import VAT_TU  # noqa: E402
 FROZEN_ON = "2026-07-15"
 NOTE = ("Dữ liệu mẫu do nhóm phát triển chương trình tự soạn để chạy thử và minh họa cách tra cứu, "
         "tính toán; đây không phải bộ định mức TT38/2026 đã ban hành, không dùng để lập dự toán thật.")
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    data = text.encode("utf-8")
-    with open(path + ".tam", "wb") as f:
-        f.write(data)
-    os.replace(path + ".tam", path)
-    return data
-
-
-def pretty(value):
-    return json.dumps(value, ensure_ascii=False, indent=1) + "\n"
 
 
 def main():

@@ -15,10 +15,11 @@ kind, so that the program can be tried on every kind; each such row is named in 
 list, and replacing it by the official row needs no change of the program.
 """
 
-import hashlib
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_files import write_sealed  # noqa: E402
 from decimal import ROUND_HALF_UP, Decimal
 
 KINDS = ["dan-dung", "cong-nghiep", "giao-thong", "nong-nghiep", "ha-tang-ky-thuat"]
@@ -211,30 +212,11 @@ def tables():
     }
 
 
-def pretty(value):
-    return json.dumps(value, ensure_ascii=False, indent=1) + "\n"
-
-
-def write(path, text):
-    data = text.encode("utf-8")
-    with open(path + ".tam", "wb") as f:
-        f.write(data)
-    os.replace(path + ".tam", path)
-    return data
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                                "data", "du-lieu")
     folder = os.path.join(root, "ty-le-tt38")
-    os.makedirs(folder, exist_ok=True)
-    data = write(os.path.join(folder, "ty-le-tt38.json"), pretty(tables()))
-    seal = {
-        "dinhDang": "ty-le-tt38/1",
-        "tep": {"ty-le-tt38.json": hashlib.sha256(data).hexdigest()},
-        "ghiChu": SAMPLE_NOTE,
-    }
-    write(os.path.join(folder, "ban-chot.json"), pretty(seal))
+    write_sealed(folder, "ty-le-tt38.json", tables(), "ty-le-tt38/1", SAMPLE_NOTE)
 
 
 if __name__ == "__main__":
