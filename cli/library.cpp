@@ -58,6 +58,23 @@ std::optional<json::Value> openDocument(const Invocation& call)
     return std::move(opened.document);
 }
 
+std::optional<Estimate> openEstimate(Invocation& call, std::string_view usage)
+{
+    std::optional<ThuVien> library = loadLibrary(call);
+    if (!library) {
+        return std::nullopt;
+    }
+    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
+        fail(call, usage);
+        return std::nullopt;
+    }
+    std::optional<json::Value> document = openDocument(call);
+    if (!document) {
+        return std::nullopt;
+    }
+    return Estimate{std::move(*library), std::move(*document)};
+}
+
 NguonGiaTep priceSource(Invocation& call)
 {
     std::string folder;

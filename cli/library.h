@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velor::cli {
 
@@ -19,6 +20,14 @@ std::optional<ThuVien> loadLibrary(Invocation& call);
 // built-in sample when there is none. Nothing, with the message printed on the error stream, when
 // the file cannot be read or opened.
 std::optional<json::Value> openDocument(const Invocation& call);
+
+// What a command over one estimate starts from: the norms library (with "--du-lieu"), at most one
+// FILE argument and no unknown option (else `usage` and exit code 1), and the opened estimate.
+struct Estimate {
+    ThuVien library;
+    json::Value document;
+};
+std::optional<Estimate> openEstimate(Invocation& call, std::string_view usage);
 
 // The price files a command reads: the carried ones and, with "--kho DIR" (which the call's
 // arguments then no longer hold), a local price store folder besides them.

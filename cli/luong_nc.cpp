@@ -91,19 +91,13 @@ const XaVung* communeNamed(const std::vector<XaVung>& communes, std::string_view
 int luongNc(Invocation& call)
 {
     const NguonGiaTep nguon = priceSource(call);
-    const std::optional<ThuVien> library = loadLibrary(call);
-    if (!library) {
-        return 1;
-    }
-    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
-        return fail(call, kUsage);
-    }
-    const std::optional<json::Value> opened = openDocument(call);
+    const std::optional<Estimate> opened = openEstimate(call, kUsage);
     if (!opened) {
         return 1;
     }
-    const TraMa traMa(*library);
-    call.out << json::write(sheetJson(bangLuong(*opened, std::nullopt, nguon, traMa)), 1) << '\n';
+    const TraMa traMa(opened->library);
+    call.out << json::write(sheetJson(bangLuong(opened->document, std::nullopt, nguon, traMa)), 1)
+             << '\n';
     return 0;
 }
 

@@ -73,18 +73,12 @@ json::Value computed(const json::Value& document, const TraMa& traMa)
 // of each row as JSON, every number as the canonical text of its exact value.
 int tinh(Invocation& call)
 {
-    const std::optional<ThuVien> library = loadLibrary(call);
-    if (!library) {
+    const std::optional<Estimate> opened = openEstimate(call, kUsage);
+    if (!opened) {
         return 1;
     }
-    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
-        return fail(call, kUsage);
-    }
-    const std::optional<json::Value> document = openDocument(call);
-    if (!document) {
-        return 1;
-    }
-    call.out << json::write(computed(*document, TraMa(*library))) << '\n';
+    const json::Value& document = opened->document;
+    call.out << json::write(computed(document, TraMa(opened->library))) << '\n';
     return 0;
 }
 

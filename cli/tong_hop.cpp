@@ -54,19 +54,12 @@ json::Value summaries(const json::Value& document, const TraMa& traMa)
 // every number as the canonical text of its exact value.
 int tongHop(Invocation& call)
 {
-    const std::optional<ThuVien> library = loadLibrary(call);
-    if (!library) {
-        return 1;
-    }
-    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
-        return fail(call, kUsage);
-    }
-    const std::optional<json::Value> opened = openDocument(call);
+    const std::optional<Estimate> opened = openEstimate(call, kUsage);
     if (!opened) {
         return 1;
     }
-    const json::Value& document = *opened;
-    call.out << json::write(summaries(document, TraMa(*library))) << '\n';
+    const json::Value& document = opened->document;
+    call.out << json::write(summaries(document, TraMa(opened->library))) << '\n';
     return 0;
 }
 

@@ -54,18 +54,13 @@ json::Value lineOut(const DongTongMuc& l)
 
 int tongMuc(Invocation& call)
 {
-    const std::optional<ThuVien> library = loadLibrary(call);
-    if (!library) {
+    const std::optional<Estimate> opened =
+        openEstimate(call, "Cách dùng: velor tmdt [FILE] [--du-lieu THƯ_MỤC]");
+    if (!opened) {
         return 1;
     }
-    if (call.args.size() > 1 || (!call.args.empty() && call.args[0].starts_with("--"))) {
-        return fail(call, "Cách dùng: velor tmdt [FILE] [--du-lieu THƯ_MỤC]");
-    }
-    const std::optional<json::Value> document = openDocument(call);
-    if (!document) {
-        return 1;
-    }
-    const auto total = tongMucDuAn(*document, TraMa(*library));
+    const json::Value& document = opened->document;
+    const auto total = tongMucDuAn(document, TraMa(opened->library));
     std::vector<json::Value> lines;
     for (const DongTongMuc& l : total->dong) {
         lines.push_back(lineOut(l));
