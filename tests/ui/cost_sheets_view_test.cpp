@@ -87,22 +87,8 @@ private slots:
     void init()
     {
         test::TestFolders::clearStorage();
-        // No fade-in: the picture is taken of the finished sheet.
-        ui::CaiDat caiDat;
-        caiDat.hieuUng = false;
-        ui::storeSettings(caiDat);
-        ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), pricedDocument());
-        ui::WindowServices services;
-        services.host = &host_;
-        services.data = test::onlyNorms(kNorms);
-        services.autosaveDelayMs = 5;
-        window_ = std::make_unique<ui::MainWindow>(std::move(services));
-        window_->start();
-        window_->show();
-        QVERIFY(QTest::qWaitFor([this] {
-            return window_->session().settled() &&
-                   window_->session().norms() == ui::Session::Norms::Loaded;
-        }));
+        window_ = test::openWindowOn(host_, pricedDocument(), kNorms);
+        QVERIFY(window_ != nullptr);
     }
 
     void cleanup() { window_.reset(); }

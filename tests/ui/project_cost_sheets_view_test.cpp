@@ -77,21 +77,8 @@ private slots:
     void init()
     {
         test::TestFolders::clearStorage();
-        ui::CaiDat caiDat;
-        caiDat.hieuUng = false;
-        ui::storeSettings(caiDat);
-        ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), projectDocument());
-        ui::WindowServices services;
-        services.host = &host_;
-        services.data = test::onlyNorms(kNorms);
-        services.autosaveDelayMs = 5;
-        window_ = std::make_unique<ui::MainWindow>(std::move(services));
-        window_->start();
-        window_->show();
-        QVERIFY(QTest::qWaitFor([this] {
-            return window_->session().settled() &&
-                   window_->session().norms() == ui::Session::Norms::Loaded;
-        }));
+        window_ = test::openWindowOn(host_, projectDocument(), kNorms);
+        QVERIFY(window_ != nullptr);
     }
 
     void cleanup() { window_.reset(); }

@@ -1,15 +1,20 @@
 #pragma once
 
-// What the tests of the sheets in the window share: data files holding only a norms file, and
-// finding a cell of the shown page.
+// What the tests of the sheets in the window share: data files holding only a norms file, a window
+// opened over a document, and finding a cell of the shown page.
 
 #include <QByteArray>
 #include <QString>
+#include <QTest>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
+#include "host/dich_vu_host.h"
+#include "ui/local_storage.h"
 #include "ui/main_window.h"
+#include "ui/settings.h"
 #include "ui/sheet_view/sheet_model.h"
 
 namespace velor::test {
@@ -23,6 +28,29 @@ inline ui::DataFiles onlyNorms(const char* norms)
         }
         return std::nullopt;
     };
+}
+
+// A started window whose saved copy is `document`, over this norms file, without the fade-in so
+// that pictures show the finished sheet; nothing when it does not settle with the norms loaded.
+inline std::unique_ptr<ui::MainWindow> openWindowOn(host::DichVuHost& host, const QString& document,
+                                                    const char* norms)
+{
+    ui::CaiDat caiDat;
+    caiDat.hieuUng = false;
+    ui::storeSettings(caiDat);
+    ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), document);
+    ui::WindowServices services;
+    services.host = &host;
+    services.data = onlyNorms(norms);
+    services.autosaveDelayMs = 5;
+    auto window = std::make_unique<ui::MainWindow>(std::move(services));
+    window->start();
+    window->show();
+    const bool ready = QTest::qWaitFor([&] {
+        return window->session().settled() &&
+               window->session().norms() == ui::Session::Norms::Loaded;
+    });
+    return ready ? std::move(window) : nullptr;
 }
 
 struct Position {
