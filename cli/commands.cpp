@@ -29,6 +29,7 @@ int tinhTrong(Invocation& call);
 int xa(Invocation& call);
 int luongNc(Invocation& call);
 int apDung(Invocation& call);
+int giaCaMay(Invocation& call);
 int traCap(Invocation& call);
 int cap(Invocation& call);
 
@@ -99,8 +100,16 @@ std::span<const Command> commands()
          "In bảng tính lương nhân công (nhóm, vùng, mức lương, hệ số, đơn giá từng nhân công) "
          "dưới dạng JSON",
          luongNc},
-        {"ap-dung", "luong-nc [FILE] [--tinh MÃ] [--xa \"TÊN\"] [--vung MÃ] -o RA.dutoan.json",
-         "Áp dụng bảng lương nhân công như nút Áp dụng, ghi dự toán mới ra file", apDung},
+        {"gia-ca-may", "[FILE] [--ma MÃ_MÁY] [--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]",
+         "In bảng tính giá ca máy (số liệu, chi phí từng phần, số liệu còn thiếu của từng máy) và "
+         "tổng hợp nhiên liệu dưới dạng JSON",
+         giaCaMay},
+        {"ap-dung",
+         "luong-nc [FILE] [--tinh MÃ] [--xa \"TÊN\"] [--vung MÃ] -o RA.dutoan.json | gia-ca-may "
+         "[FILE] -o RA.dutoan.json",
+         "Áp dụng bảng lương nhân công hoặc bảng giá ca máy như nút Áp dụng, ghi dự toán mới ra "
+         "file",
+         apDung},
     };
     return table;
 }

@@ -90,6 +90,11 @@ NguonGiaTep priceSource(Invocation& call)
         std::move(store));
 }
 
+json::Value soHoacNull(const std::optional<Decimal>& value)
+{
+    return value ? json::Value(value->toString()) : json::Value();
+}
+
 bool writeAtomically(const std::string& target, const std::string& text, std::string& error)
 {
     const std::string scratch = target + ".tam";

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "core/document/json_value.h"
 #include "core/norms/thu_vien.h"
+#include "core/number/decimal.h"
 #include "core/prices/nguon_gia.h"
 
 #include <optional>
@@ -32,6 +33,9 @@ std::optional<Estimate> openEstimate(Invocation& call, std::string_view usage);
 // The price files a command reads: the carried ones and, with "--kho DIR" (which the call's
 // arguments then no longer hold), a local price store folder besides them.
 NguonGiaTep priceSource(Invocation& call);
+
+// A number of a command's JSON answer as its text, or null.
+json::Value soHoacNull(const std::optional<Decimal>& value);
 
 // Writes `text` to `target` through a scratch file beside it renamed over it, so that a reader
 // sees the old or the new content; false with the message in `error`.

@@ -26,11 +26,6 @@ constexpr std::string_view kApplyUsage =
     "Cách dùng: velor ap-dung luong-nc [FILE] [--tinh MÃ] [--xa \"TÊN\"] [--vung MÃ] "
     "[--kho THƯ_MỤC] -o RA.dutoan.json";
 
-json::Value orNull(const std::optional<Decimal>& value)
-{
-    return value ? json::Value(value->toString()) : json::Value();
-}
-
 json::Value sheetJson(const BangLuong& sheet)
 {
     std::vector<json::Value> rows;
@@ -43,9 +38,9 @@ json::Value sheetJson(const BangLuong& sheet)
             {"nhom", row.nhom ? json::Value(*row.nhom) : json::Value()},
             {"tenNhom", group ? json::Value(std::string(group->ten)) : json::Value()},
             {"vung", sheet.vung.isNull() ? json::Value() : sheet.vung.get("ma")},
-            {"mucLuong", orNull(row.mucLuong)},
+            {"mucLuong", soHoacNull(row.mucLuong)},
             {"heSo", row.heSo.toString()},
-            {"gia", orNull(row.gia)},
+            {"gia", soHoacNull(row.gia)},
         });
     }
     const KyGia* ky = sheet.kyChon();
@@ -103,12 +98,8 @@ int luongNc(Invocation& call)
 
 // Applies the wage sheet: the province, the commune or the region chosen as the sheet's
 // controls choose them, then "Áp dụng".
-int apDung(Invocation& call)
+int apDungLuongNc(Invocation& call)
 {
-    if (call.args.empty() || call.args[0] != "luong-nc") {
-        return fail(call, kApplyUsage);
-    }
-    call.args.erase(call.args.begin());
     const NguonGiaTep nguon = priceSource(call);
     std::string province;
     std::string commune;

@@ -8,12 +8,8 @@
 
 namespace velor {
 
-namespace {
-
-// "TT.NC" followed by digits: a temporary labour code of the worksheet.
-bool temporaryCode(std::string_view code)
+bool laMaTam(std::string_view code, std::string_view prefix)
 {
-    constexpr std::string_view prefix = "TT.NC";
     if (!code.starts_with(prefix) || code.size() == prefix.size()) {
         return false;
     }
@@ -21,14 +17,12 @@ bool temporaryCode(std::string_view code)
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-}  // namespace
-
 std::vector<NhanCongCanTinh> nhanCongDuAn(const json::Value& duAn, const TraMa& traMa)
 {
     std::vector<NhanCongCanTinh> out;
     const std::shared_ptr<const VatTuDuAn> lists = vatTuDuAn(duAn, traMa);
     for (const MucVatTu& entry : lists->nhom[1].muc) {
-        if (!entry.phanTram && !temporaryCode(entry.ma)) {
+        if (!entry.phanTram && !laMaTam(entry.ma, "TT.NC")) {
             out.push_back({entry.ma, entry.ten, entry.donVi});
         }
     }

@@ -17,6 +17,9 @@
 
 namespace velor {
 
+// A temporary code of the worksheet: the prefix ("TT.NC", "TT.M") followed by digits only.
+bool laMaTam(std::string_view code, std::string_view prefix);
+
 // The labour resources of every work item's list, without percentage lines and temporary codes
 // ("TT.NC" and digits), one per code, sorted by code.
 std::vector<NhanCongCanTinh> nhanCongDuAn(const json::Value& duAn, const TraMa& traMa);

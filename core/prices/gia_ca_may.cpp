@@ -488,6 +488,7 @@ DongCaMay tinhCaMay(const json::Value& duAn, const MayCanTinh& may, const MayCua
     DongCaMay row;
     row.ma = may.ma;
     row.ten = may.ten;
+    row.kl = may.kl;
     row.may = cuaMa;
     const json::Value& typed = json::getIn(duAn, {"caMay", "sua", may.ma});
     const MayTt37 none;
@@ -634,6 +635,38 @@ DongCaMay tinhCaMay(const json::Value& duAn, const MayCanTinh& may, const MayCua
         row.gia = total.roundToInteger();
     }
     return row;
+}
+
+bool giaTuBangCaMay(const json::Value& duAn, std::string_view ma)
+{
+    const std::string published = textAt(duAn.get("giaThongBao"), ma);
+    return !published.empty() && published == textAt(json::getIn(duAn, {"caMay", "daAp"}), ma);
+}
+
+TinhTrangCaMay tinhTrangCaMay(const json::Value& duAn, const std::vector<DongCaMay>& dong)
+{
+    TinhTrangCaMay out;
+    bool priced = false;
+    for (const DongCaMay& row : dong) {
+        priced = priced || row.gia.has_value();
+        if (row.gia && typedNumber(textAt(duAn.get("giaThongBao"), row.ma)) != row.gia) {
+            ++out.soDoi;
+        } else if (giaTuBangCaMay(duAn, row.ma)) {
+            ++out.soTuBang;
+        }
+    }
+    if (out.soDoi > 0) {
+        out.nut = NutApDung::Cho;
+        out.trangThai = std::to_string(out.soDoi) + " máy sẽ đổi giá";
+    } else if (out.soTuBang > 0) {
+        out.nut = NutApDung::Xong;
+        out.trangThai = std::to_string(out.soTuBang) + " giá máy lấy từ bảng này (chữ xanh)";
+    } else if (priced) {
+        out.trangThai = "Giá máy đang dùng đã đúng theo bảng này";
+    } else {
+        out.trangThai = "Nhập giá nhiên liệu, năng lượng để tính giá ca máy";
+    }
+    return out;
 }
 
 json::Value apDungGiaCaMay(const json::Value& duAn, const std::vector<DongCaMay>& dong)

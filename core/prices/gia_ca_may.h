@@ -18,6 +18,7 @@
 #include "core/number/decimal.h"
 #include "core/prices/gia_hien_tai.h"
 #include "core/prices/ky_gia.h"
+#include "core/prices/luong_nc.h"
 #include "core/prices/nguon_gia.h"
 
 namespace velor {
@@ -159,6 +160,7 @@ struct MayCanTinh {
 struct DongCaMay {
     std::string ma;
     std::string ten;
+    Decimal kl;  // the shifts the project's tasks work
     MayCuaMa may;
     std::vector<std::string> daSua;  // the fields typed by the user
     std::optional<Decimal> soCaNam, nguyenGia, heSoThuHoi, khauHao, suaChua, chiPhiKhac;
@@ -176,6 +178,22 @@ struct DongCaMay {
 DongCaMay tinhCaMay(const json::Value& duAn, const MayCanTinh& may, const MayCuaMa& cuaMa,
                     const std::map<std::string, GiaNhienLieu, std::less<>>& giaNL,
                     const LuongThoMay& luong);
+
+// True when the machine's published price is the one this sheet last wrote (`caMay.daAp`).
+bool giaTuBangCaMay(const json::Value& duAn, std::string_view ma);
+
+inline constexpr std::string_view kLenhApCaMay = "Áp dụng giá ca máy";
+inline constexpr std::string_view kGoiYApCaMay = "Ghi giá ca máy vào giá máy (bảng Máy thi công)";
+
+// The apply button: waiting while some shift price differs from the machine's published price,
+// done when none differs and some published price came from the sheet, off otherwise.
+struct TinhTrangCaMay {
+    NutApDung nut = NutApDung::Tat;
+    std::size_t soDoi = 0;     // machines whose price would change
+    std::size_t soTuBang = 0;  // machines whose published price came from the sheet
+    std::string trangThai;     // the option bar's status text
+};
+TinhTrangCaMay tinhTrangCaMay(const json::Value& duAn, const std::vector<DongCaMay>& dong);
 
 // "Áp dụng giá ca máy": `caMay.daAp` and `giaThongBao` of every machine with a shift price take
 // its number text, in one document.

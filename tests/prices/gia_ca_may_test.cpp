@@ -310,6 +310,59 @@ TEST(DocMotLan, AFailedReadIsTriedAgain)
     EXPECT_FALSE(docGhepMay(R"({"dinhDang":"x"})"));
 }
 
+// The apply button and its status over the machines' prices, published prices and applied ones.
+TEST(ApDung, ButtonStatesAndTexts)
+{
+    const auto row = [](std::string_view ma, std::optional<int> gia) {
+        DongCaMay r;
+        r.ma = std::string(ma);
+        if (gia) {
+            r.gia = Decimal(*gia);
+        }
+        return r;
+    };
+    struct Case {
+        std::string_view duAn;
+        std::vector<DongCaMay> dong;
+        NutApDung nut;
+        std::string_view trangThai;
+    };
+    const std::vector<Case> cases = {
+        {R"({"giaThongBao":{"A":"10"}})",
+         {row("A", 11), row("B", 5), row("C", std::nullopt)},
+         NutApDung::Cho,
+         "2 máy sẽ đổi giá"},
+        {R"({"giaThongBao":{"A":"11","B":"5"},"caMay":{"daAp":{"A":"11","B":"5"}}})",
+         {row("A", 11), row("B", 5)},
+         NutApDung::Xong,
+         "2 giá máy lấy từ bảng này (chữ xanh)"},
+        // Typed as "11.000,0" equals 11 000; no applied record: nothing to do.
+        {R"({"giaThongBao":{"A":"11.000,0"}})",
+         {row("A", 11000)},
+         NutApDung::Tat,
+         "Giá máy đang dùng đã đúng theo bảng này"},
+        {R"({"giaThongBao":{"A":"9"},"caMay":{"daAp":{"A":"9"}}})",
+         {row("A", std::nullopt)},
+         NutApDung::Xong,
+         "1 giá máy lấy từ bảng này (chữ xanh)"},
+        {R"({})",
+         {row("A", std::nullopt)},
+         NutApDung::Tat,
+         "Nhập giá nhiên liệu, năng lượng để tính giá ca máy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.duAn));
+        const TinhTrangCaMay state = tinhTrangCaMay(parsed(c.duAn), c.dong);
+        EXPECT_EQ(state.nut, c.nut);
+        EXPECT_EQ(state.trangThai, c.trangThai);
+    }
+    // Applying the waiting prices makes the button done.
+    const json::Value applied = apDungGiaCaMay(parsed(cases[0].duAn), cases[0].dong);
+    const TinhTrangCaMay after = tinhTrangCaMay(applied, cases[0].dong);
+    EXPECT_EQ(after.nut, NutApDung::Xong);
+    EXPECT_EQ(after.trangThai, "2 giá máy lấy từ bảng này (chữ xanh)");
+}
+
 }  // namespace
 }  // namespace velor
 

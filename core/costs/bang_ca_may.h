@@ -1,0 +1,73 @@
+#pragma once
+
+// The machine shift price sheet of a project: its machines with the shifts they work, its fuel
+// materials, the carried machine data and mapping (read once), the fuel and electricity prices,
+// the operators' wage region, one computed row per machine, the fuel summary and the state of the
+// apply button. The shift price rule itself is `core/prices/gia_ca_may.h`; this file gathers its
+// inputs, because the machines and the fuel materials come from the project's resource lists.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/document/json_value.h"
+#include "core/number/decimal.h"
+#include "core/prices/gia_ca_may.h"
+#include "core/prices/nguon_gia.h"
+#include "core/worksheet/tra_ma.h"
+
+namespace velor {
+
+// The machines of every work item's list, without percentage lines and temporary codes ("TT.M"
+// and digits), their shifts summed by code, sorted by code.
+std::vector<MayCanTinh> mayDuAn(const json::Value& duAn, const TraMa& traMa);
+// The project's fuel materials by kind: the first material named as the petrol, diesel, heavy oil
+// or electricity material of the project.
+VatLieuNhienLieu vatLieuNhienLieuDuAn(const json::Value& duAn, const TraMa& traMa);
+
+// The carried machine data and mapping, read once per run; a failed read is tried again on the
+// next use. Null where the read failed, with its message in `loi`.
+struct DuLieuMay {
+    std::shared_ptr<const SoLieuMay> soLieu;
+    std::shared_ptr<const GhepMay> ghep;
+    std::vector<std::string> loi;
+};
+DuLieuMay duLieuMay();
+
+// One fuel or energy kind of the fuel summary.
+struct DongNhienLieu {
+    const LoaiNhienLieu* loai = nullptr;
+    std::string donVi;  // "lít", "kWh"
+    Decimal kl;         // shifts × fuel per shift, summed over the machines
+    std::optional<Decimal> giaGoc;
+    std::optional<Decimal> giaHienTai;
+    std::optional<Decimal> chenhLech;
+    std::optional<Decimal> tongChenh;  // whole đồng
+    std::optional<Decimal> thanhTien;  // whole đồng
+};
+
+struct BangCaMay {
+    std::vector<std::string> loi;  // the read errors of the data, mapping, periods, wage document
+    NguonNhienLieu nguon;
+    VatLieuNhienLieu vatLieu;
+    std::map<std::string, GiaNhienLieu, std::less<>> giaNL;
+    json::Value vungLuong;  // the chosen wage region, or null
+    std::vector<DongCaMay> dong;
+    std::vector<DongNhienLieu> nhienLieu;  // sorted by the kind's name
+    Decimal tongChenh;
+    Decimal thanhTien;
+    std::size_t soChuaCoMay = 0;  // machines without a machine data entry
+    TinhTrangCaMay tinhTrang;
+};
+
+// The sheet of the document, from the price files of `nguon`.
+BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa);
+
+// The fuel summary of computed machine rows (each row's `kl` shifts and fuel text) at the prices
+// of `giaNL`.
+std::vector<DongNhienLieu>
+tongHopNhienLieu(const json::Value& duAn, const std::vector<DongCaMay>& dong,
+                 const std::map<std::string, GiaNhienLieu, std::less<>>& giaNL);
+
+}  // namespace velor
