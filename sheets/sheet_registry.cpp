@@ -148,17 +148,32 @@ std::vector<LuaChonO> bamDuPhongTruotGia(const json::Value& duAn, std::string_vi
 
 Trang vatLieu(const DauVaoSheet& in)
 {
-    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "VL");
+    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "VL", xemVatTu(in.xem));
+}
+
+ThanhSheet thanhVatLieu(const json::Value&)
+{
+    return thanhVatTu("VL");
 }
 
 Trang nhanCong(const DauVaoSheet& in)
 {
-    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "NC");
+    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "NC", xemVatTu(in.xem));
+}
+
+ThanhSheet thanhNhanCong(const json::Value&)
+{
+    return thanhVatTu("NC");
 }
 
 Trang mayThiCong(const DauVaoSheet& in)
 {
-    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "M");
+    return dungTrangVatTu(in.duAn, *in.hangMuc, in.traMa, "M", xemVatTu(in.xem));
+}
+
+ThanhSheet thanhMayThiCong(const json::Value&)
+{
+    return thanhVatTu("M");
 }
 
 Trang thVlNcM(const DauVaoSheet& in)
@@ -269,15 +284,16 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     total.bam = bamTmdt;
     total.lenhMenu = lenhTmdt;
     total.ghiChu = ghiChuTmdt;
-    const auto prices = [&at](std::string_view id, DungSheet build) {
+    const auto prices = [&at](std::string_view id, DungSheet build, ThanhSheetFn bar) {
         SheetDangKy& entry = at(id);
         entry.dung = build;
         entry.sua = suaGiaVatTu;
+        entry.thanh = bar;
     };
-    prices(kSheetVatLieu, vatLieu);
-    prices(kSheetNhanCong, nhanCong);
-    prices(kSheetMayThiCong, mayThiCong);
-    prices(kSheetThVlNcM, thVlNcM);
+    prices(kSheetVatLieu, vatLieu, thanhVatLieu);
+    prices(kSheetNhanCong, nhanCong, thanhNhanCong);
+    prices(kSheetMayThiCong, mayThiCong, thanhMayThiCong);
+    prices(kSheetThVlNcM, thVlNcM, nullptr);
     SheetDangKy& summary = at(kSheetThdtHangMuc);
     summary.dung = thdtHangMuc;
     summary.sua = suaOTyLe;

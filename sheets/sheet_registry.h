@@ -18,6 +18,7 @@
 #include "core/worksheet/ket_qua.h"
 #include "core/worksheet/tra_ma.h"
 #include "sheets/cong_trinh_columns.h"
+#include "sheets/option_bar.h"
 #include "sheets/page.h"
 #include "sheets/prepared_sheet.h"
 #include "sheets/text_measure.h"
@@ -31,6 +32,8 @@ struct DauVaoSheet {
     const json::Value* hangMuc = nullptr;
     const TraMa& traMa;
     const TrangThaiCot& view;
+    // The view settings of the sheet's option bar switched on (`TichThanh::khoa`).
+    std::span<const std::string> xem = {};
 
     // The computed result of the work item (memoised on the identity of its rows).
     std::shared_ptr<const KetQuaHangMuc> ketQua() const;
@@ -69,6 +72,9 @@ using LenhMenuSheet = std::vector<LenhSheet> (*)(const json::Value&);
 // as buttons too.
 using GhiChuSheet = std::string_view (*)(const json::Value&);
 
+// (document) -> the sheet's option bar.
+using ThanhSheetFn = ThanhSheet (*)(const json::Value&);
+
 // Where the print catalogs put a sheet.
 enum class InCay : bool { Khong, Co };  // in the tree catalog (catalog order)
 inline constexpr int kKhongIn = -1;
@@ -89,7 +95,8 @@ struct SheetDangKy {
     BamOSheet bam = nullptr;
     LenhMenuSheet lenhMenu = nullptr;
     GhiChuSheet ghiChu = nullptr;
-    const char* diToi = nullptr;  // the sheet its option bar and menu offer to open
+    const char* diToi = nullptr;   // the sheet its option bar and menu offer to open
+    ThanhSheetFn thanh = nullptr;  // a bar of templates, buttons and view settings
     // The default signature layout is the built page's `kyMacDinh`: it depends on the document.
 };
 

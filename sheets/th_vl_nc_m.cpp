@@ -125,6 +125,9 @@ private:
                                  vat_tu::kGoiYChuaThongBao);
         if (!m.giaThongBao) {
             published.ct = {ngoac(key(m, "giaGoc"))};
+        } else if (const auto tool = vat_tu::nguonGiaCongCu(duAn_, m);
+                   tool && !tool->bang.empty()) {
+            published.ct = {ngoac(tool->khoa)};
         }
         row.dat(kThongBao, std::move(published));
         std::vector<std::string> parts = {key(m, "giaThongBao")};

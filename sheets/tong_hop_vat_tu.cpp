@@ -1,6 +1,7 @@
 // The per-work-item summaries "vat-lieu", "nhan-cong" and "may-thi-cong": one layout whose price
 // columns depend on the group.
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -50,7 +51,17 @@ struct BienThe {
     std::string_view tieuDe;
     std::string_view tong;
     std::vector<CotGia> cot;
+    std::string_view mau;  // the one template
+    std::string_view anKhongChenh;
+    std::vector<NutThanh> nut;
 };
+
+constexpr std::string_view kTongHop = "Tổng hợp vật liệu, nhân công, máy";
+
+NutThanh moBang(std::string_view nhan, std::string_view bang, bool dam = false)
+{
+    return NutThanh{std::string(nhan), {}, dam, std::string(bang), {}};
+}
 
 const BienThe& bienThe(std::string_view nhom)
 {
@@ -59,15 +70,32 @@ const BienThe& bienThe(std::string_view nhom)
          "BẢNG TỔNG HỢP VẬT LIỆU VÀ CHÊNH LỆCH GIÁ",
          "Tổng vật liệu:",
          {CotGia::Goc, CotGia::ThongBao, CotGia::CuocOto, CotGia::CuocBo, CotGia::BocXep,
-          CotGia::LenCao, CotGia::HienTai}},
+          CotGia::LenCao, CotGia::HienTai},
+         "Chênh lệch theo giá thông báo",
+         "Ẩn VL không chênh",
+         {NutThanh{"Lắp giá vật liệu",
+                   "Lấy giá vật liệu từ bảng giá công bố của tỉnh",
+                   false,
+                   {},
+                   std::string(kHopLapGiaVL)},
+          moBang("Cước ô tô", "cuoc-oto", true), moBang("Cước bộ", "cuoc-bo"),
+          moBang("Bốc xếp", "boc-xep"), moBang("Lên cao", "vl-len-cao"),
+          moBang(kTongHop, kSheetThVlNcM)}},
         {"NC",
          "BẢNG TỔNG HỢP NHÂN CÔNG VÀ CHÊNH LỆCH GIÁ",
          "Cộng nhân công:",
-         {CotGia::Goc, CotGia::ThongBao}},
+         {CotGia::Goc, CotGia::ThongBao},
+         "Bảng chuẩn",
+         "Ẩn NC không chênh",
+         {moBang("Tính lương", "luong-nc", true), moBang(kTongHop, kSheetThVlNcM)}},
         {"M",
          "BẢNG TỔNG HỢP MÁY THI CÔNG VÀ CHÊNH LỆCH GIÁ",
          "Cộng Máy:",
-         {CotGia::Goc, CotGia::ThongBao, CotGia::BuGia, CotGia::HienTai}},
+         {CotGia::Goc, CotGia::ThongBao, CotGia::BuGia, CotGia::HienTai},
+         "Bảng chuẩn",
+         "Ẩn máy không chênh",
+         {moBang("Tính giá ca máy", "tinh-gia-ca-may", true),
+          moBang("Tổng hợp nhiên liệu", "nhien-lieu"), moBang(kTongHop, kSheetThVlNcM)}},
     }};
     return variants[cost_sheets::chiSoNhom(nhom)];
 }
@@ -108,11 +136,15 @@ O publishedCell(const json::Value& duAn, const MucVatTu& m)
     const std::string_view typed = vat_tu::giaDaGo(duAn, "giaThongBao", m.ma);
     const std::string optional = noi({"?{vlncm.", m.nhom, ".", m.ma, ".giaThongBao}"});
     if (m.giaThongBao) {
-        const std::string tip =
-            m.nhom == "VL" ? vat_tu::nguonGiaVatLieu(duAn, m.ma) : std::string();
-        O cell = vat_tu::oGiaGo(m.giaThongBao, typed, tip.empty() ? k.phaiK : k.xanh, key,
-                                "giaThongBao", m.ma, tip);
+        const std::optional<vat_tu::NguonGiaCongCu> tool = vat_tu::nguonGiaCongCu(duAn, m);
+        O cell = vat_tu::oGiaGo(m.giaThongBao, typed, tool ? k.xanh : k.phaiK, key, "giaThongBao",
+                                m.ma, tool ? std::string_view(tool->goiY) : std::string_view());
         cell.ct = {optional};
+        if (tool && !tool->bang.empty()) {
+            cell.ct = {optional, ngoac(tool->khoa)};
+            cell.phu = cost_sheets::phuO(tool->goiY, Nguon{std::string(tool->bang), {}, {}},
+                                         noi({"giaThongBao:", m.ma}));
+        }
         return cell;
     }
     O cell =
@@ -133,6 +165,20 @@ public:
 
     int cotChenh() const { return kGia + static_cast<int>(v_.cot.size()); }
     int cotTong() const { return cotChenh() + 1; }
+
+    // "Hiện công tác": one italic grey row per consuming task under its entry.
+    void tasks(const MucVatTu& m)
+    {
+        const DinhDang style = ghepKieu({nghieng(), mauChu(kMauXam)});
+        const DinhDang right = ghepKieu({style, phai()});
+        for (const CongTacDung& task : m.congTac) {
+            O name = cost_sheets::oChu(task.congTac->ten, style);
+            name.xuong = true;
+            builder_.dongBang({{kMa, cost_sheets::oChu(task.congTac->ma, style)},
+                               {kTen, std::move(name)},
+                               {kKhoiLuong, cost_sheets::oSo(task.kl, 4, right)}});
+        }
+    }
 
     void entry(std::size_t number, const MucVatTu& m)
     {
@@ -227,8 +273,34 @@ private:
 
 }  // namespace
 
+XemVatTu xemVatTu(std::span<const std::string> bat)
+{
+    const auto on = [bat](std::string_view key) {
+        return std::find(bat.begin(), bat.end(), key) != bat.end();
+    };
+    XemVatTu xem;
+    xem.hienCongTac = on(kXemHienCongTac);
+    xem.an.anKhongChenh = on(kXemAnKhongChenh);
+    xem.an.anTamTinh = on(kXemAnTamTinh);
+    xem.an.anKhoiLuong0 = on(kXemAnKhoiLuong0);
+    return xem;
+}
+
+ThanhSheet thanhVatTu(std::string_view nhom)
+{
+    const BienThe& v = bienThe(nhom);
+    ThanhSheet bar;
+    bar.mau = {std::string(v.mau)};
+    bar.nut = v.nut;
+    bar.tich = {{std::string(kXemHienCongTac), "Hiện công tác"},
+                {std::string(kXemAnKhongChenh), std::string(v.anKhongChenh)},
+                {std::string(kXemAnTamTinh), "Ẩn công tác tạm tính"},
+                {std::string(kXemAnKhoiLuong0), "Ẩn khối lượng bằng 0"}};
+    return bar;
+}
+
 Trang dungTrangVatTu(const json::Value& duAn, const json::Value& hangMuc, const TraMa& traMa,
-                     std::string_view nhom)
+                     std::string_view nhom, const XemVatTu& xem)
 {
     const vat_tu::Kieu& k = vat_tu::kieu();
     const BienThe& v = bienThe(nhom);
@@ -267,7 +339,7 @@ Trang dungTrangVatTu(const json::Value& duAn, const json::Value& hangMuc, const 
     head(last, "Tổng chênh");
     builder.dongBang(std::move(header));
 
-    const auto list = danhSachVatTuHangMuc(duAn, hangMuc, traMa, nhom);
+    const auto list = danhSachVatTuHangMuc(duAn, hangMuc, traMa, nhom, xem.an);
     if (list->muc.empty()) {
         builder.dongBang({{kTen, cost_sheets::oChu(std::string(kKhongCoVatTu), nghieng())}});
         return builder.ket();
@@ -275,6 +347,9 @@ Trang dungTrangVatTu(const json::Value& duAn, const json::Value& hangMuc, const 
     Dung rows(duAn, v, builder);
     for (std::size_t n = 0; n < list->muc.size(); ++n) {
         rows.entry(n + 1, list->muc[n]);
+        if (xem.hienCongTac) {
+            rows.tasks(list->muc[n]);
+        }
     }
     O label = cost_sheets::oChu(std::string(v.tong), k.tong);
     O total = cost_sheets::oSo(list->tongChenh, 0, k.tongPhai);

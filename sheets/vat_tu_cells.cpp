@@ -3,6 +3,7 @@
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"
 #include "core/prices/ky_gia.h"
+#include "core/prices/luong_nc.h"
 #include "sheets/cost_sheet_common.h"
 #include "sheets/text_join.h"
 
@@ -89,6 +90,27 @@ std::string nguonGiaVatLieu(const json::Value& duAn, std::string_view code)
         return noi({tip, ", văn bản ", version.get("vanBan").stringOr()});
     }
     return {};
+}
+
+std::optional<NguonGiaCongCu> nguonGiaCongCu(const json::Value& duAn, const MucVatTu& m)
+{
+    if (m.nhom == "VL") {
+        std::string tip = nguonGiaVatLieu(duAn, m.ma);
+        return tip.empty() ? std::nullopt : std::optional(NguonGiaCongCu{std::move(tip), {}, {}});
+    }
+    if (m.nhom == "NC") {
+        if (!giaTuBangLuong(duAn, m.ma)) {
+            return std::nullopt;
+        }
+        return NguonGiaCongCu{"Giá lấy từ Bảng tính lương nhân công", "luong-nc",
+                              noi({"luong.", m.ma})};
+    }
+    const std::string_view published = giaDaGo(duAn, "giaThongBao", m.ma);
+    if (published.empty() || duAn.get("caMay").get("daAp").get(m.ma).stringOr() != published) {
+        return std::nullopt;
+    }
+    return NguonGiaCongCu{"Giá lấy từ Bảng tính giá ca máy", "tinh-gia-ca-may",
+                          noi({"caMay.", m.ma})};
 }
 
 std::string dongTheoGia(const json::Value& duAn)

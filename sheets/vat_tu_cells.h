@@ -60,6 +60,15 @@ std::string_view giaDaGo(const json::Value& duAn, std::string_view field, std::s
 // has not been typed over since; else empty.
 std::string nguonGiaVatLieu(const json::Value& duAn, std::string_view code);
 
+// A published price a price tool wrote, not typed over since: the tooltip saying where it came
+// from, the tool's sheet and the key of its cell there (materials: a table, neither).
+struct NguonGiaCongCu {
+    std::string goiY;
+    std::string_view bang;
+    std::string khoa;
+};
+std::optional<NguonGiaCongCu> nguonGiaCongCu(const json::Value& duAn, const MucVatTu& m);
+
 // The line under the title: "(Theo giá thông báo <label>)", or empty without a table.
 std::string dongTheoGia(const json::Value& duAn);
 

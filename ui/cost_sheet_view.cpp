@@ -6,7 +6,11 @@
 
 #include <stdexcept>
 
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +25,7 @@
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
 #include "ui/document_store.h"
+#include "ui/local_storage.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
 #include "ui/sheet_view/luoi_trang.h"
@@ -55,7 +60,40 @@ const sheets::SheetDangKy& entryOf(std::string_view sheetId)
     return *entry;
 }
 
+constexpr const char* kViewSettingsKey = "dutoan.xemBang";
+
+QJsonObject storedViewObject()
+{
+    const std::optional<QString> text = readStored(QString::fromLatin1(kViewSettingsKey));
+    return text ? QJsonDocument::fromJson(text->toUtf8()).object() : QJsonObject();
+}
+
 }  // namespace
+
+std::vector<std::string> storedViewSettings(std::string_view sheetId)
+{
+    std::vector<std::string> on;
+    const QJsonValue keys = storedViewObject().value(fromText(sheetId));
+    for (const QJsonValue& key : keys.toArray()) {
+        if (key.isString()) {
+            on.push_back(key.toString().toStdString());
+        }
+    }
+    return on;
+}
+
+void storeViewSettings(std::string_view sheetId, const std::vector<std::string>& on)
+{
+    QJsonObject all = storedViewObject();
+    QJsonArray keys;
+    for (const std::string& key : on) {
+        keys.append(QString::fromStdString(key));
+    }
+    all.insert(fromText(sheetId), keys);
+    // A setting that cannot be kept only lasts until the window closes.
+    writeStored(QString::fromLatin1(kViewSettingsKey),
+                QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
+}
 
 bool isCostSheet(std::string_view sheetId)
 {
@@ -107,6 +145,9 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     layout->addWidget(luoi_, 1);
     if (sheetId_ == sheets::kSheetThdtHangMuc) {
         luoi_->datTuyChon(optionBar());
+    } else if (entry_.thanh != nullptr) {
+        viewOn_ = storedViewSettings(sheetId_);
+        luoi_->datTuyChon(summaryBar(entry_.thanh(store_.hienTai())));
     } else if (entry_.ghiChu != nullptr) {
         luoi_->datTuyChon(notesBar());
     }
@@ -246,6 +287,93 @@ QWidget* CostSheetView::notesBar()
     return bar;
 }
 
+// The summary's bar: "Chọn mẫu" with the sheet's templates, the buttons that open the price tools
+// and the check boxes of what the sheet shows, which this machine keeps.
+QWidget* CostSheetView::summaryBar(const sheets::ThanhSheet& bar)
+{
+    auto* widget = new QWidget(this);
+    auto* rows = new QVBoxLayout(widget);
+    rows->setContentsMargins(8, 4, 8, 4);
+    rows->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
+    chonMau_ = new QPushButton(QStringLiteral("Chọn mẫu"), widget);
+    chonMau_->setObjectName(QStringLiteral("chonMau"));
+    auto* templates = new QMenu(chonMau_);
+    for (std::size_t k = 0; k < bar.mau.size(); ++k) {
+        QAction* choice = templates->addAction(fromText(bar.mau[k]));
+        choice->setCheckable(true);
+        choice->setChecked(k == 0);
+    }
+    chonMau_->setMenu(templates);
+    row->addWidget(chonMau_);
+    for (const sheets::NutThanh& button : bar.nut) {
+        if (button.moBang.empty()) {
+            continue;  // a dialog this view does not open
+        }
+        auto* push = new QPushButton(fromText(button.nhan), widget);
+        push->setToolTip(fromText(button.goiY));
+        if (button.dam) {
+            QFont font = push->font();
+            font.setBold(true);
+            push->setFont(font);
+        }
+        connect(push, &QPushButton::clicked, this, [this, button] { pressed(button); });
+        row->addWidget(push);
+        barButtons_.push_back(push);
+    }
+    row->addStretch(1);
+    // The check boxes on a line of their own: beside the buttons they would be cut short.
+    row = new QHBoxLayout;
+    rows->addLayout(row);
+    for (const sheets::TichThanh& tick : bar.tich) {
+        auto* box = new QCheckBox(fromText(tick.nhan), widget);
+        box->setChecked(std::find(viewOn_.begin(), viewOn_.end(), tick.khoa) != viewOn_.end());
+        connect(box, &QCheckBox::toggled, this, [this, key = tick.khoa](bool on) {
+            std::erase(viewOn_, key);
+            if (on) {
+                viewOn_.push_back(key);
+            }
+            storeViewSettings(sheetId_, viewOn_);
+            if (shown_) {
+                const SheetInputs inputs = *shown_;
+                showInputs(inputs);
+            }
+        });
+        row->addWidget(box);
+        viewBoxes_.emplace_back(tick.khoa, box);
+    }
+    row->addStretch(1);
+    return widget;
+}
+
+void CostSheetView::pressed(const sheets::NutThanh& button)
+{
+    if (!button.moBang.empty()) {
+        emit openSheet(QString::fromStdString(button.moBang), {});
+    }
+}
+
+QCheckBox* CostSheetView::tichXem(std::string_view khoa) const
+{
+    for (const auto& [key, box] : viewBoxes_) {
+        if (key == khoa) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QPushButton* CostSheetView::nutThanh(const QString& nhan) const
+{
+    for (QPushButton* button : barButtons_) {
+        if (button->text() == nhan) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 const sheets::SheetDangKy* CostSheetView::goesTo() const
 {
     return entry_.diToi != nullptr ? sheets::timSheet(entry_.diToi) : nullptr;
@@ -299,8 +427,9 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     noItem_->hide();
     luoi_->show();
     traMa_ = inputs.traMa;
+    shown_ = inputs;
     const sheets::DauVaoSheet in{inputs.duAn, entry_.theoHangMuc ? &item : nullptr, inputs.traMa,
-                                 sheets::TrangThaiCot{}};
+                                 sheets::TrangThaiCot{}, viewOn_};
     std::string key =
         entry_.theoHangMuc ? sheets::khoaSheet(sheetId_, inputs.hangMucId.toStdString()) : sheetId_;
     luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), inputs.duAn);

@@ -5,6 +5,7 @@
 // cell, a chooser cell's choices and the sheet's menu entries go through its registry handlers to
 // the store; the summary's option bar opens the rate lookup.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ui/sheet_view.h"
 #include "ui/sheet_view/luoi_trang.h"
 
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -37,6 +39,11 @@ public:
     QPushButton* nutChonChiPhi() const { return chonChiPhi_; }
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
+    // The summary bar's check box of that view setting, button of that label and "Chọn mẫu"
+    // (null when the sheet has none).
+    QCheckBox* tichXem(std::string_view khoa) const;
+    QPushButton* nutThanh(const QString& nhan) const;
+    QPushButton* nutChonMau() const { return chonMau_; }
     // The sheet's own entries of the view's context menus.
     std::vector<MucMenu> menuEntries(const NguCanhMenu& context);
 
@@ -48,6 +55,8 @@ signals:
 private:
     QWidget* optionBar();
     QWidget* notesBar();
+    QWidget* summaryBar(const sheets::ThanhSheet& bar);
+    void pressed(const sheets::NutThanh& button);
     // The sheet the option bar and the menu offer to open, or null.
     const sheets::SheetDangKy* goesTo() const;
     void refreshNotesBar(const json::Value& duAn);
@@ -65,7 +74,18 @@ private:
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     std::vector<QPushButton*> commandButtons_;
+    // The summary bar: its buttons and view check boxes, and the settings switched on.
+    std::vector<QPushButton*> barButtons_;
+    std::vector<std::pair<std::string, QCheckBox*>> viewBoxes_;
+    QPushButton* chonMau_ = nullptr;
+    std::vector<std::string> viewOn_;
+    std::optional<SheetInputs> shown_;
 };
+
+// The view settings of that sheet's bar switched on, as this machine keeps them
+// ("dutoan.xemBang": {sheet id: [keys]}); unreadable storage gives none.
+std::vector<std::string> storedViewSettings(std::string_view sheetId);
+void storeViewSettings(std::string_view sheetId, const std::vector<std::string>& on);
 
 // Whether that sheet id is shown by CostSheetView: a built sheet other than the worksheet.
 bool isCostSheet(std::string_view sheetId);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,132 @@ TEST(VatTuSheets, TypedPricesAreStoredAsTypedThroughTheRegistry)
     const std::optional<json::Value> machine = sua(doc, "buGiaMay:MTR", "7.000");
     ASSERT_TRUE(machine.has_value());
     EXPECT_EQ(machine->get("buGiaMay").get("MTR").stringOr(), "7.000");
+}
+
+// A labour or machine price the wage or shift-price sheet wrote says so and links its cell there;
+// typed over since, it is a plain typed price.
+TEST(VatTuSheets, PricesFromTheToolsSayWhereTheyCameFrom)
+{
+    struct Case {
+        std::string_view fields;
+        std::string_view group;
+        std::string_view key;
+        std::string_view tip;  // empty: a typed price
+        std::string_view sheet;
+        std::string_view link;
+    };
+    const Case cases[] = {
+        {R"("giaThongBao": {"NC1": "230.000"}, "luongNC": {"daAp": {"NC1": "230.000"}})", "NC",
+         "gia.NC.NC1", "Giá lấy từ Bảng tính lương nhân công", "luong-nc", "{luong.NC1}"},
+        {R"("giaThongBao": {"NC1": "230.000"}, "luongNC": {"daAp": {"NC1": "220.000"}})", "NC",
+         "gia.NC.NC1", "", "", ""},
+        {R"("giaThongBao": {"MTR": "310.000"}, "caMay": {"daAp": {"MTR": "310.000"}})", "M",
+         "vt.M.MTR.giaThongBao", "Giá lấy từ Bảng tính giá ca máy", "tinh-gia-ca-may",
+         "{caMay.MTR}"},
+        {R"("giaThongBao": {"MTR": "310.000"})", "M", "vt.M.MTR.giaThongBao", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string fields =
+            std::string(cost_fixture::kPrices) + ", " + std::string(c.fields);
+        const json::Value doc = document(cost_fixture::kRows, fields);
+        const Trang page = dungTrangVatTu(doc, item(doc), lookup(), c.group);
+        Keys keys({&page});
+        const O& cell = keys.o(c.key);
+        ASSERT_NE(cell.phu, nullptr) << c.fields;
+        EXPECT_EQ(cell.phu->goiY, c.tip) << c.fields;
+        EXPECT_EQ(cell.sua(), std::string("giaThongBao:") + (c.group == "NC" ? "NC1" : "MTR"));
+        EXPECT_EQ(cell.dd.get(KhoaKieu::Chu), c.tip.empty() ? std::string_view() : kMauXanhDuong)
+            << c.fields;
+        if (c.tip.empty()) {
+            EXPECT_FALSE(cell.phu->nguon.has_value()) << c.fields;
+            EXPECT_EQ(cell.ct.size(), 1u) << c.fields;
+        } else {
+            ASSERT_TRUE(cell.phu->nguon.has_value()) << c.fields;
+            EXPECT_EQ(cell.phu->nguon->bang, c.sheet);
+            ASSERT_EQ(cell.ct.size(), 2u) << c.fields;
+            EXPECT_EQ(cell.ct.toVector()[1], c.link);
+        }
+    }
+}
+
+TEST(VatTuSheets, ViewSettingsOfTheBar)
+{
+    // The bars of the three variants: one template, the tool buttons, four check boxes.
+    const ThanhSheet materials = thanhVatTu("VL");
+    EXPECT_EQ(materials.mau, std::vector<std::string>{"Chênh lệch theo giá thông báo"});
+    std::vector<std::string> labels;
+    for (const NutThanh& button : materials.nut) {
+        labels.push_back(button.nhan + (button.dam ? "*" : ""));
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Lắp giá vật liệu", "Cước ô tô*", "Cước bộ", "Bốc xếp",
+                                        "Lên cao", "Tổng hợp vật liệu, nhân công, máy"}));
+    EXPECT_EQ(materials.nut[0].hop, kHopLapGiaVL);
+    EXPECT_EQ(materials.nut[1].moBang, "cuoc-oto");
+    const ThanhSheet labour = thanhVatTu("NC");
+    EXPECT_EQ(labour.mau, std::vector<std::string>{"Bảng chuẩn"});
+    EXPECT_EQ(labour.nut[0].moBang, "luong-nc");
+    EXPECT_TRUE(labour.nut[0].dam);
+    EXPECT_EQ(thanhVatTu("M").nut[0].moBang, "tinh-gia-ca-may");
+    for (const auto& [group, hide] :
+         {std::pair{"VL", "Ẩn VL không chênh"}, std::pair{"NC", "Ẩn NC không chênh"},
+          std::pair{"M", "Ẩn máy không chênh"}}) {
+        std::vector<std::string> ticks;
+        for (const TichThanh& tick : thanhVatTu(group).tich) {
+            ticks.push_back(tick.nhan);
+        }
+        EXPECT_EQ(ticks, (std::vector<std::string>{"Hiện công tác", hide, "Ẩn công tác tạm tính",
+                                                   "Ẩn khối lượng bằng 0"}));
+    }
+    for (const std::string_view id : {"vat-lieu", "nhan-cong", "may-thi-cong"}) {
+        EXPECT_NE(timSheet(id)->thanh, nullptr) << id;
+    }
+    EXPECT_EQ(timSheet("th-vl-nc-m")->thanh, nullptr);
+
+    // The keys switched on become the settings, unknown ones ignored.
+    const std::vector<std::string> on = {"anTamTinh", "hienCongTac", "khac"};
+    const XemVatTu xem = xemVatTu(on);
+    EXPECT_TRUE(xem.hienCongTac);
+    EXPECT_TRUE(xem.an.anTamTinh);
+    EXPECT_FALSE(xem.an.anKhongChenh);
+    EXPECT_FALSE(xem.an.anKhoiLuong0);
+}
+
+TEST(VatTuSheets, ShownTasksFollowTheirEntry)
+{
+    const json::Value doc = document(cost_fixture::kRows, kPriced);
+    XemVatTu xem;
+    xem.hienCongTac = true;
+    const Trang page = dungTrangVatTu(doc, item(doc), lookup(), "VL", xem);
+    const std::vector<std::string> codes = rowTexts(page, 1);
+    const auto cement = std::find(codes.begin(), codes.end(), "XM");
+    ASSERT_NE(cement, codes.end());
+    const std::size_t at = static_cast<std::size_t>(cement - codes.begin());
+    // The concrete: 2 m³ × 2 kg, 4; the three plasterings' mortar
+    // 0,25 × 10 × 0,02, 0,25 × 20 × 0,02 and 0,25 × 30,5 × 0,03 (0,22875 shown to 4 places).
+    const std::vector<std::array<std::string, 3>> expected = {{"AF.22222", "Bê tông móng", "4"},
+                                                              {"AK.21120", "Trát", "0,05"},
+                                                              {"AK.21120", "Trát", "0,1"},
+                                                              {"AK.21120", "Trát", "0,2288"}};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const Dong& row = page.row(at + 1 + k);
+        EXPECT_EQ(row.at(1).gt, expected[k][0]) << k;
+        EXPECT_EQ(row.at(2).gt, expected[k][1]) << k;
+        EXPECT_EQ(row.at(4).gt, expected[k][2]) << k;
+        EXPECT_EQ(row.at(2).dd.get(KhoaKieu::Chu), kMauXam) << k;
+        EXPECT_EQ(row.at(0).gt, "") << k;
+    }
+    EXPECT_EQ(page.row(at + 1 + expected.size()).at(0).gt, "3");  // the next entry's number
+
+    // Without any price difference, hiding those leaves no entry.
+    const json::Value unpriced = document(cost_fixture::kRows);
+    XemVatTu hide;
+    hide.an.anKhongChenh = true;
+    EXPECT_TRUE(
+        contains(rowTexts(dungTrangVatTu(unpriced, item(unpriced), lookup(), "VL", hide), 2),
+                 "Không có vật tư nào."));
+    EXPECT_FALSE(contains(rowTexts(dungTrangVatTu(unpriced, item(unpriced), lookup(), "VL"), 2),
+                          "Không có vật tư nào."));
 }
 
 }  // namespace
