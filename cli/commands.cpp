@@ -18,6 +18,8 @@ int thietBi(Invocation& call);
 int hangMucChung(Invocation& call);
 int truotGia(Invocation& call);
 int tongMuc(Invocation& call);
+int duThau(Invocation& call);
+int goiThau(Invocation& call);
 int trang(Invocation& call);
 int xuatExcel(Invocation& call);
 int xuatPdf(Invocation& call);
@@ -72,6 +74,12 @@ std::span<const Command> commands()
          "In cấp công trình theo mục MÃ_MỤC và các giá trị gõ (kèm lý do) dạng JSON", cap},
         {"tmdt", "[FILE] [--du-lieu THƯ_MỤC]",
          "In bảng tổng mức đầu tư (các dòng chi phí và tổng) dưới dạng JSON", tongMuc},
+        {"du-thau", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In bảng giá dự thầu từng hạng mục và bảng tổng hợp giá dự thầu dưới dạng JSON", duThau},
+        {"goi-thau", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In dự toán gói thầu thi công xây dựng và gói thầu mua sắm vật tư, thiết bị dưới dạng "
+         "JSON",
+         goiThau},
         {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7]",
          "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
          trang},

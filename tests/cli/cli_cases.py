@@ -298,6 +298,90 @@ class CostCommands(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("Cách dùng: velor tmdt", err)
 
+    TASK = {"id": "t1", "loai": "congtac", "ten": "Bê tông móng", "donVi": "m3", "klNhap": "2,5",
+            "donGiaNhap": {"vl": "1.000.000", "nc": "500.000", "m": "200.000"}}
+
+    def test_bid_prices(self):
+        # VL 1.000.000, NC 500.000, M 200.000 at the default rates build up to 2.150.199 a unit;
+        # 2,5 units 5.375.498. The item summary of the same task comes to the same total.
+        code, out, err = self.run_file({"hangMuc": [
+            {"id": "a", "ten": "Móng", "dong": [
+                {"id": "n", "loai": "nhom", "ten": "PHẦN MÓNG"}, self.TASK,
+                {"id": "t2", "loai": "congtac", "ten": "Chưa có giá", "klNhap": "4"}]},
+            {"id": "b", "ten": "Trống", "dong": []}]}, "du-thau")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        first = result["hangMuc"][0]
+        self.assertEqual([l["loai"] for l in first["dong"]], ["nhom", "congtac", "congtac"])
+        task = first["dong"][1]
+        self.assertEqual((task["stt"], task["donVi"], task["kl"], task["donGia"], task["thanhTien"]),
+                         ("1", "m3", "2.5", "2150199", "5375498"))
+        self.assertEqual((first["dong"][2]["donGia"], first["dong"][2]["thanhTien"]), (None, None))
+        self.assertEqual((first["tongCong"], first["lamTron"], first["chenhDuToan"]),
+                         ("5375498", "5375000", "0"))
+        self.assertEqual(first["bangChu"], "Năm triệu ba trăm bảy mươi lăm nghìn đồng./.")
+        self.assertEqual(result["hangMuc"][1]["bangChu"], "Không đồng./.")
+        self.assertEqual(result["tongHop"]["dong"],
+                         [{"id": "a", "ten": "Móng", "thanhTien": "5375498"},
+                          {"id": "b", "ten": "Trống", "thanhTien": "0"}])
+        self.assertEqual((result["tongHop"]["tong"], result["tongHop"]["lamTron"]),
+                         ("5375498", "5375000"))
+        code, _, err = run("du-thau", "--la")
+        self.assertEqual(code, 1)
+        self.assertIn("Cách dùng: velor du-thau", err)
+
+    def test_sample_bid_lines_add_up(self):
+        code, out, err = run("du-thau")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        total = decimal.Decimal(0)
+        for item in result["hangMuc"]:
+            amounts = decimal.Decimal(0)
+            priced = 0
+            for line in item["dong"]:
+                if line["loai"] != "congtac" or line["thanhTien"] is None:
+                    continue
+                priced += 1
+                product = decimal.Decimal(line["kl"]) * decimal.Decimal(line["donGia"])
+                self.assertEqual(decimal.Decimal(line["thanhTien"]),
+                                 product.quantize(decimal.Decimal(1), decimal.ROUND_HALF_UP))
+                amounts += decimal.Decimal(line["thanhTien"])
+            self.assertGreater(priced, 0, item["ten"])
+            self.assertEqual(decimal.Decimal(item["tongCong"]), amounts)
+            total += amounts
+        self.assertEqual(decimal.Decimal(result["tongHop"]["tong"]), total)
+
+    def test_packages(self):
+        # The item summary of the task: G 4.923.158, GTGT 393.853, LT 58.487; the camp
+        # 58.487 / 1,08 = 54.154,6 -> 54.155, VAT 4.332. The package 4.977.313 / 398.185 /
+        # 5.375.498; 2 % of it 107.510, with 100.000 typed 207.510; 5.583.008 in all.
+        code, out, err = self.run_file({
+            "hangMuc": [{"id": "a", "ten": "Móng", "dong": [self.TASK]}],
+            "goiThau": {"xd": {"tyLeKL": "2", "truotGia": "100.000"}},
+            "thietBi": {"khoan": {"8": {"truoc": "1.000.000", "thue": "10"}}}}, "goi-thau")
+        self.assertEqual(code, 0, err)
+        result = json.loads(out)
+        xd = result["xd"]
+        self.assertEqual([(l["stt"], l["kieu"]) for l in xd["dong"]],
+                         [("1", "nhom"), ("1.1", "con"), ("", "phu"), ("2", "nhom"),
+                          ("2.1", "con"), ("2.2", "con")])
+        self.assertEqual(xd["dong"][1]["ten"], "MÓNG")
+        self.assertEqual(xd["dong"][2]["tien"], {"truoc": "54155", "thue": "4332", "sau": "58487"})
+        self.assertEqual(xd["dong"][0]["tien"],
+                         {"truoc": "4977313", "thue": "398185", "sau": "5375498"})
+        self.assertEqual((xd["dong"][4]["tyLe"], xd["dong"][4]["tien"]["sau"], xd["dong"][4]["sua"]),
+                         ("2", "107510", "tyLeKL"))
+        self.assertEqual((xd["dong"][5]["tien"]["sau"], xd["dong"][5]["sua"]), ("100000", "truotGia"))
+        self.assertEqual(xd["tong"], {"truoc": "4977313", "thue": "398185", "sau": "5583008"})
+        self.assertEqual(xd["lamTron"], "5583000")
+        # The supply package: 1.100.000 after tax, 5 % 55.000.
+        tb = result["tb"]
+        self.assertEqual([l["stt"] for l in tb["dong"]],
+                         [str(n) for n in range(1, 11)] + ["10.1", "10.2"])
+        self.assertEqual(tb["dong"][7]["tien"], {"truoc": "1000000", "thue": "100000", "sau": "1100000"})
+        self.assertEqual(tb["tong"], {"truoc": "1000000", "thue": "100000", "sau": "1155000"})
+        self.assertEqual(tb["bangChu"], "Một triệu một trăm năm mươi lăm nghìn đồng./.")
+
     def test_equipment(self):
         code, out, err = self.run_file({"thietBi": {
             "dong": [{"id": "a", "khoan": 1, "ten": "Máy bơm", "soLuong": "3", "donGia": "1.000.001"}],
