@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/costs/bang_ca_may.h"
 #include "core/costs/bang_luong.h"
 #include "core/prices/nguon_gia.h"
 #include "core/worksheet/compute_work_item.h"
+#include "sheets/ca_may_edit.h"
 #include "sheets/chi_phi_tb.h"
 #include "sheets/chi_phi_tb_edit.h"
 #include "sheets/cong_trinh_page.h"
@@ -19,6 +21,7 @@
 #include "sheets/overlays.h"
 #include "sheets/phu_luc_vua.h"
 #include "sheets/thdt_hang_muc.h"
+#include "sheets/tinh_gia_ca_may.h"
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
 #include "sheets/vat_tu_sheets.h"
@@ -63,7 +66,7 @@ Trang thdtHangMuc(const DauVaoSheet& in)
 }
 
 // The sheets that show the cost rates offer dropping the project's own.
-std::vector<LenhSheet> lenhTyLe(const json::Value& duAn)
+std::vector<LenhSheet> lenhTyLe(const json::Value& duAn, const TraMa&)
 {
     const LenhVeMacDinh command = lenhVeMacDinh(duAn);
     LenhSheet entry;
@@ -80,9 +83,9 @@ Trang hangMucChung(const DauVaoSheet& in)
     return dungTrangHangMucChung(in.duAn, in.traMa);
 }
 
-std::string_view ghiChuHangMucChung(const json::Value&)
+std::string ghiChuHangMucChung(const json::Value&, const TraMa&)
 {
-    return kGhiChuHangMucChung;
+    return std::string(kGhiChuHangMucChung);
 }
 
 Trang tongMucDauTu(const DauVaoSheet& in)
@@ -95,13 +98,13 @@ Trang chiPhiThietBi(const DauVaoSheet& in)
     return dungTrangChiPhiThietBi(in.duAn);
 }
 
-std::string_view ghiChuChiPhiThietBi(const json::Value&)
+std::string ghiChuChiPhiThietBi(const json::Value&, const TraMa&)
 {
-    return kGhiChuChiPhiTb;
+    return std::string(kGhiChuChiPhiTb);
 }
 
 // Adding a line of item 1 or 2, and dropping the empty lines.
-std::vector<LenhSheet> lenhThietBi(const json::Value& duAn)
+std::vector<LenhSheet> lenhThietBi(const json::Value& duAn, const TraMa&)
 {
     // Each line added is a step of its own: the tag names the lines there were, so that quick
     // clicks do not merge into one step.
@@ -187,6 +190,53 @@ Trang luongNhanCong(const DauVaoSheet& in)
     return dungTrangLuongNc(in.duAn, bangLuong(in.duAn, std::nullopt, *nguon, in.traMa));
 }
 
+BangCaMay bangCaMayChuongTrinh(const json::Value& duAn, const TraMa& traMa)
+{
+    const std::shared_ptr<const NguonGia> nguon = nguonGiaChuongTrinh();
+    return bangCaMay(duAn, *nguon, traMa);
+}
+
+Trang tinhGiaCaMay(const DauVaoSheet& in)
+{
+    return dungTrangTinhGiaCaMay(in.duAn, bangCaMayChuongTrinh(in.duAn, in.traMa));
+}
+
+Trang nhienLieu(const DauVaoSheet& in)
+{
+    return dungTrangNhienLieu(in.duAn, bangCaMayChuongTrinh(in.duAn, in.traMa));
+}
+
+// "Áp dụng giá ca máy", worked out again from the document current when it is pressed.
+std::vector<LenhSheet> lenhCaMay(const json::Value& duAn, const TraMa& traMa)
+{
+    const BangCaMay sheet = bangCaMayChuongTrinh(duAn, traMa);
+    LenhSheet apply;
+    apply.nhan = std::string(kLenhApCaMay);
+    apply.goiY = goiYNut(sheet.tinhTrang.nut, kGoiYApCaMay);
+    apply.bat = sheet.tinhTrang.nut == NutApDung::Cho;
+    apply.khoaDoi = std::string(kTheApCaMay);
+    apply.ap = [traMa](const json::Value& current) {
+        return apDungGiaCaMay(current, bangCaMayChuongTrinh(current, traMa).dong);
+    };
+    return {std::move(apply)};
+}
+
+std::string ghiChuCaMay(const json::Value& duAn, const TraMa& traMa)
+{
+    const BangCaMay sheet = bangCaMayChuongTrinh(duAn, traMa);
+    std::string note = sheet.tinhTrang.trangThai;
+    if (sheet.soChuaCoMay > 0) {
+        note += " · " + std::to_string(sheet.soChuaCoMay) + " máy chưa có máy TT37";
+    }
+    return note;
+}
+
+std::string ghiChuNhienLieu(const json::Value& duAn, const TraMa& traMa)
+{
+    const BangCaMay sheet = bangCaMayChuongTrinh(duAn, traMa);
+    return sheet.loi.empty() ? std::string(kGhiChuNhienLieu) : sheet.loi.front();
+}
+
 // --- The list -----------------------------------------------------------------------------------
 
 constexpr bool kItem = true;
@@ -258,6 +308,17 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     worksheet.chuanBi = chuanBiCongTrinh;
     at(kSheetHaoPhiVT).dung = haoPhiVatTu;
     at("luong-nc").dung = luongNhanCong;
+    SheetDangKy& machines = at("tinh-gia-ca-may");
+    machines.dung = tinhGiaCaMay;
+    machines.sua = suaOCaMay;
+    machines.lenhMenu = lenhCaMay;
+    machines.ghiChu = ghiChuCaMay;
+    machines.diToi = "luong-nc";
+    SheetDangKy& fuel = at("nhien-lieu");
+    fuel.dung = nhienLieu;
+    fuel.sua = suaOCaMay;
+    fuel.ghiChu = ghiChuNhienLieu;
+    fuel.diToi = "tinh-gia-ca-may";
     SheetDangKy& unitPrices = at(kSheetDonGiaChiTiet);
     unitPrices.dung = donGiaChiTiet;
     unitPrices.sua = suaOTyLe;
@@ -276,14 +337,18 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     escalation.dung = duPhongTruotGia;
     escalation.sua = suaTruotGia;
     escalation.bam = bamDuPhongTruotGia;
-    escalation.ghiChu = ghiChuDuPhongTruotGia;
+    escalation.ghiChu = [](const json::Value& duAn, const TraMa&) {
+        return std::string(ghiChuDuPhongTruotGia(duAn));
+    };
     escalation.diToi = "tmdt";
     SheetDangKy& total = at(kSheetTmdt);
     total.dung = tongMucDauTu;
     total.sua = suaTmdt;
     total.bam = bamTmdt;
-    total.lenhMenu = lenhTmdt;
-    total.ghiChu = ghiChuTmdt;
+    total.lenhMenu = [](const json::Value& duAn, const TraMa&) { return lenhTmdt(duAn); };
+    total.ghiChu = [](const json::Value& duAn, const TraMa&) {
+        return std::string(ghiChuTmdt(duAn));
+    };
     const auto prices = [&at](std::string_view id, DungSheet build, ThanhSheetFn bar) {
         SheetDangKy& entry = at(id);
         entry.dung = build;

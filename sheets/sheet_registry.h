@@ -67,10 +67,11 @@ using SuaOSheet = std::optional<json::Value> (*)(const json::Value&, std::string
                                                  std::string_view);
 // (document, click key) -> the choices to offer.
 using BamOSheet = std::vector<LuaChonO> (*)(const json::Value&, std::string_view);
-using LenhMenuSheet = std::vector<LenhSheet> (*)(const json::Value&);
-// (document) -> what the sheet's option bar says; a sheet with one shows its menu entries there
-// as buttons too.
-using GhiChuSheet = std::string_view (*)(const json::Value&);
+// (document, code lookup): the lookup serves sheets whose commands work on the project's lists.
+using LenhMenuSheet = std::vector<LenhSheet> (*)(const json::Value&, const TraMa&);
+// (document, code lookup) -> what the sheet's option bar says; a sheet with one shows its menu
+// entries there as buttons too.
+using GhiChuSheet = std::string (*)(const json::Value&, const TraMa&);
 
 // (document) -> the sheet's option bar.
 using ThanhSheetFn = ThanhSheet (*)(const json::Value&);

@@ -175,7 +175,7 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
         entries.push_back(std::move(drop));
     }
     if (entry_.lenhMenu != nullptr) {
-        for (sheets::LenhSheet& command : entry_.lenhMenu(store_.hienTai())) {
+        for (sheets::LenhSheet& command : entry_.lenhMenu(store_.hienTai(), traMa_)) {
             MucMenu entry;
             entry.nhan = fromText(command.nhan);
             entry.goiY = fromText(command.goiY);
@@ -394,7 +394,7 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
     commandButtons_.clear();
     if (entry_.lenhMenu != nullptr) {
         int at = chonChiPhi_ != nullptr ? 1 : 0;
-        for (sheets::LenhSheet& command : entry_.lenhMenu(duAn)) {
+        for (sheets::LenhSheet& command : entry_.lenhMenu(duAn, traMa_)) {
             auto* button = new QPushButton(fromText(command.nhan), note_->parentWidget());
             button->setToolTip(fromText(command.goiY));
             button->setEnabled(command.bat);
@@ -412,7 +412,7 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
                              QString::number(chiPhiDaChon(duAn.get("tmdt")).size()) +
                              QStringLiteral(")"));
     }
-    note_->setText(fromText(entry_.ghiChu(duAn)));
+    note_->setText(fromText(entry_.ghiChu(duAn, traMa_)));
 }
 
 void CostSheetView::showInputs(const SheetInputs& inputs)

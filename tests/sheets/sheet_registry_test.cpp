@@ -174,7 +174,8 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
         EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
     }
     EXPECT_EQ(built, (std::vector<std::string_view>{"tmdt", "th-vl-nc-m", "hang-muc-chung",
-                                                    "chi-phi-tb", "dp-truot-gia", "luong-nc"}));
+                                                    "chi-phi-tb", "dp-truot-gia", "luong-nc",
+                                                    "tinh-gia-ca-may", "nhien-lieu"}));
 }
 
 }  // namespace

@@ -246,6 +246,44 @@ def priced_estimate(program, path):
         json.dump(document, f, ensure_ascii=False)
 
 
+# The machine shift price sheet with the fuel summary it reads and the machine summaries that read
+# its applied prices.
+MACHINE_SHEET_IDS = ("--sheet", "tinh-gia-ca-may", "nhien-lieu", "th-vl-nc-m", "may-thi-cong")
+
+
+def machine_estimate(program, path):
+    """The sample with diesel typed (base price 18 000), one machine's inputs corrected by hand and
+    a crew of two, the machine shift prices applied as the sheet's button applies them."""
+    document = json.loads(run(program, "mau"))
+    document["caMay"] = {"giaNL": {"diezel": "20.500"}, "giaGocNL": {"diezel": "18000"},
+                         "sua": {"M101.0101": {"nguyenGia": "812.345.678", "heSoNLP": "1,035"},
+                                 "M104.0101": {"nhanCong": "1 nhân công vận hành + 1 lái xe",
+                                               "soCaNam": "237"}}}
+    source = path + ".nhap.json"
+    with open(source, "w", encoding="utf-8") as f:
+        json.dump(document, f, ensure_ascii=False)
+    run(program, "ap-dung", "gia-ca-may", source, "-o", path)
+
+
+def machine_sheets(label, linked):
+    """The shift prices are formulas over the inputs, the fuel costs read the fuel summary's
+    prices and the machine summaries read the applied shift prices."""
+    mine = cells(linked)
+    machines = mine.get("Tính giá ca máy", ({},))[0]
+    formulas = [f for f, _, _ in machines.values() if f]
+    check(sum(1 for f in formulas if f.startswith("ROUND(")) >= 10,
+          f"{label}: shift prices are not formulas: {formulas[:6]}")
+    check(any("Tổng hợp nhiên liệu" in f for f in formulas),
+          f"{label}: no fuel cost reads the fuel summary: {formulas[:6]}")
+    check(any("%*(1-" in f for f in formulas), f"{label}: no depreciation formula")
+    fuel = [f for f, _, _ in mine.get("Tổng hợp nhiên liệu", ({},))[0].values() if f]
+    check(any(f.startswith("SUM(") for f in fuel), f"{label}: no fuel total: {fuel}")
+    summaries = [f for name, (values, _, _) in mine.items() if name.startswith("Máy thi công")
+                 for f, _, _ in values.values() if f]
+    check(any("Tính giá ca máy" in f for f in summaries),
+          f"{label}: no machine summary reads an applied shift price")
+
+
 def exact_formulas(label, linked, recalculated):
     """Every formula cell recalculated by LibreOffice equals the program's exact value (the cached
     value of the linked export) to the 15 significant digits a spreadsheet number carries."""
@@ -268,6 +306,13 @@ def exact_formulas(label, linked, recalculated):
             theirs_value = their_values.get(address, (None, None, None))[1]
             try:
                 ok = fifteen(theirs_value) == fifteen(value)
+                # A quotient without an end (a shift's share of a yearly cost) has no 15-digit
+                # form: a binary number may fall on either side of its 15th digit's half, so
+                # there one unit of that digit is all the spreadsheet can keep.
+                if not ok and len(decimal.Decimal(value).as_tuple().digits) > 15:
+                    exact = fifteen(value)
+                    ok = abs(fifteen(theirs_value) - exact) <= decimal.Decimal(1).scaleb(
+                        exact.adjusted() - 14)
             except (TypeError, decimal.InvalidOperation):
                 ok = False
             check(ok, f"{label}/{name}!{address} ={formula}: LibreOffice {theirs_value}, "
@@ -468,16 +513,21 @@ def main():
         priced_sample(program, priced)
         full = os.path.join(work, "du-toan-co-gia.dutoan.json")
         priced_estimate(program, full)
-        books = {"mau": [], "gia": [priced], "lon": [generated], "du": [full]}
+        machines = os.path.join(work, "ca-may.dutoan.json")
+        machine_estimate(program, machines)
+        books = {"mau": [], "gia": [priced], "lon": [generated], "du": [full],
+                 "may": [machines]}
+        sheet_ids = {"may": MACHINE_SHEET_IDS}
         linked_paths = []
         for label, source in books.items():
             linked = os.path.join(work, f"{label}.xlsx")
             plain = os.path.join(work, f"{label}-so-chet.xlsx")
-            message = run(program, "xuat-excel", *source, "-o", linked, *COST_SHEET_IDS)
+            ids = sheet_ids.get(label, COST_SHEET_IDS)
+            message = run(program, "xuat-excel", *source, "-o", linked, *ids)
             check(message.startswith("Đã lưu "), f"{label}: result text {message!r}")
             check("ô giữ công thức." in message, f"{label}: no formula counted: {message!r}")
             plain_message = run(program, "xuat-excel", *source, "-o", plain, "--so-chet",
-                                *COST_SHEET_IDS)
+                                *ids)
             check("ô giữ công thức" not in plain_message, f"{label}: plain export counted formulas")
             check(not os.path.exists(linked + ".tam") and
                   not os.path.exists(os.path.splitext(linked)[0] + ".xlsx.tam"),
@@ -517,6 +567,8 @@ def main():
             exact = exact_formulas(label, linked, recalculated)
             if label in ("mau", "gia"):
                 cost_sheets(label, linked, plain, priced=label == "gia")
+            if label == "may":
+                machine_sheets(label, linked)
             if label == "lon":
                 texts = drawing_texts(recalculated)
                 for wanted in ("NGƯỜI LẬP", "Nguyễn Văn An", "CHỦ TRÌ", "Trần Bình"):

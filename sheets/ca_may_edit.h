@@ -1,0 +1,37 @@
+#pragma once
+
+// What typing into the machine shift price sheet and the fuel summary does to the document's
+// `caMay` record, and the sheets' commands: each a function from document to document, submitted
+// as one undoable change.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/document/json_value.h"
+
+namespace velor::sheets {
+
+// Edit keys: "cm:<norms machine code>:<field>" (`soCaNam`, `nguyenGia`, `heSoThuHoi`, `khauHao`,
+// `suaChua`, `chiPhiKhac`, `nhienLieu`, `heSoNLP`, `nhanCong`) store `caMay.sua`; "nl:<kind>:goc"
+// and "nl:<kind>:ht" store `caMay.giaGocNL` and `caMay.giaNL`. The key also tags the change.
+inline constexpr std::string_view kSuaCaMay = "cm:";
+inline constexpr std::string_view kSuaNhienLieu = "nl:";
+
+// The edit key of a machine's field.
+std::string khoaSuaCaMay(std::string_view ma, std::string_view field);
+
+// The document with the typed text stored (a blank text restores the machine data, or the
+// period's price), or none when the key names nothing typeable, a number field is given a text
+// that is no number, or nothing changes.
+std::optional<json::Value> suaOCaMay(const json::Value& duAn, std::string_view editKey,
+                                     std::string_view typed);
+
+// The typed value of a machine's field, or empty.
+std::string_view giaTriDaSua(const json::Value& duAn, std::string_view ma, std::string_view field);
+
+inline constexpr std::string_view kGoiYSoSua = "Số bạn sửa (xóa trắng để lấy lại số TT37)";
+inline constexpr std::string_view kTheApCaMay = "caMay:apDung";
+
+}  // namespace velor::sheets

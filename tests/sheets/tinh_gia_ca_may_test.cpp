@@ -1,0 +1,197 @@
+#include "sheets/tinh_gia_ca_may.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/document/json.h"
+#include "data/embedded.h"
+#include "sheets/ca_may_edit.h"
+
+namespace velor::sheets {
+namespace {
+
+json::Value parsed(std::string_view text)
+{
+    return json::parse(text).value.value_or(json::Value());
+}
+
+std::string rowText(const Trang& page, std::size_t r)
+{
+    std::string out;
+    for (const O& cell : page.row(r).o) {
+        if (!cell.gt.empty()) {
+            out += (out.empty() ? "" : " | ") + cell.gt;
+        }
+    }
+    return out;
+}
+
+// A sheet of three machines computed by the rule from the carried machine data: the worked
+// example with diesel typed, a machine chosen by hand with a typed purchase price, and a machine
+// the mapping does not know.
+class CaMaySheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        soLieu = *docSoLieuMay(embedded::mayTt37());
+        ghep = *docGhepMay(embedded::ghepMayTt38());
+        duAn = parsed(R"({"ten":"Nhà A","luongNC":{"maVung":"II"},
+            "giaThongBao":{"M101.0101":"1958784"},"caMay":{"daAp":{"M101.0101":"1958784"},
+            "giaNL":{"diezel":"20000"},"chonTT37":{"M101.0201":"M101.0101"},
+            "sua":{"M101.0201":{"nguyenGia":"900.000.000"}}}})");
+        bang.vungLuong = parsed(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)",
+            "gia":{"van-hanh-may":"318000"}})j");
+        bang.giaNL = giaNhienLieu(duAn, bang.nguon, {}, GiaDuAn(duAn));
+        const LuongThoMay wages = luongThoMay(duAn, bang.vungLuong);
+        for (const auto& [code, name] :
+             std::vector<std::pair<std::string, std::string>>{{"M101.0101", "Máy đào 0,8 m³"},
+                                                              {"M101.0201", "Máy ủi 110 CV"},
+                                                              {"M999.0001", "Máy lạ"}}) {
+            const MayCuaMa m = mayCuaMa(duAn, code, &soLieu, &ghep);
+            bang.dong.push_back(tinhCaMay(duAn, {code, name, Decimal(2)}, m, bang.giaNL, wages));
+        }
+        bang.nhienLieu = tongHopNhienLieu(duAn, bang.dong, bang.giaNL);
+        for (const DongNhienLieu& line : bang.nhienLieu) {
+            bang.thanhTien += line.thanhTien.value_or(Decimal(0));
+            bang.tongChenh += line.tongChenh.value_or(Decimal(0));
+        }
+    }
+
+    SoLieuMay soLieu;
+    GhepMay ghep;
+    json::Value duAn;
+    BangCaMay bang;
+};
+
+TEST_F(CaMaySheet, RowsKeysFormulasAndMarks)
+{
+    bang.loi = {"Không đọc được kỳ giá xăng dầu, điện (x: 404)"};
+    const Trang page = dungTrangTinhGiaCaMay(duAn, bang);
+    EXPECT_EQ(rowText(page, 0), "BẢNG TÍNH GIÁ CA MÁY");
+    EXPECT_EQ(rowText(page, 1), kCanCuCaMay);
+    EXPECT_EQ(rowText(page, 2), "Giá nhiên liệu, năng lượng: Dầu Diezel 0,05S 20.000 đồng/lít. "
+                                "Vùng/Khu vực: II (Khu vực 1 (Vùng II)).");
+    EXPECT_EQ(rowText(page, 3), "Không đọc được kỳ giá xăng dầu, điện (x: 404)");
+    const std::size_t first = 6;  // after the two header rows
+    ASSERT_EQ(page.soDong(), first + 3);
+
+    // 809 944 000 × 17 % × 0,9 ÷ 280 = 442 576,54…; 43 × 20 000 × 1,03 = 885 800; the region's
+    // operator 318 000; the sum rounded: 1 958 784 (worked by hand with the repairs and others).
+    const Dong& example = page.row(first);
+    EXPECT_EQ(rowText(page, first),
+              "M101.0101 | Máy đào 0,8 m³ | 280 | 809.944.000 | 0,1 | 17 | 5,8 | 5 | 442.577 | "
+              "167.774 | 144.633 | 43 lít diezel | 1,03 | 885.800 | 1 nhân công vận hành | "
+              "318.000 | 1.958.784");
+    EXPECT_EQ(example.o[2].khoa.view(), "cm.M101.0101.soCaNam");
+    EXPECT_EQ(example.o[2].sua(), "cm:M101.0101:soCaNam");
+    EXPECT_EQ(example.o[8].ct[0],
+              "{cm.M101.0101.nguyenGia}*{cm.M101.0101.khauHao}%*(1-{cm.M101.0101.heSoThuHoi})/"
+              "{cm.M101.0101.soCaNam}");
+    EXPECT_EQ(example.o[9].ct[0],
+              "{cm.M101.0101.nguyenGia}*{cm.M101.0101.suaChua}%/{cm.M101.0101.soCaNam}");
+    EXPECT_EQ(example.o[13].ct[0], "?43*{nl.diezel.ht}*1,03");
+    EXPECT_EQ(example.o[16].khoa.view(), "caMay.M101.0101");
+    EXPECT_EQ(example.o[16].ct[0], "ROUND({cm.M101.0101.cKH}+{cm.M101.0101.cSC}+{cm.M101.0101.cK}"
+                                   "+{cm.M101.0101.cNL}+{cm.M101.0101.cNC};0)");
+    // Applied: the price is blue, with its tooltip.
+    EXPECT_EQ(example.o[16].dd.get(KhoaKieu::Chu), kMauXanhDuong);
+    EXPECT_NE(example.o[16].phu, nullptr);
+
+    // Chosen by hand: the code bold red with the default machine in its tooltip; the typed
+    // purchase price blue.
+    const Dong& chosen = page.row(first + 1);
+    EXPECT_EQ(chosen.o[0].gt, "M101.0101");
+    EXPECT_EQ(chosen.o[0].dd.get(KhoaKieu::Chu), kMauDo);
+    EXPECT_TRUE(std::string(chosen.o[0].phu->goiY).find("máy mặc định: M101.0201") !=
+                std::string::npos);
+    EXPECT_EQ(chosen.o[3].gt, "900.000.000");
+    EXPECT_EQ(chosen.o[3].dd.get(KhoaKieu::Chu), kMauXanhDuong);
+    EXPECT_EQ(chosen.o[3].phu->goiY, kGoiYSoSua);
+    EXPECT_TRUE(chosen.o[2].dd.get(KhoaKieu::Chu).empty());
+
+    // No machine: a red star, "Thiếu số liệu" with what is missing.
+    const Dong& unknown = page.row(first + 2);
+    EXPECT_EQ(unknown.o[0].gt, "*");
+    EXPECT_EQ(unknown.o[0].phu->goiY,
+              "Chưa có máy TT37 (Không tra được máy TT37): bấm vào ô để chọn máy TT37");
+    EXPECT_EQ(unknown.o[16].gt, "Thiếu số liệu");
+    EXPECT_EQ(unknown.o[16].phu->goiY, "Còn thiếu: số ca năm, nguyên giá");
+    EXPECT_TRUE(unknown.o[16].ct.empty());
+
+    BangCaMay empty;
+    const Trang none = dungTrangTinhGiaCaMay(parsed("{}"), empty);
+    EXPECT_EQ(rowText(none, 2), "Giá nhiên liệu, năng lượng: chưa có. Vùng/Khu vực: chưa chọn.");
+    EXPECT_EQ(rowText(none, none.soDong() - 1), kChuaDungMay);
+}
+
+TEST_F(CaMaySheet, FuelSummaryRowsAndTotals)
+{
+    duAn = json::setIn(duAn, {"caMay", "giaGocNL", "diezel"}, json::Value("18000"));
+    bang.nhienLieu = tongHopNhienLieu(duAn, bang.dong, bang.giaNL);
+    ASSERT_EQ(bang.nhienLieu.size(), 1U);
+    bang.tongChenh = *bang.nhienLieu[0].tongChenh;
+    bang.thanhTien = *bang.nhienLieu[0].thanhTien;
+    const Trang page = dungTrangNhienLieu(duAn, bang);
+    EXPECT_EQ(rowText(page, 0), "BẢNG TỔNG HỢP NHIÊN LIỆU");
+    EXPECT_EQ(rowText(page, 1), "Công trình: Nhà A");
+    EXPECT_EQ(rowText(page, 3),
+              "STT | Tên nhiên liệu | Đơn vị | Hao phí | Giá gốc | Giá hiện tại | "
+              "Chênh lệch | Tổng chênh | Thành tiền");
+    // Two machines of 2 shifts, both on the data of M101.0101 (43 l, the second by the user's
+    // choice): 172 l; × 2 000 and × 20 000. The unknown machine burns nothing.
+    EXPECT_EQ(rowText(page, 4), "1 | Dầu Diezel 0,05S | lít | 172 | 18.000 | 20.000 | 2.000 | "
+                                "344.000 | 3.440.000");
+    const Dong& row = page.row(4);
+    EXPECT_EQ(row.o[4].sua(), "nl:diezel:goc");
+    EXPECT_EQ(row.o[5].sua(), "nl:diezel:ht");
+    EXPECT_EQ(row.o[5].khoa.view(), "nl.diezel.ht");
+    EXPECT_EQ(row.o[6].ct[0], "{nl.diezel.ht}-{nl.diezel.goc}");
+    EXPECT_EQ(row.o[7].ct[0], "ROUND({nl.diezel.kl}*{nl.diezel.chenh};0)");
+    EXPECT_EQ(row.o[8].ct[0], "ROUND({nl.diezel.kl}*{nl.diezel.ht};0)");
+    EXPECT_EQ(rowText(page, 5), "Tổng cộng | 344.000 | 3.440.000");
+    EXPECT_EQ(page.row(5).o[8].ct[0], "SUM({nl.diezel.tien}:{nl.diezel.tien})");
+
+    BangCaMay empty;
+    const Trang none = dungTrangNhienLieu(duAn, empty);
+    EXPECT_EQ(rowText(none, none.soDong() - 1), kChuaDungNhienLieu);
+}
+
+TEST(CaMayEdit, TypedCellsStoreTheMachinesCorrectionsAndFuelPrices)
+{
+    const json::Value duAn = parsed(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}}}})");
+    struct Case {
+        std::string_view key;
+        std::string_view typed;
+        std::optional<std::string_view> stored;  // caMay afterwards; none: no change
+    };
+    const std::vector<Case> cases = {
+        {"cm:M1:soCaNam", "250", R"({"sua":{"M1":{"khauHao":"15","soCaNam":"250"}}})"},
+        {"cm:M1:khauHao", "", "{}"},
+        {"cm:M1:khauHao", "15", std::nullopt},
+        {"cm:M1:soCaNam", "nhiều", std::nullopt},
+        {"cm:M1:nhienLieu", "30 lít xăng", R"({"sua":{"M1":{"khauHao":"15",
+            "nhienLieu":"30 lít xăng"}}})"},
+        {"cm:M101.0115-2:heSoNLP", "1,05", R"({"sua":{"M1":{"khauHao":"15"},
+            "M101.0115-2":{"heSoNLP":"1,05"}}})"},
+        {"cm:M1:ten", "Máy", std::nullopt},
+        {"nl:diezel:ht", "20.500",
+         R"({"sua":{"M1":{"khauHao":"15"}},"giaNL":{"diezel":"20.500"}})"},
+        {"nl:dien:goc", "1800", R"({"sua":{"M1":{"khauHao":"15"}},"giaGocNL":{"dien":"1800"}})"},
+        {"nl:dau-hoa:ht", "1", std::nullopt},
+        {"nl:diezel:ht", "x", std::nullopt},
+        {"tb:1:ma", "x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::string(c.typed));
+        const std::optional<json::Value> out = suaOCaMay(duAn, c.key, c.typed);
+        ASSERT_EQ(out.has_value(), c.stored.has_value());
+        if (out) {
+            const json::Value& record = out->get("caMay");
+            EXPECT_EQ(record.isNull() ? parsed("{}") : record, parsed(*c.stored));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velor::sheets
