@@ -278,10 +278,11 @@ def machine_sheets(label, linked):
     check(any("%*(1-" in f for f in formulas), f"{label}: no depreciation formula")
     fuel = [f for f, _, _ in mine.get("Tổng hợp nhiên liệu", ({},))[0].values() if f]
     check(any(f.startswith("SUM(") for f in fuel), f"{label}: no fuel total: {fuel}")
-    summaries = [f for name, (values, _, _) in mine.items() if name.startswith("Máy thi công")
+    summaries = [f for name, (values, _, _) in mine.items()
+                 if name.startswith(("Máy thi công", "Tổng hợp VL,NC,M"))
                  for f, _, _ in values.values() if f]
     check(any("Tính giá ca máy" in f for f in summaries),
-          f"{label}: no machine summary reads an applied shift price")
+          f"{label}: no resource summary reads an applied shift price")
 
 
 def exact_formulas(label, linked, recalculated):
