@@ -80,19 +80,22 @@ std::span<const Command> commands()
          "In dự toán gói thầu thi công xây dựng và gói thầu mua sắm vật tư, thiết bị dưới dạng "
          "JSON",
          goiThau},
-        {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7]",
+        {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7] [--kho THƯ_MỤC]",
          "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
          trang},
-        {"xuat-excel", "[FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] [--du-lieu THƯ_MỤC]",
+        {"xuat-excel",
+         "[FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] [--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]",
          "Xuất các sheet ra sổ Excel theo lựa chọn xuất đã lưu trong file (mặc định các sheet "
          "đã tích in, giữ công thức; --so-chet: chỉ số)",
          xuatExcel},
         {"xuat-pdf",
          "[FILE] -o TỆP.pdf [--sheet KHÓA ...] [--trang DẢI] "
-         "[--so-trang duoi-giua|duoi-phai|tren-giua]",
+         "[--so-trang duoi-giua|duoi-phai|tren-giua] [--kho THƯ_MỤC]",
          "Lưu các sheet thành file PDF khổ A4 ngang", xuatPdf},
         {"may-in", "", "Liệt kê máy in (JSON), máy mặc định được đánh dấu", mayIn},
-        {"in", "[FILE] --may TÊN [--so-ban N] [--hai-mat] [--den-trang] [--sheet KHÓA ...]",
+        {"in",
+         "[FILE] --may TÊN [--so-ban N] [--hai-mat] [--den-trang] [--sheet KHÓA ...] "
+         "[--kho THƯ_MỤC]",
          "In các sheet ra máy in", in},
         {"ky-gia", "[--tinh MÃ_TỈNH] [--loai LOẠI] [--gop] [--kho THƯ_MỤC]",
          "Liệt kê các kỳ giá (--gop: mỗi mã một kỳ, bản tải về thay bản có sẵn) dạng JSON", kyGia},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -82,6 +83,11 @@ NguonGiaTep priceSource(Invocation& call)
     if (takeOption(call.args, "--kho", folder)) {
         store = std::filesystem::path(folder);
     }
+    return priceFiles(std::move(store));
+}
+
+NguonGiaTep priceFiles(std::optional<std::filesystem::path> store)
+{
     return NguonGiaTep(
         [](std::string_view tep) -> std::optional<std::string> {
             const std::optional<std::string_view> bytes = embedded::bangGia(tep);
@@ -93,6 +99,11 @@ NguonGiaTep priceSource(Invocation& call)
 json::Value soHoacNull(const std::optional<Decimal>& value)
 {
     return value ? json::Value(value->toString()) : json::Value();
+}
+
+void useSheetPriceSource(Invocation& call)
+{
+    datNguonGiaChuongTrinh(std::make_shared<NguonGiaTep>(priceSource(call)));
 }
 
 bool writeAtomically(const std::string& target, const std::string& text, std::string& error)

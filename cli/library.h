@@ -6,6 +6,7 @@
 #include "core/number/decimal.h"
 #include "core/prices/nguon_gia.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ std::optional<Estimate> openEstimate(Invocation& call, std::string_view usage);
 // The price files a command reads: the carried ones and, with "--kho DIR" (which the call's
 // arguments then no longer hold), a local price store folder besides them.
 NguonGiaTep priceSource(Invocation& call);
+// The carried price files, with a local price store folder besides them or none.
+NguonGiaTep priceFiles(std::optional<std::filesystem::path> store);
+// The commands that build sheets (trang, xuat-excel, xuat-pdf, in) give the sheets that read price
+// files ("luong-nc") the carried files and, with "--kho DIR", that store.
+void useSheetPriceSource(Invocation& call);
 
 // A number of a command's JSON answer as its text, or null.
 json::Value soHoacNull(const std::optional<Decimal>& value);

@@ -1,6 +1,6 @@
 #include "cli/command.h"
+#include "cli/library.h"
 #include "core/prices/nguon_gia.h"
-#include "data/embedded.h"
 #include "velor_version.h"
 
 #include <exception>
@@ -70,14 +70,10 @@ int main(int argc, char** argv)
         std::cout << "velor " VELOR_VERSION "\n";
         return 0;
     }
-    // The wage sheet, wherever it is built (trang, xuat-pdf, xuat-excel), reads the carried
-    // price files.
-    velor::datNguonGiaChuongTrinh(std::make_shared<velor::NguonGiaTep>(
-        [](std::string_view tep) -> std::optional<std::string> {
-            const std::optional<std::string_view> bytes = velor::embedded::bangGia(tep);
-            return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
-        },
-        std::nullopt));
+    // The wage sheet, wherever it is built (trang, xuat-pdf, xuat-excel, in), reads the carried
+    // price files, and the local store the command names with "--kho".
+    velor::datNguonGiaChuongTrinh(
+        std::make_shared<velor::NguonGiaTep>(velor::cli::priceFiles(std::nullopt)));
     for (const auto& command : velor::cli::commands()) {
         if (command.name == args[0]) {
             velor::cli::Invocation call{{args.begin() + 1, args.end()}, std::cout, std::cerr};

@@ -34,7 +34,7 @@ int in(Invocation& call)
     constexpr std::string_view usage =
         "Cách dùng: velor in [FILE] --may TÊN [--so-ban N] [--hai-mat] [--den-trang] "
         "[--sheet KHÓA ...] [--trang \"2-3; 5\"] [--so-trang duoi-giua|duoi-phai|tren-giua] "
-        "[--du-lieu THƯ_MỤC]";
+        "[--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]";
     output::TuyChonIn options;
     std::string printer;
     std::string copies;

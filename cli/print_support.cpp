@@ -57,6 +57,7 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
             return false;
         }
     }
+    useSheetPriceSource(call);
     const std::optional<ThuVien> library = loadLibrary(call);
     if (!library) {
         return false;

@@ -18,7 +18,8 @@ namespace velor::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Cách dùng: velor trang [FILE] [--sheet KHÓA] [--do-rong-chu SỐ_PX] [--du-lieu THƯ_MỤC]";
+    "Cách dùng: velor trang [FILE] [--sheet KHÓA] [--do-rong-chu SỐ_PX] [--kho THƯ_MỤC] "
+    "[--du-lieu THƯ_MỤC]";
 
 std::string firstWorkItemId(const json::Value& document)
 {
@@ -37,6 +38,7 @@ int trang(Invocation& call)
     std::string perCharacter = "7";
     takeOption(call.args, "--sheet", key);
     takeOption(call.args, "--do-rong-chu", perCharacter);
+    useSheetPriceSource(call);
     const std::optional<ThuVien> library = loadLibrary(call);
     if (!library) {
         return 1;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Cách dùng: velor xuat-excel [FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] "
-    "[--du-lieu THƯ_MỤC]";
+    "[--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]";
 
 // Every "--sheet KEY" of the arguments, removed from them; a key may also follow another key.
 std::vector<std::string> takeSheets(std::vector<std::string_view>& args)
@@ -99,6 +99,7 @@ int xuatExcel(Invocation& call)
     const bool hasTarget = takeOption(call.args, "-o", target);
     const bool plainAsked = takeFlag(call.args, "--so-chet");
     const std::vector<std::string> keys = takeSheets(call.args);
+    useSheetPriceSource(call);
     const std::optional<ThuVien> library = loadLibrary(call);
     if (!library) {
         return 1;

@@ -14,7 +14,7 @@ int xuatPdf(Invocation& call)
 {
     constexpr std::string_view usage =
         "Cách dùng: velor xuat-pdf [FILE] -o OUT.pdf [--sheet KHÓA ...] [--trang \"2-3; 5\"] "
-        "[--so-trang duoi-giua|duoi-phai|tren-giua] [--du-lieu THƯ_MỤC]";
+        "[--so-trang duoi-giua|duoi-phai|tren-giua] [--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]";
     std::string target;
     std::string range;
     if (!takeOption(call.args, "-o", target) || target.empty()) {

@@ -3,14 +3,18 @@
 ap-dung luong-nc choosing a commune or a region as the sheet does, then applying. Expected wages are
 read from the carried wage document by hand (region III of Thanh Hóa 2026-07: nhóm 1 252000,
 nhóm 2 267000, nhóm 3 287000)."""
+import hashlib
 import json
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 VELOR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/cli/velor"
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CARRIED_WAGES = os.path.join(ROOT, "data", "du-lieu", "bang-gia", "01-thanh-hoa", "nhan-cong-2026-07.json")
 
 
 def run(*args):
@@ -115,6 +119,65 @@ class Sample(unittest.TestCase):
                 labour = [r["giaTri"] for r in item["dong"] if r["kyHieu"] == "NC"]
                 self.assertEqual(len(labour), 1, item["ten"])
                 self.assertGreater(int(labour[0]), 0, item["ten"])
+
+
+class SheetsReadTheStore(unittest.TestCase):
+    """The commands that build sheets (trang, xuat-excel, xuat-pdf) read the wage document of the
+    local price store named by --kho, as luong-nc does: a downloaded second version of the period
+    is the newest, so a document without wage settings shows it."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.store = os.path.join(self.dir.name, "kho")
+        with open(CARRIED_WAGES, encoding="utf-8") as f:
+            wage = json.load(f)
+        wage["vanBan"] = "6001/SXD-KTVL"
+        data = json.dumps(wage, ensure_ascii=False).encode("utf-8")
+        os.makedirs(os.path.join(self.store, "ky"))
+        with open(os.path.join(self.store, "ky", "nc.json"), "wb") as f:
+            f.write(data)
+        entry = {"ma": "thanh-hoa/nhan-cong/2026-07", "maTinh": "thanh-hoa", "tenTinh": "Thanh Hóa",
+                 "loai": "nhan-cong", "ky": "2026-07", "vanBan": "6001/SXD-KTVL", "ngay": "2026-08-01",
+                 "tep": "ky/nc.json", "sha256": hashlib.sha256(data).hexdigest(), "soDong": 48,
+                 "phienBan": 2}
+        with open(os.path.join(self.store, "danh-sach.json"), "w", encoding="utf-8") as f:
+            json.dump({"dinhDang": "ky-gia/1", "capNhat": "2026-08-02T00:00:00Z", "ky": [entry]}, f,
+                      ensure_ascii=False)
+        code, out, err = run("mau")
+        self.assertEqual(code, 0, err)
+        document = json.loads(out)
+        document.pop("luongNC", None)
+        self.plain = os.path.join(self.dir.name, "plain.dutoan.json")
+        with open(self.plain, "w", encoding="utf-8") as f:
+            json.dump(document, f, ensure_ascii=False)
+
+    def basis(self, *store):
+        code, out, err = run("trang", self.plain, "--sheet", "luong-nc", *store)
+        self.assertEqual(code, 0, err)
+        return json.loads(out)["dong"][1]["o"][0]["gt"]
+
+    def test_trang(self):
+        self.assertEqual(self.basis(), "(Căn cứ TT 37/2026/TT-BXD và văn bản 5190/SXD-KTVL ngày 04/7/2026 của Thanh Hóa)")
+        self.assertEqual(self.basis("--kho", self.store),
+                         "(Căn cứ TT 37/2026/TT-BXD và văn bản 6001/SXD-KTVL ngày 01/8/2026 của Thanh Hóa)")
+
+    def test_workbook_and_pdf(self):
+        book = os.path.join(self.dir.name, "ra.xlsx")
+        code, _, err = run("xuat-excel", self.plain, "-o", book, "--sheet", "luong-nc", "--kho", self.store)
+        self.assertEqual(code, 0, err)
+        with zipfile.ZipFile(book) as z:
+            strings = z.read("xl/sharedStrings.xml").decode("utf-8")
+        self.assertIn("6001/SXD-KTVL", strings)
+        self.assertNotIn("5190/SXD-KTVL", strings)
+        pdf = os.path.join(self.dir.name, "ra.pdf")
+        code, _, err = run("xuat-pdf", self.plain, "-o", pdf, "--sheet", "luong-nc", "--kho", self.store)
+        self.assertEqual(code, 0, err)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+        self.assertIn("6001/SXD-KTVL", text)
+        # An unknown option is still refused.
+        code, _, err = run("trang", self.plain, "--sheet", "luong-nc", "--kho")
+        self.assertEqual(code, 1, err)
 
 
 if __name__ == "__main__":
