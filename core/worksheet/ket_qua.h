@@ -44,8 +44,16 @@ public:
     std::size_t size() const { return ids_.size(); }
 
 private:
+    // By open addressing. A slot keeps its id's length and first bytes, which decide for the
+    // short ids the program makes, so that a look-up reads no id text (memory far apart).
+    struct Slot {
+        std::uint64_t prefix = 0;
+        std::uint32_t position = 0;  // + 1, 0 for a free slot
+        std::uint32_t length = 0;
+    };
+    bool matches(const Slot& slot, std::string_view id, std::uint64_t prefix) const;
     std::vector<std::string_view> ids_;
-    std::vector<std::uint32_t> slots_;  // position + 1 by open addressing, 0 for a free slot
+    std::vector<Slot> slots_;
 };
 
 // The result of one work item. Immutable; shared by every sheet that asks for it.

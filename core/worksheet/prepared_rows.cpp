@@ -43,6 +43,9 @@ DongDaTinhPtr dongMoi(const json::Value& row)
         entry->congThucKT = textField(entry->row, "congThucKT");
     } else if (entry->loai == LoaiDong::TongNhom) {
         entry->dauMuc = textField(entry->row, "dauMuc");
+    } else if (entry->loai == LoaiDong::DienGiai && entry->thamChieu) {
+        entry->dienGiaiThamChieu =
+            std::make_shared<const MeasurementLine>(measurementLineOf(entry->row));
     }
     return entry;
 }

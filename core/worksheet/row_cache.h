@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "core/formula/measurement_line.h"
 #include "core/number/decimal.h"
 #include "core/worksheet/environment.h"
 #include "core/worksheet/ket_qua.h"
@@ -35,14 +36,14 @@ struct TaskOwn {
     std::array<std::optional<Decimal>, 3> thanhTienNhap;
 };
 
-// A measurement line without references, measured with its task's default dimension formula.
+// A measurement line measured with its task's default dimension formula, without a cell context.
 struct DienGiaiDaTinh {
     std::optional<std::string> congThucMacDinh;
     std::optional<Decimal> kl;
 };
 
-// A task priced in an environment (held, so that its identities stay unique); `own` only for a
-// task without references.
+// A task priced in an environment (held, so that its identities stay unique); `own` without a
+// cell context.
 struct CongTacDaTinh {
     std::shared_ptr<const MoiTruongTinh> moiTruong;
     TaskFixed fixed;
@@ -56,6 +57,8 @@ struct DongDaTinh {
     std::string_view id;     // texts of the row, read once
     std::optional<std::string_view> congThucKT;
     std::optional<std::string_view> dauMuc;
+    // A measurement line that refers to cells: its texts, which every pass reads.
+    std::shared_ptr<const MeasurementLine> dienGiaiThamChieu;
 
     // What the row gives, by kind; none until a computation needed it.
     std::shared_ptr<const DienGiaiDaTinh> dienGiai;

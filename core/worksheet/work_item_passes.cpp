@@ -29,7 +29,7 @@ void addAmounts(BaNhom& sum, const KetQuaDong& row)
     }
 }
 
-class Passes {
+class Passes final : private GiaTriChoDoc {
 public:
     Passes(const json::Array& rows, std::shared_ptr<const MoiTruongTinh> env)
         : entries_(layDongDaTinh(rows)), envHeld_(std::move(env)), env_(*envHeld_)
@@ -69,12 +69,13 @@ public:
     }
 
 private:
-    // The row's entry with what this computation needs from it, when the kept one lacks it.
+    // The row's entry with what this computation needs from it, when the kept one lacks it: what
+    // the row gives without a cell context, which is also where a row that refers starts from.
     DongDaTinhPtr completed(std::size_t i, GiaDongTinh& prices) const
     {
         const DongChuanBi& row = rows_.dong[i];
         const DongDaTinh& entry = *entries_[i];
-        if (row.loai == LoaiDong::DienGiai && !row.thamChieu &&
+        if (row.loai == LoaiDong::DienGiai &&
             !(entry.dienGiai &&
               sameFormula(entry.dienGiai->congThucMacDinh, row.congThucMacDinh))) {
             auto measured = std::make_shared<DienGiaiDaTinh>();
@@ -89,9 +90,7 @@ private:
             auto priced = std::make_shared<CongTacDaTinh>();
             priced->moiTruong = envHeld_;
             priced->fixed = taskFixed(*row.row, env_.traMa, prices);
-            if (!row.thamChieu) {
-                priced->own = taskOwn(*row.row, priced->fixed, env_, nullptr);
-            }
+            priced->own = taskOwn(*row.row, priced->fixed, env_, nullptr);
             auto update = std::make_shared<DongDaTinh>(entry);
             update->congTac = std::move(priced);
             return update;
@@ -103,44 +102,108 @@ private:
     {
         const DongChuanBi& row = rows_.dong[i];
         KetQuaDong result;
-        result.kl =
-            row.thamChieu
-                ? lineQuantity(measurementLineOf(*row.row), row.congThucMacDinh, context).quantity
-                : entries_[i]->dienGiai->kl;
+        if (!row.thamChieu || context == nullptr) {
+            result.kl = entries_[i]->dienGiai->kl;
+        } else if (const MeasurementLine* texts = entries_[i]->dienGiaiThamChieu.get()) {
+            result.kl = lineQuantity(*texts, row.congThucMacDinh, context).quantity;
+        } else {
+            // Only its task's default formula refers.
+            result.kl =
+                lineQuantity(measurementLineOf(*row.row), row.congThucMacDinh, context).quantity;
+        }
         return result;
     }
 
-    KetQuaDong task(std::size_t i, const CellContext* context) const
+    // The rows' results in this pass, and their starting values.
+    auto current() const
+    {
+        return [this](std::size_t k) -> const KetQuaDong& { return results_[k]; };
+    }
+    auto starting() const
+    {
+        return [this](std::size_t k) -> const KetQuaDong& { return startOf(k); };
+    }
+
+    // `resultOf(k)` gives the results of the lines it sums.
+    template <typename ResultOf>
+    KetQuaDong task(std::size_t i, const CellContext* context, ResultOf resultOf) const
     {
         const DongChuanBi& row = rows_.dong[i];
         const CongTacDaTinh& entry = *entries_[i]->congTac;
-        const std::optional<Decimal> lines = linesSum(i);
-        if (row.thamChieu) {
+        const std::optional<Decimal> lines = linesSum(i, resultOf);
+        if (row.thamChieu && context != nullptr) {
             return taskResult(taskOwn(*row.row, entry.fixed, env_, context), entry.fixed, lines);
         }
         return taskResult(entry.own, entry.fixed, lines);
     }
+    KetQuaDong task(std::size_t i, const CellContext* context) const
+    {
+        return task(i, context, current());
+    }
 
-    // Every row without a cell context. Rows that cannot change keep this result for good.
+    // Every row that cannot change, without a cell context: its result for good. The others are
+    // computed again in every settling pass; what they give without a context, the values the
+    // first settling pass reads as the previous ones, is worked out only when a text reads it.
     void firstPass()
     {
         for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
-            if (rows_.dong[i].loai == LoaiDong::DienGiai) {
+            const DongChuanBi& row = rows_.dong[i];
+            if (row.loai == LoaiDong::DienGiai && !row.thamChieu) {
                 results_[i] = line(i, nullptr);
             }
         }
         for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
             const DongChuanBi& row = rows_.dong[i];
+            if (row.doiTheoLuot) {
+                continue;
+            }
             if (row.loai == LoaiDong::CongTac) {
                 results_[i] = task(i, nullptr);
-                addAmounts(row.doiTheoLuot ? changingTotal_ : fixedTotal_, results_[i]);
+                addAmounts(fixedTotal_, results_[i]);
             } else if (row.loai == LoaiDong::TongNhom) {
                 results_[i] = subtotal(i);
             }
         }
-        for (std::size_t g = 0; g < 3; ++g) {
-            total_[g] = fixedTotal_[g] + changingTotal_[g];
+        total_ = fixedTotal_;
+    }
+
+    // The row's result without a cell context, as the rows that cannot change have it.
+    const KetQuaDong& startOf(std::size_t i) const
+    {
+        const std::uint32_t slot = startSlots_[i];
+        if (slot == 0) {
+            return results_[i];
         }
+        if (!known_[slot - 1]) {
+            const LoaiDong loai = rows_.dong[i].loai;
+            before_[slot - 1] = loai == LoaiDong::DienGiai  ? line(i, nullptr)
+                                : loai == LoaiDong::CongTac ? task(i, nullptr, starting())
+                                                            : subtotal(i, starting());
+            known_[slot - 1] = true;
+        }
+        return before_[slot - 1];
+    }
+
+    void chuanBi(std::size_t position) const override
+    {
+        if (startingValues_) {
+            startOf(position);
+        }
+    }
+
+    void chuanBiTong() const override
+    {
+        if (!startingValues_ || totalKnown_) {
+            return;
+        }
+        BaNhom total = fixedTotal_;
+        for (const std::uint32_t i : rows_.tongDoi) {
+            if (rows_.dong[i].loai == LoaiDong::CongTac) {
+                addAmounts(total, startOf(i));
+            }
+        }
+        previous_.tong = total;
+        totalKnown_ = true;
     }
 
     // Passes with the context of the previous one until no row changes, at most 30. Only the rows
@@ -154,6 +217,7 @@ private:
         std::vector<std::uint32_t> tallies = rows_.tongDoi;
         std::vector<std::uint32_t> slots(rows_.dong.size(), 0);
         before_.resize(lines.size() + tallies.size());
+        known_.assign(before_.size(), false);
         final_.assign(rows_.dong.size(), true);
         std::uint32_t slot = 0;
         for (const auto* list : {&lines, &tallies}) {
@@ -162,19 +226,25 @@ private:
                 final_[i] = false;
             }
         }
-        KetQuaLuotTruoc previous{results_, slots, before_, total_};
-        const NguCanhBangTinh context(rows_, previous);
+        startSlots_ = slots;
+        previous_ = KetQuaLuotTruoc{results_, slots, before_, total_, this};
+        const NguCanhBangTinh context(rows_, previous_);
         bool settled = false;
         for (int pass = 0; pass < kFurtherPasses && !settled; ++pass) {
-            for (const auto* list : {&lines, &tallies}) {
-                for (const std::uint32_t i : *list) {
-                    before_[slots[i] - 1] = results_[i];
+            startingValues_ = pass == 0;
+            if (!startingValues_) {
+                for (const auto* list : {&lines, &tallies}) {
+                    for (const std::uint32_t i : *list) {
+                        before_[slots[i] - 1] = results_[i];
+                        known_[slots[i] - 1] = true;
+                    }
                 }
+                previous_.tong = total_;
             }
-            previous.tong = total_;
             context.startPass();
             settled = !nextPass(context, lines, tallies, slots);
         }
+        startingValues_ = false;
         circle_ = context.coVong();
         return settled;
     }
@@ -188,7 +258,8 @@ private:
         bool changed = false;
         const auto store = [&](std::uint32_t i, KetQuaDong result, bool final) {
             std::uint32_t& slot = slots[i];
-            changed = changed || !(result == before_[slot - 1]);
+            // A starting value no text read is not worked out: the row counts as changed.
+            changed = changed || !known_[slot - 1] || !(result == before_[slot - 1]);
             results_[i] = std::move(result);
             if (final) {
                 // Texts evaluated later in this pass read the final result, not the previous one.
@@ -245,43 +316,51 @@ private:
         return true;
     }
 
-    std::optional<Decimal> linesSum(std::size_t task) const
+    template <typename ResultOf>
+    std::optional<Decimal> linesSum(std::size_t task, ResultOf resultOf) const
     {
         std::optional<Decimal> sum;
         for (std::size_t k = task + 1; k < rows_.dong[task].cuoiDienGiai; ++k) {
-            if (const std::optional<Decimal>& kl = results_[k].kl) {
+            if (const std::optional<Decimal>& kl = resultOf(k).kl) {
                 sum = sum ? *sum + *kl : *kl;
             }
         }
         return sum;
     }
 
-    KetQuaDong subtotal(std::size_t i) const
+    template <typename ResultOf>
+    KetQuaDong subtotal(std::size_t i, ResultOf resultOf) const
     {
         KetQuaDong result;
         if (const std::optional<std::uint32_t> start = rows_.dong[i].dauPhan) {
             for (std::size_t k = *start; k < i; ++k) {
                 if (rows_.dong[k].loai == LoaiDong::CongTac) {
-                    addAmounts(result.thanhTien, results_[k]);
+                    addAmounts(result.thanhTien, resultOf(k));
                 }
             }
         }
         return result;
     }
+    KetQuaDong subtotal(std::size_t i) const { return subtotal(i, current()); }
 
     std::vector<DongDaTinhPtr> entries_;
     BangDong rows_;
     std::shared_ptr<const MoiTruongTinh> envHeld_;
     const MoiTruongTinh& env_;
     std::vector<KetQuaDong> results_;
-    BaNhom fixedTotal_;     // tasks that cannot change between passes
-    BaNhom changingTotal_;  // the others, as of the first pass
+    BaNhom fixedTotal_;  // tasks that cannot change between passes
     BaNhom total_;
     bool circle_ = false;  // some pass cut texts that refer to each other in a circle
-    // While settling: the previous results of the rows still computed, and per row whether its
+    // While settling: the previous results of the rows still computed (in the first settling
+    // pass their starting values, worked out when read, `known_`), and per row whether its
     // result is final.
-    std::vector<KetQuaDong> before_;
+    mutable std::vector<KetQuaDong> before_;
+    mutable std::vector<bool> known_;
     std::vector<bool> final_;
+    std::vector<std::uint32_t> startSlots_;  // per row: 1 + its place in `before_`, or 0
+    mutable KetQuaLuotTruoc previous_;
+    bool startingValues_ = false;  // the first settling pass: `before_` fills as it is read
+    mutable bool totalKnown_ = false;
 };
 
 }  // namespace

@@ -112,7 +112,7 @@ Result<std::optional<Decimal>> NguCanhBangTinh::cellValue(std::string_view refer
     if (ref.id == "__thm__") {
         notePrevious();
         const std::optional<std::size_t> g = groupColumn(ref.column, "tt");
-        return g ? std::optional<Decimal>(previous_.tong[*g]) : std::nullopt;
+        return g ? std::optional<Decimal>(previous_.tongTruoc()[*g]) : std::nullopt;
     }
     const std::optional<std::size_t> position = rows_.chiMuc->find(ref.id);
     if (!position) {

@@ -24,6 +24,17 @@ inline constexpr std::string_view kCircularFailure = "tham chiếu vòng";
 // Nested evaluations a reference may open; the next one fails as circular.
 inline constexpr int kMaxNestedLevels = 40;
 
+// Previous values worked out only when first read: the starting values of the rows that can
+// change, which most often no text reads before the rows are computed again.
+class GiaTriChoDoc {
+public:
+    virtual void chuanBi(std::size_t position) const = 0;  // the row's previous value
+    virtual void chuanBiTong() const = 0;                  // the previous work item total
+
+protected:
+    ~GiaTriChoDoc() = default;
+};
+
 // The results of the previous pass. Rows whose numbers cannot change between passes have one
 // result for all of them; the previous values of the rows that can change are kept apart.
 struct KetQuaLuotTruoc {
@@ -31,11 +42,25 @@ struct KetQuaLuotTruoc {
     std::span<const std::uint32_t> oTam;  // per row: 1 + index into `doi`, or 0 (may be empty)
     std::span<const KetQuaDong> doi;
     BaNhom tong;
+    const GiaTriChoDoc* choDoc = nullptr;  // fills `doi` and `tong` when read, if set
 
     const KetQuaDong& at(std::size_t position) const
     {
         const std::uint32_t slot = oTam.empty() ? 0 : oTam[position];
-        return slot != 0 ? doi[slot - 1] : dong[position];
+        if (slot == 0) {
+            return dong[position];
+        }
+        if (choDoc != nullptr) {
+            choDoc->chuanBi(position);
+        }
+        return doi[slot - 1];
+    }
+    const BaNhom& tongTruoc() const
+    {
+        if (choDoc != nullptr) {
+            choDoc->chuanBiTong();
+        }
+        return tong;
     }
     // The row's result may still change from pass to pass.
     bool doiTheoLuot(std::size_t position) const { return !oTam.empty() && oTam[position] != 0; }
