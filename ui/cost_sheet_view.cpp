@@ -1,6 +1,7 @@
 #include "ui/cost_sheet_view.h"
 
 #include "ui/chon_chi_phi_dialog.h"
+#include "ui/lap_gia_vl_dialog.h"
 #include "ui/thuoc_tinh_dong_dialog.h"
 #include "ui/tra_ty_le_dialog.h"
 
@@ -24,6 +25,7 @@
 #include "sheets/thdt_hang_muc.h"
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
+#include "sheets/vat_tu_sheets.h"
 #include "ui/document_store.h"
 #include "ui/local_storage.h"
 #include "ui/sheet_area.h"
@@ -308,7 +310,7 @@ QWidget* CostSheetView::summaryBar(const sheets::ThanhSheet& bar)
     chonMau_->setMenu(templates);
     row->addWidget(chonMau_);
     for (const sheets::NutThanh& button : bar.nut) {
-        if (button.moBang.empty()) {
+        if (button.moBang.empty() && button.hop != sheets::kHopLapGiaVL) {
             continue;  // a dialog this view does not open
         }
         auto* push = new QPushButton(fromText(button.nhan), widget);
@@ -351,6 +353,8 @@ void CostSheetView::pressed(const sheets::NutThanh& button)
 {
     if (!button.moBang.empty()) {
         emit openSheet(QString::fromStdString(button.moBang), {});
+    } else if (button.hop == sheets::kHopLapGiaVL) {
+        moLapGiaVatLieu(window(), store_, traMa_);
     }
 }
 

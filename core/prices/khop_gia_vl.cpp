@@ -504,6 +504,44 @@ GoiYVatLieu goiYVatLieu(const BangGiaVatLieu& bang, std::string_view ten, std::s
     return out;
 }
 
+std::optional<Decimal> giaDong(const json::Value& line)
+{
+    return priceOf(line);
+}
+
+void datTrangThai(DongLapGia& row, const BangGiaVatLieu& bang, std::optional<std::uint32_t> dong)
+{
+    row.dong.reset();
+    row.quyDoi.clear();
+    row.giaMoi.reset();
+    if (row.khop.isNull()) {
+        row.trangThai = "chua-chon";
+        return;
+    }
+    row.dong = dong ? dong : bang.timLai(row.khop);
+    if (!row.dong) {
+        row.trangThai = "mat-dong";
+        return;
+    }
+    const json::Value& line = bang.line(*row.dong);
+    row.quyDoi = std::string(text(row.khop, "quyDoi"));
+    if (row.quyDoi.empty()) {
+        row.quyDoi = quyDoiTuDong(row.vatLieu.donVi, line).value_or(std::string());
+    }
+    const std::optional<Decimal> factor = numberValue(row.quyDoi);
+    const std::optional<Decimal> price = priceOf(line);
+    if (factor && price && *factor > Decimal()) {
+        row.giaMoi = roundPlaces(*price * *factor, 0);
+    }
+    if (!row.giaMoi) {
+        row.trangThai = "thieu-quy-doi";
+    } else if (row.giaHienTai && *row.giaMoi == *row.giaHienTai) {
+        row.trangThai = "giu";
+    } else {
+        row.trangThai = "doi";
+    }
+}
+
 std::vector<DongLapGia> dongLapGia(const json::Value& duAn, const BangGiaVatLieu& bang,
                                    std::span<const VatLieuCanGia> vatLieu, std::string_view khuVuc,
                                    const json::Value& daNhoTinh)
@@ -528,31 +566,14 @@ std::vector<DongLapGia> dongLapGia(const json::Value& duAn, const BangGiaVatLieu
         // A published price typed by hand (not the one an applied table wrote) is kept.
         const bool typedByHand = publishedValue.has_value() && applied != published;
         if (!typedByHand && suggestions.chac) {
-            row.dong = suggestions.chac;
             const json::Value& line = bang.line(*suggestions.chac);
-            row.quyDoi = !suggestions.quyDoi.empty()
-                             ? suggestions.quyDoi
-                             : quyDoiTuDong(material.donVi, line).value_or(std::string());
             row.khop = thamChieuDong(line, suggestions.quyDoi);
-        }
-        if (row.khop.isNull() && kept.isObject() && !typedByHand) {
+            datTrangThai(row, bang, suggestions.chac);
+        } else if (kept.isObject() && !typedByHand) {
             row.khop = kept;  // the document's match, whose line the table no longer has
-            row.trangThai = "mat-dong";
-        } else if (row.khop.isNull()) {
-            row.trangThai = "chua-chon";
+            datTrangThai(row, bang);
         } else {
-            const std::optional<Decimal> factor = numberValue(row.quyDoi);
-            const std::optional<Decimal> price = priceOf(bang.line(*row.dong));
-            if (factor && price && *factor > Decimal()) {
-                row.giaMoi = roundPlaces(*price * *factor, 0);
-            }
-            if (!row.giaMoi) {
-                row.trangThai = "thieu-quy-doi";
-            } else if (row.giaHienTai && *row.giaMoi == *row.giaHienTai) {
-                row.trangThai = "giu";
-            } else {
-                row.trangThai = "doi";
-            }
+            datTrangThai(row, bang);
         }
         rows.push_back(std::move(row));
     }

@@ -97,6 +97,15 @@ struct DongLapGia {
     std::size_t soUngVien = 0;
 };
 
+// The price of a table line (`giaTruocThue`), none when unreadable.
+std::optional<Decimal> giaDong(const json::Value& line);
+
+// The row's line, factor, new price and state from its match (`khop`; null: none): the line found
+// again in the table (or `dong` when the caller already has it), the match's factor else the
+// automatic conversion, the new price rounded to whole đồng.
+void datTrangThai(DongLapGia& row, const BangGiaVatLieu& bang,
+                  std::optional<std::uint32_t> dong = std::nullopt);
+
 // The rows of the project's materials: a material with a published price that no applied table
 // wrote keeps it (no automatic match); `daNhoTinh` holds the remembered choices of the table's
 // province ({material key → line reference}).

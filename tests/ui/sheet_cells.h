@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "host/dich_vu_host.h"
 #include "ui/local_storage.h"
@@ -30,10 +31,10 @@ inline ui::DataFiles onlyNorms(const char* norms)
     };
 }
 
-// A started window whose saved copy is `document`, over this norms file, without the fade-in so
+// A started window whose saved copy is `document`, over these data files, without the fade-in so
 // that pictures show the finished sheet; nothing when it does not settle with the norms loaded.
-inline std::unique_ptr<ui::MainWindow> openWindowOn(host::DichVuHost& host, const QString& document,
-                                                    const char* norms)
+inline std::unique_ptr<ui::MainWindow> openWindowWith(host::DichVuHost& host,
+                                                      const QString& document, ui::DataFiles data)
 {
     ui::CaiDat caiDat;
     caiDat.hieuUng = false;
@@ -41,7 +42,7 @@ inline std::unique_ptr<ui::MainWindow> openWindowOn(host::DichVuHost& host, cons
     ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), document);
     ui::WindowServices services;
     services.host = &host;
-    services.data = onlyNorms(norms);
+    services.data = std::move(data);
     services.autosaveDelayMs = 5;
     auto window = std::make_unique<ui::MainWindow>(std::move(services));
     window->start();
@@ -51,6 +52,13 @@ inline std::unique_ptr<ui::MainWindow> openWindowOn(host::DichVuHost& host, cons
                window->session().norms() == ui::Session::Norms::Loaded;
     });
     return ready ? std::move(window) : nullptr;
+}
+
+// The same over a norms file and no other data.
+inline std::unique_ptr<ui::MainWindow> openWindowOn(host::DichVuHost& host, const QString& document,
+                                                    const char* norms)
+{
+    return openWindowWith(host, document, onlyNorms(norms));
 }
 
 struct Position {
