@@ -287,6 +287,7 @@ private:
         return window_->findChild<ui::LapGiaVatLieuDialog*>();
     }
 
+    test::TestFolders folders_;
     FakeHost host_;
     std::unique_ptr<ui::MainWindow> window_;
 };

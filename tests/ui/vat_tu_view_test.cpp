@@ -155,6 +155,7 @@ private:
         return view;
     }
 
+    test::TestFolders folders_;
     FakeHost host_;
     std::unique_ptr<ui::MainWindow> window_;
 };
