@@ -3,7 +3,6 @@
 
 #include "cli/print_support.h"
 #include "core/document/json.h"
-#include "output/render_host.h"
 #include "output/render_run.h"
 
 namespace velor::cli {
@@ -15,12 +14,8 @@ int mayIn(Invocation& call)
         return fail(call, "Cách dùng: velor may-in");
     }
     const auto app = guiApplication();
-    const output::KetQuaMayIn listed = output::ds_may_in();
-    if (!listed.ok()) {
-        return fail(call, "Không đọc được danh sách máy in: " + listed.loi().toStdString());
-    }
     std::vector<json::Value> printers;
-    for (const output::MayIn& may : listed.giaTri()) {
+    for (const output::MayIn& may : output::dsMayIn()) {
         printers.emplace_back(
             json::Object{{"ten", may.ten.toStdString()}, {"macDinh", may.macDinh}});
     }

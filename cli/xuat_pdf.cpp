@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "cli/print_support.h"
-#include "output/render_host.h"
 #include "output/render_run.h"
 
 namespace velor::cli {
@@ -37,9 +36,8 @@ int xuatPdf(Invocation& call)
     env.chonNoiLuuPdf = [&](const QString&) { return std::optional<QString>(chosen); };
     env.inRa = [&](const output::LenhIn& lenh, std::span<const output::TrangBo> pages,
                    const output::TienDoTrang& progress) {
-        const auto done = output::in_ra(
+        return output::inRaDaChon(
             lenh, pages, bo.soTrang, [&](const QString& path) { return path == chosen; }, progress);
-        return done.loi();
     };
     output::TuyChonIn options;
     options.trang = range;

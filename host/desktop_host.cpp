@@ -55,11 +55,6 @@ KetQuaVanBan readText(const QString& path)
     return KetQuaVanBan::thanhCong(std::move(text));
 }
 
-KetQuaRong fromError(const QString& error)
-{
-    return error.isEmpty() ? KetQuaRong::thanhCong({}) : KetQuaRong::thatBai(error);
-}
-
 // The path without its last extension: the stem of its scratch files.
 QString withoutExtension(const QString& path)
 {
@@ -108,7 +103,7 @@ QFuture<KetQuaRong> DesktopHost::luu_tam(const QString& noiDung)
             return KetQuaRong::thatBai(error);
         }
         const QString target = QDir(folder).filePath(QString::fromLatin1(kTemporarySaveName));
-        return fromError(writeReplacing(target, bytes, withoutExtension(target)));
+        return tuLoi(writeReplacing(target, bytes, withoutExtension(target)));
     });
 }
 
@@ -159,7 +154,7 @@ QFuture<KetQuaRong> DesktopHost::ghi_gia(const QString& ten, const QString& noiD
         if (const QString error = makeFolder(QFileInfo(path).absolutePath()); !error.isEmpty()) {
             return KetQuaRong::thatBai(error);
         }
-        return fromError(writeReplacing(path, bytes, withoutExtension(path)));
+        return tuLoi(writeReplacing(path, bytes, withoutExtension(path)));
     });
 }
 
@@ -193,11 +188,12 @@ QFuture<KetQuaRong> DesktopHost::mo_thu_muc(const QString& tep)
         return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kFileGone)));
     }
     if (!granted_.isGranted(tep)) {
-        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kNotChosenPath)));
+        return QtFuture::makeReadyFuture(
+            KetQuaRong::thatBai(QString::fromUtf8(output::kTepChuaChon)));
     }
     QString error;
     startFileManager(tep, &error);
-    return QtFuture::makeReadyFuture(fromError(error));
+    return QtFuture::makeReadyFuture(tuLoi(error));
 }
 
 QFuture<KetQuaRong> DesktopHost::ghi_excel(const QString& tep, const QString& noiDung)
@@ -207,7 +203,8 @@ QFuture<KetQuaRong> DesktopHost::ghi_excel(const QString& tep, const QString& no
             KetQuaRong::thatBai(QStringLiteral("Tên file phải có đuôi .xlsx")));
     }
     if (!granted_.isGranted(tep)) {
-        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kNotChosenPath)));
+        return QtFuture::makeReadyFuture(
+            KetQuaRong::thatBai(QString::fromUtf8(output::kTepChuaChon)));
     }
     // A letter outside Latin-1 turns into "?", which no Base64 text holds, so it is refused too.
     return runOn(files_, [tep, base64 = noiDung.toLatin1()] {
@@ -216,7 +213,7 @@ QFuture<KetQuaRong> DesktopHost::ghi_excel(const QString& tep, const QString& no
         if (!decoded) {
             return KetQuaRong::thatBai(QString::fromUtf8(kBadBase64));
         }
-        return fromError(writeReplacing(tep, *decoded, tep));
+        return tuLoi(writeReplacing(tep, *decoded, tep));
     });
 }
 
@@ -229,12 +226,15 @@ QFuture<KetQuaMayIn> DesktopHost::ds_may_in()
 
 QFuture<KetQuaRong> DesktopHost::in_ra(const output::LenhIn& lenh,
                                        std::span<const output::TrangBo> trang,
-                                       output::ViTriSo viTri, const TienDoIn& tienDo)
+                                       output::ViTriSo viTri, const output::TienDoTrang& tienDo)
 {
     if (!printing_) {
-        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(kNoPrinting)));
+        return QtFuture::makeReadyFuture(
+            KetQuaRong::thatBai(QString::fromUtf8(output::kLenhInBiNgat)));
     }
-    const DaChonTep daChon = [this](const QString& path) { return granted_.isGranted(path); };
+    const output::DaChonTep daChon = [this](const QString& path) {
+        return granted_.isGranted(path);
+    };
     return QtFuture::makeReadyFuture(printing_->inRa(lenh, trang, viTri, daChon, tienDo));
 }
 

@@ -31,11 +31,10 @@ using SaveLocationChooser = std::function<std::optional<QString>(const SaveDialo
 // The name of the temporary save inside the per-user data folder.
 inline constexpr const char* kTemporarySaveName = "du-an-hien-tai.dutoan.json";
 
-// Refusals of paths that did not come from the save dialogs, and of an unreadable workbook.
-inline constexpr const char* kNotChosenPath = "Chỉ ghi được vào file đã chọn trong hộp lưu file.";
+// The refusal of an unreadable workbook. A path that did not come from the save dialogs is refused
+// with output::kTepChuaChon, and a print order given while no printing is supplied goes nowhere
+// with output::kLenhInBiNgat.
 inline constexpr const char* kBadBase64 = "Nội dung file Excel không phải Base64 hợp lệ.";
-// A print order given while no printing is supplied: it goes nowhere.
-inline constexpr const char* kNoPrinting = "Lệnh in bị ngắt giữa chừng.";
 
 class DesktopHost final : public DichVuHost {
 public:
@@ -60,7 +59,7 @@ public:
     QFuture<KetQuaRong> ghi_excel(const QString& tep, const QString& noiDung) override;
     QFuture<KetQuaMayIn> ds_may_in() override;
     QFuture<KetQuaRong> in_ra(const output::LenhIn& lenh, std::span<const output::TrangBo> trang,
-                              output::ViTriSo viTri, const TienDoIn& tienDo) override;
+                              output::ViTriSo viTri, const output::TienDoTrang& tienDo) override;
 
 private:
     QFuture<KetQuaVanBan> chooseSaveLocation(const SaveDialog& dialog);

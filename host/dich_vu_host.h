@@ -45,7 +45,7 @@ public:
     // done when the call returns; the future is ready at once.
     virtual QFuture<KetQuaRong> in_ra(const output::LenhIn& lenh,
                                       std::span<const output::TrangBo> trang, output::ViTriSo viTri,
-                                      const TienDoIn& tienDo) = 0;
+                                      const output::TienDoTrang& tienDo) = 0;
 };
 
 }  // namespace velor::host

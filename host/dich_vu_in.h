@@ -5,14 +5,12 @@
 // which thread each call runs and which PDF paths may be written. The print order and the pages
 // pass through the host untouched, so it knows them only by name.
 
-#include <cstddef>
-#include <functional>
 #include <span>
 
 #include <QList>
-#include <QString>
 
 #include "host/ket_qua.h"
+#include "output/print_handover.h"
 
 namespace velor::output {
 struct LenhIn;
@@ -22,19 +20,7 @@ enum class ViTriSo;
 
 namespace velor::host {
 
-// A printer of this computer; macDinh marks the system's default one.
-struct ThongTinMayIn {
-    QString ten;
-    bool macDinh = false;
-};
-
-using KetQuaMayIn = KetQua<QList<ThongTinMayIn>>;
-
-// Progress while pages are drawn: (pages drawn, pages in all).
-using TienDoIn = std::function<void(std::size_t, std::size_t)>;
-
-// Whether a path was chosen in the program's own save dialog.
-using DaChonTep = std::function<bool(const QString&)>;
+using KetQuaMayIn = KetQua<QList<output::MayIn>>;
 
 class DichVuIn {
 public:
@@ -48,8 +34,8 @@ public:
     // Hands the pages to the order's printer, or into its PDF file when daChon allows the path.
     // Called on the window's thread, which owns the fonts.
     virtual KetQuaRong inRa(const output::LenhIn& lenh, std::span<const output::TrangBo> trang,
-                            output::ViTriSo viTri, const DaChonTep& daChon,
-                            const TienDoIn& tienDo) = 0;
+                            output::ViTriSo viTri, const output::DaChonTep& daChon,
+                            const output::TienDoTrang& tienDo) = 0;
 };
 
 }  // namespace velor::host

@@ -41,4 +41,10 @@ private:
 using KetQuaVanBan = KetQua<std::optional<QString>>;
 using KetQuaRong = KetQua<KhongCo>;
 
+// The answer of a command whose work reports its failure as a text, empty when it went well.
+inline KetQuaRong tuLoi(const QString& loi)
+{
+    return loi.isEmpty() ? KetQuaRong::thanhCong({}) : KetQuaRong::thatBai(loi);
+}
+
 }  // namespace velor::host

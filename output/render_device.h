@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include "output/print_handover.h"
 #include "output/render_page.h"
 #include "output/render_print_set.h"
 
@@ -27,24 +28,7 @@ struct LenhIn {
     std::function<bool()> dung;
 };
 
-struct MayIn {
-    QString ten;
-    bool macDinh = false;
-};
-
-// Progress while the pages are drawn: (pages drawn, pages in all), after every batch of 24.
-using TienDoTrang = std::function<void(std::size_t, std::size_t)>;
-
 inline constexpr std::size_t kTrangMoiBuoc = 24;
-
-inline constexpr const char* kKhongThayMay =
-    "Không tìm thấy máy in hoặc máy in đang tắt, mất kết nối.";
-inline constexpr const char* kMayKhongNhan = "Máy in không nhận lệnh in.";
-inline constexpr const char* kKhongGhiPdf =
-    "Không ghi được file PDF. Nếu file đang mở ở phần mềm khác thì đóng lại rồi in.";
-inline constexpr const char* kLenhInBiNgat = "Lệnh in bị ngắt giữa chừng.";
-// The answer of a run stopped by its order's `dung`: not a failure to show.
-inline constexpr const char* kDaDungIn = "Đã dừng in.";
 
 // Copies limited to 1-999.
 int soBanHopLe(int soBan);

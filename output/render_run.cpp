@@ -66,6 +66,15 @@ QString inRaMacDinh(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo 
     return inMay(lenh, pages, viTri, tienDo);
 }
 
+QString inRaDaChon(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,
+                   const DaChonTep& daChon, const TienDoTrang& tienDo)
+{
+    if (lenh.may.isEmpty() && (!lenh.tep || lenh.tep->isEmpty() || !daChon || !daChon(*lenh.tep))) {
+        return QString::fromUtf8(kTepChuaChon);
+    }
+    return inRaMacDinh(lenh, pages, viTri, tienDo);
+}
+
 KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo viTri,
                 const LeGiay& le, std::string_view tenDuAn)
 {

@@ -60,6 +60,12 @@ KetQuaIn chayIn(const MoiTruongIn& moiTruong, const TuyChonIn& tuyChon, ViTriSo 
 QString inRaMacDinh(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,
                     const TienDoTrang& tienDo);
 
+// The same, for the host's and the command-line tool's print command: a PDF is written only into a
+// path daChon allows (kTepChuaChon otherwise). Printing draws with fonts, so this runs on the
+// thread that owns them. The empty text, or the ready-to-show failure.
+QString inRaDaChon(const LenhIn& lenh, std::span<const TrangBo> pages, ViTriSo viTri,
+                   const DaChonTep& daChon, const TienDoTrang& tienDo = {});
+
 // The printer a run starts with, from the remembered choice and the printer list: the remembered
 // printer when it is the empty text (PDF) or is listed, and is no virtual PDF printer unless the
 // user chose one; otherwise PDF when the default printer's (or the remembered) name contains

@@ -1,28 +1,20 @@
 #include "ui/host_printing.h"
 
-#include "output/render_host.h"
+#include "output/render_run.h"
 
 namespace velor::ui {
 
 host::KetQuaMayIn HostPrinting::dsMayIn()
 {
-    const output::KetQuaMayIn listed = output::ds_may_in();
-    if (!listed.ok()) {
-        return host::KetQuaMayIn::thatBai(listed.loi());
-    }
-    QList<host::ThongTinMayIn> printers;
-    printers.reserve(listed.giaTri().size());
-    for (const output::MayIn& may : listed.giaTri()) {
-        printers.append({may.ten, may.macDinh});
-    }
-    return host::KetQuaMayIn::thanhCong(std::move(printers));
+    return host::KetQuaMayIn::thanhCong(output::dsMayIn());
 }
 
 host::KetQuaRong HostPrinting::inRa(const output::LenhIn& lenh,
                                     std::span<const output::TrangBo> trang, output::ViTriSo viTri,
-                                    const host::DaChonTep& daChon, const host::TienDoIn& tienDo)
+                                    const output::DaChonTep& daChon,
+                                    const output::TienDoTrang& tienDo)
 {
-    return output::in_ra(lenh, trang, viTri, daChon, tienDo);
+    return host::tuLoi(output::inRaDaChon(lenh, trang, viTri, daChon, tienDo));
 }
 
 }  // namespace velor::ui

@@ -11,8 +11,8 @@ class HostPrinting final : public host::DichVuIn {
 public:
     host::KetQuaMayIn dsMayIn() override;
     host::KetQuaRong inRa(const output::LenhIn& lenh, std::span<const output::TrangBo> trang,
-                          output::ViTriSo viTri, const host::DaChonTep& daChon,
-                          const host::TienDoIn& tienDo) override;
+                          output::ViTriSo viTri, const output::DaChonTep& daChon,
+                          const output::TienDoTrang& tienDo) override;
 };
 
 }  // namespace velor::ui

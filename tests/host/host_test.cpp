@@ -282,9 +282,11 @@ void HostTest::excelWriteOnlyToChosenPaths()
     writeAll(other, "cu");
     DesktopHost host(dir.path(), [&](const SaveDialog&) { return std::optional<QString>(chosen); });
     const QString bytes = QStringLiteral("bW9p");
-    QCOMPARE(await(host.ghi_excel(chosen, bytes)).loi(), QString::fromUtf8(kNotChosenPath));
+    QCOMPARE(await(host.ghi_excel(chosen, bytes)).loi(),
+             QString::fromUtf8(velor::output::kTepChuaChon));
     QVERIFY(await(host.chon_noi_luu_excel(QStringLiteral("Chon.xlsx"))).ok());
-    QCOMPARE(await(host.ghi_excel(other, bytes)).loi(), QString::fromUtf8(kNotChosenPath));
+    QCOMPARE(await(host.ghi_excel(other, bytes)).loi(),
+             QString::fromUtf8(velor::output::kTepChuaChon));
     QCOMPARE(readAll(other), QByteArray("cu"));
     // The same file named another way is still the chosen one.
     QVERIFY(await(host.ghi_excel(dir.path() + QStringLiteral("/./Chon.xlsx"), bytes)).ok());
@@ -340,7 +342,8 @@ void HostTest::revealRefusesWhatItShouldNotShow()
     const QString gone = QStringLiteral("Không còn thấy file vừa lưu.");
     QCOMPARE(await(host.mo_thu_muc(saved)).loi(), gone);  // chosen but never written
     QCOMPARE(await(host.mo_thu_muc(dir.filePath(QStringLiteral("a\"b.xlsx")))).loi(), gone);
-    QCOMPARE(await(host.mo_thu_muc(notChosen)).loi(), QString::fromUtf8(kNotChosenPath));
+    QCOMPARE(await(host.mo_thu_muc(notChosen)).loi(),
+             QString::fromUtf8(velor::output::kTepChuaChon));
 }
 
 QTEST_GUILESS_MAIN(HostTest)

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include "output/render_host.h"
+#include "output/render_run.h"
 #include "tests/render/render_support.h"
 
 namespace velor::output {
@@ -89,9 +89,7 @@ TEST(InMayCups, HandsTheJobToARealQueue)
     ASSERT_EQ(code, 0) << "lpadmin could not add the queue";
 
     bool listed = false;
-    const KetQuaMayIn printers = ds_may_in();
-    ASSERT_TRUE(printers.ok());
-    for (const MayIn& may : printers.giaTri()) {
+    for (const MayIn& may : dsMayIn()) {
         listed = listed || may.ten == QLatin1String(kQueue);
     }
     ASSERT_TRUE(listed) << "the queue is not among the printers";
@@ -103,8 +101,8 @@ TEST(InMayCups, HandsTheJobToARealQueue)
     lenh.soBan = 2;
     lenh.haiMat = true;
     lenh.denTrang = true;
-    const auto sent = in_ra(lenh, pages, ViTriSo::DuoiGiua, {});
-    ASSERT_TRUE(sent.ok()) << sent.loi().toStdString();
+    const QString sent = inRaDaChon(lenh, pages, ViTriSo::DuoiGiua, {});
+    ASSERT_TRUE(sent.isEmpty()) << sent.toStdString();
     bool completed = false;
     for (int k = 0; k < 300 && !completed; ++k) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

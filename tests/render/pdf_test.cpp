@@ -8,7 +8,6 @@
 
 #include "core/document/json.h"
 #include "output/render_device.h"
-#include "output/render_host.h"
 #include "output/render_measure.h"
 #include "output/render_prepare.h"
 #include "output/render_preview.h"
@@ -145,13 +144,14 @@ TEST(InRa, WritesOnlyPathsFromTheSaveDialogAndNamesMissingPrinters)
     const QString path = QString::fromStdString(folder + "/khong-chon.pdf");
     LenhIn pdf;
     pdf.tep = path;
-    const auto refused = in_ra(pdf, pages, ViTriSo::Khong, [](const QString&) { return false; });
-    EXPECT_EQ(refused.loi(), QString::fromUtf8(kTepChuaChon));
+    const QString refused =
+        inRaDaChon(pdf, pages, ViTriSo::Khong, [](const QString&) { return false; });
+    EXPECT_EQ(refused, QString::fromUtf8(kTepChuaChon));
     EXPECT_FALSE(QFileInfo::exists(path));
 
-    const auto written =
-        in_ra(pdf, pages, ViTriSo::Khong, [&path](const QString& p) { return p == path; });
-    EXPECT_TRUE(written.ok()) << written.loi().toStdString();
+    const QString written =
+        inRaDaChon(pdf, pages, ViTriSo::Khong, [&path](const QString& p) { return p == path; });
+    EXPECT_TRUE(written.isEmpty()) << written.toStdString();
     EXPECT_EQ(pdfPages(path.toStdString()), static_cast<int>(pages.size()));
     // No scratch file is left beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
@@ -160,8 +160,8 @@ TEST(InRa, WritesOnlyPathsFromTheSaveDialogAndNamesMissingPrinters)
 
     LenhIn printer;
     printer.may = QStringLiteral("Máy in không có thật 42");
-    const auto missing = in_ra(printer, pages, ViTriSo::Khong, {});
-    EXPECT_EQ(missing.loi(), QString::fromUtf8(kKhongThayMay));
+    const QString missing = inRaDaChon(printer, pages, ViTriSo::Khong, {});
+    EXPECT_EQ(missing, QString::fromUtf8(kKhongThayMay));
 
     const QString unwritable = QStringLiteral("/nonexistent-folder/x.pdf");
     EXPECT_EQ(ghiPdf(unwritable, pages, ViTriSo::Khong, LeGiay{}), QString::fromUtf8(kKhongGhiPdf));

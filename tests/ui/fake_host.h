@@ -115,17 +115,13 @@ public:
         return QtFuture::makeReadyFuture(host::KetQuaMayIn::thanhCong({}));
     }
     QFuture<host::KetQuaRong> in_ra(const output::LenhIn&, std::span<const output::TrangBo>,
-                                    output::ViTriSo, const host::TienDoIn&) override
+                                    output::ViTriSo, const output::TienDoTrang&) override
     {
         return done();
     }
 
 private:
-    host::KetQuaRong answerLocked() const
-    {
-        return error_.isEmpty() ? host::KetQuaRong::thanhCong({})
-                                : host::KetQuaRong::thatBai(error_);
-    }
+    host::KetQuaRong answerLocked() const { return host::tuLoi(error_); }
     static QFuture<host::KetQuaVanBan> none()
     {
         return QtFuture::makeReadyFuture(host::KetQuaVanBan::thanhCong(std::nullopt));

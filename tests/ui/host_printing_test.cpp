@@ -36,8 +36,8 @@ public:
         return real_.dsMayIn();
     }
     host::KetQuaRong inRa(const output::LenhIn& lenh, std::span<const output::TrangBo> trang,
-                          output::ViTriSo viTri, const host::DaChonTep& daChon,
-                          const host::TienDoIn& tienDo) override
+                          output::ViTriSo viTri, const output::DaChonTep& daChon,
+                          const output::TienDoTrang& tienDo) override
     {
         printedOn = QThread::currentThread();
         return real_.inRa(lenh, trang, viTri, daChon, tienDo);
@@ -106,7 +106,7 @@ void HostPrintingTest::pdfOnlyIntoPathsFromTheSaveDialog()
         lenh.tep = order.tep;
         const host::KetQuaRong answer = await(host.in_ra(lenh, none, output::ViTriSo::Khong, {}));
         QVERIFY2(!answer.ok(), order.name);
-        QCOMPARE(answer.loi(), QString::fromUtf8(host::kNotChosenPath));
+        QCOMPARE(answer.loi(), QString::fromUtf8(output::kTepChuaChon));
         if (order.tep && !order.tep->isEmpty()) {
             QVERIFY2(!QFileInfo::exists(*order.tep), order.name);
         }
@@ -134,7 +134,7 @@ void HostPrintingTest::withoutPrintingThereIsNothingToPrintOn()
     output::LenhIn lenh;
     lenh.may = QStringLiteral("Máy in");
     const host::KetQuaRong answer = await(host.in_ra(lenh, {}, output::ViTriSo::Khong, {}));
-    QCOMPARE(answer.loi(), QString::fromUtf8(host::kNoPrinting));
+    QCOMPARE(answer.loi(), QString::fromUtf8(output::kLenhInBiNgat));
 }
 
 QTEST_MAIN(HostPrintingTest)

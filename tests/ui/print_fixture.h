@@ -17,7 +17,7 @@
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
 #include "fake_host.h"
-#include "output/render_host.h"
+#include "output/render_run.h"
 #include "test_folders.h"
 #include "ui/document_store.h"
 #include "ui/effects.h"
@@ -51,7 +51,7 @@ inline json::Value sampleDocument()
 
 class PrintHost : public FakeHost {
 public:
-    QList<host::ThongTinMayIn> printers;
+    QList<output::MayIn> printers;
     QString listError;
     QString pdfPath;    // empty: the save dialog is cancelled
     QString excelPath;  // empty: cancelled
@@ -89,7 +89,7 @@ public:
     }
     QFuture<host::KetQuaRong> in_ra(const output::LenhIn& lenh,
                                     std::span<const output::TrangBo> trang, output::ViTriSo viTri,
-                                    const host::TienDoIn& tienDo) override
+                                    const output::TienDoTrang& tienDo) override
     {
         ++orders;
         lastOrder = lenh;
@@ -110,8 +110,9 @@ public:
                 tienDo(drawn, total);
             }
         };
-        return QtFuture::makeReadyFuture(output::in_ra(
-            lenh, trang, viTri, [this](const QString& path) { return path == pdfPath; }, progress));
+        return QtFuture::makeReadyFuture(host::tuLoi(output::inRaDaChon(
+            lenh, trang, viTri, [this](const QString& path) { return path == pdfPath; },
+            progress)));
     }
 };
 

@@ -176,9 +176,7 @@ void PrintDialog::listPrinters()
     run_.services().host->ds_may_in().then(this, [this](const host::KetQuaMayIn& listed) {
         QList<output::MayIn> printers;
         if (listed.ok()) {
-            for (const host::ThongTinMayIn& may : listed.giaTri()) {
-                printers.append({may.ten, may.macDinh});
-            }
+            printers = listed.giaTri();
         } else {
             error_->setText(QStringLiteral("Không đọc được danh sách máy in: ") + listed.loi());
             error_->show();

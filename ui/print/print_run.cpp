@@ -186,7 +186,7 @@ void PrintRun::print(const std::vector<output::SheetInPtr>& sheets,
         services_.progress != nullptr ? services_.progress->stopButton() : nullptr;
     env.inRa = [&](const output::LenhIn& lenh, std::span<const output::TrangBo> pages,
                    const output::TienDoTrang& tienDo) {
-        const host::TienDoIn progress = [&](std::size_t drawn, std::size_t total) {
+        const output::TienDoTrang progress = [&](std::size_t drawn, std::size_t total) {
             tienDo(drawn, total);
             say(services_.progress != nullptr ? services_.progress->text() : QString(),
                 static_cast<int>(drawn), static_cast<int>(total));
@@ -230,12 +230,8 @@ void PrintRun::tuyChonMacDinh(const std::function<void(const output::TuyChonIn&)
 {
     const TuyChonNho nho = docTuyChonNho();
     services_.host->ds_may_in().then(this, [nho, then](const host::KetQuaMayIn& listed) {
-        QList<output::MayIn> printers;
-        if (listed.ok()) {
-            for (const host::ThongTinMayIn& may : listed.giaTri()) {
-                printers.append({may.ten, may.macDinh});
-            }
-        }
+        const QList<output::MayIn> printers =
+            listed.ok() ? listed.giaTri() : QList<output::MayIn>();
         output::TuyChonIn options;
         options.may = mayDauTien(nho, printers);
         options.haiMat = nho.haiMat;
