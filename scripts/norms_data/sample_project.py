@@ -9,7 +9,7 @@ import hashlib
 import json
 import os
 import re
-from decimal import Decimal, ROUND_HALF_UP
+from decimal import Decimal, ROUND_HALF_UP, localcontext
 
 from .resources import VAT_TU
 
@@ -184,8 +184,8 @@ def equipment():
 
 def prices():
     """The sample's price records: its materials priced as applying the sample material table of
-    sample_prices.json (sample data) records them, machines with typed published prices until the
-    machine tool prices them (labour is priced by the wage sheet, see applied_wages)."""
+    sample_prices.json (sample data) records them (labour and machines are priced by the wage and
+    shift price sheets, see applied_wages and applied_machines)."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "sample_prices.json"),
               encoding="utf-8") as f:
         data = json.load(f)
@@ -203,7 +203,6 @@ def prices():
         published[code] = price
         applied[code] = {"gia": price, "sha256": sha}
         matches[code] = {"id": line["id"], "ten": line["ten"], "donVi": line["donVi"]}
-    published.update(data["may"])
     year, month = info["ky"].split("-")
     return {"giaThongBao": published,
             "giaVL": {"dangDung": reference, "ban": [reference], "khop": matches, "daAp": applied},
@@ -260,7 +259,73 @@ def applied_wages(book, price_folder):
     published = {code: region["gia"][worker_group(VAT_TU[code][1])] for code in sorted(labour)}
     record = {"maTinh": entry["maTinh"], "ky": entry["ky"], "sha256": entry["sha256"], "maVung": region_code,
               "diaBan": SITE_COMMUNE, "daAp": published}
-    return record, dict(published)
+    return record, dict(published), region["gia"]
+
+
+# The crews of the sample's machines and the worker group each is paid as.
+CREW_GROUPS = {"nhân công vận hành": "van-hanh-may", "lái xe": "lai-xe"}
+FUEL_FACTORS = {"xang": Decimal("1.02"), "diezel": Decimal("1.03"), "dien": Decimal("1.05")}
+
+
+def newest_period(catalogue, kind):
+    return max((e for e in catalogue["ky"] if e["maTinh"] == "toan-quoc" and e["loai"] == kind),
+               key=lambda e: e["ky"])
+
+
+def applied_machines(book, price_folder, wages):
+    """The machine shift prices of the sample as the shift price sheet's "Áp dụng giá ca máy"
+    writes them, from the carried machine data and mapping, the operators' wages of the site's
+    region and the newest electricity period. The site's commune is not in the region-2 list of
+    its partly listed province, so the sheet leaves the fuel region open and the estimator types
+    the diesel price: the newest fuel period's region-1 price without its 8 % tax, to the đồng."""
+    root = os.path.dirname(os.path.abspath(price_folder))
+    with open(os.path.join(root, "may-tt37", "may-thi-cong.json"), encoding="utf-8") as f:
+        data = {m["ma"]: m for m in json.load(f)["may"]}
+    with open(os.path.join(root, "may-tt38", "ghep-tt37.json"), encoding="utf-8") as f:
+        mapping = json.load(f)["ghep"]
+    with open(os.path.join(price_folder, "danh-sach.json"), encoding="utf-8") as f:
+        catalogue = json.load(f)
+
+    def period(kind):
+        with open(os.path.join(price_folder, newest_period(catalogue, kind)["tep"]),
+                  encoding="utf-8") as f:
+            return json.load(f)
+
+    fuel = period("xang-dau")
+    diesel = next(p for p in fuel["matHang"] if p["loai"] == "diezel" and
+                  re.search(r"0[,.]05 *s", p["ten"].lower()))
+    typed = (Decimal(diesel["vung1"]) / Decimal("1.08")).quantize(Decimal(1), rounding=ROUND_HALF_UP)
+    prices = {"diezel": typed, "dien": Decimal(period("dien")["giaBinhQuan"])}
+    machines = set()
+    for _item, groups in ITEMS:
+        for _group, tasks in groups:
+            for code, _lines, _typed in tasks:
+                for line in book.codes[code][7]:
+                    if len(line) == 2 and VAT_TU.get(line[0], [None])[0] == "M":
+                        machines.add(line[0])
+    applied = {}
+    with localcontext() as exact:
+        exact.prec = 50
+        for code in sorted(machines):
+            m = data[mapping[code]]
+            purchase = Decimal(m["nguyenGiaNghinDong"]) * 1000
+            salvage = Decimal("0.1") if purchase >= 30000000 else Decimal(0)
+            shifts = Decimal(m["soCaNam"])
+            total = purchase * Decimal(m["khauHao"]) / 100 * (1 - salvage) / shifts
+            total += purchase * (Decimal(m["suaChua"]) + Decimal(m["chiPhiKhac"])) / 100 / shifts
+            for item in m["nhienLieu"]["goc"].split("+"):
+                amount, unit = item.strip().split(" ", 1)
+                kind = "dien" if unit == "kWh" else unit.split()[-1]
+                if kind not in prices:
+                    raise SystemExit("sample machine burns a fuel without a price: " + code)
+                total += Decimal(amount.replace(",", ".")) * prices[kind] * FUEL_FACTORS[kind]
+            for part in m["nhanCong"].split("+"):
+                count, name = part.strip().split(" ", 1)
+                if name not in CREW_GROUPS:
+                    raise SystemExit("sample machine with an unknown crew: " + code)
+                total += Decimal(count) * Decimal(wages[CREW_GROUPS[name]])
+            applied[code] = str(total.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+    return {"giaNL": {"diezel": str(typed)}, "daAp": applied}
 
 
 def build(book, price_folder):
@@ -271,7 +336,11 @@ def build(book, price_folder):
         "thietBi": equipment(), "truotGia": ESCALATION}
     project.update(prices())
     # The wage sheet prices the labour: its applied wages replace typed ones.
-    record, published = applied_wages(book, price_folder)
+    record, published, wages = applied_wages(book, price_folder)
     project["giaThongBao"].update(published)
     project["luongNC"] = record
+    # The shift price sheet prices the machines: its applied prices replace typed ones.
+    machines = applied_machines(book, price_folder, wages)
+    project["giaThongBao"].update(machines["daAp"])
+    project["caMay"] = machines
     return project

@@ -144,6 +144,9 @@ class Machines(unittest.TestCase):
         self.assertEqual(code, 0, err)
         before = self.sheet(self.typed)
         count = len([m for m in before["may"] if m["gia"]])
+        changing = len([m for m in before["may"]
+                        if m["gia"] != self.document["giaThongBao"].get(m["ma"])])
+        self.assertGreater(changing, 0)
         self.assertEqual(text.strip(), f"{count} giá máy lấy từ bảng này (chữ xanh)")
         with open(out, encoding="utf-8") as f:
             applied = json.load(f)
@@ -153,7 +156,29 @@ class Machines(unittest.TestCase):
         after = self.sheet(out)
         self.assertEqual(after["nut"], "xong")
         self.assertEqual(before["nut"], "cho")
-        self.assertEqual(before["trangThai"], f"{count} máy sẽ đổi giá")
+        self.assertEqual(before["trangThai"], f"{changing} máy sẽ đổi giá")
+
+    def test_the_shipped_sample_carries_its_applied_shift_prices(self):
+        code, out, err = run("mau")
+        sample = json.loads(out)
+        sheet = self.sheet()
+        self.assertEqual(sheet["nut"], "xong")
+        # The site's commune is outside the region-2 list: diesel is typed, electricity is the
+        # period's.
+        self.assertIsNone(sheet["vungXangDau"])
+        fuel = {"diezel": D(sample["caMay"]["giaNL"]["diezel"]), "dien": POWER}
+        for machine in sheet["may"]:
+            with self.subTest(machine["ma"]):
+                self.assertEqual(machine["gia"], shift_price(machine["ma"], fuel))
+                self.assertEqual(sample["giaThongBao"][machine["ma"]], machine["gia"])
+                self.assertEqual(sample["caMay"]["daAp"][machine["ma"]], machine["gia"])
+        # Every work item of the sample has materials, labour and machines priced.
+        code, out, err = run("tong-hop")
+        self.assertEqual(code, 0, err)
+        for item in json.loads(out)["hangMuc"]:
+            values = {line["kyHieu"]: D(line["giaTri"]) for line in item["dong"]}
+            for part in ("VL", "NC", "M"):
+                self.assertGreater(values[part], 0, (item["ten"], part))
 
     def test_refusals(self):
         target = self.path("ra.dutoan.json")

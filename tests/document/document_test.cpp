@@ -139,12 +139,15 @@ TEST(FirstRunDocument, UnreadableOrEmptySampleGivesTheEmptyProjectShape)
     EXPECT_EQ(firstRunDocument(R"({"ten":"Mẫu","hangMuc":[]})").get("ten").stringOr(), "Mẫu");
 }
 
-TEST(FirstRunDocument, CarriesTheSiteAndTheAppliedWages)
+TEST(FirstRunDocument, CarriesTheSiteAndTheAppliedWagesAndMachinePrices)
 {
     const json::Value document = firstRunDocument(
         R"({"ten":"Mẫu","diaDiem":"xã Hà Trung, tỉnh Thanh Hóa","hangMuc":[],)"
         R"("luongNC":{"maTinh":"thanh-hoa","maVung":"III","daAp":{"N1":"252000"}},)"
-        R"("giaThongBao":{"N1":"252000"}})");
+        R"("caMay":{"giaNL":{"diezel":"17463"},"daAp":{"M1":"1821420"}},)"
+        R"("giaThongBao":{"N1":"252000","M1":"1821420"}})");
+    EXPECT_EQ(json::getIn(document, {"caMay", "daAp", "M1"}).stringOr(), "1821420");
+    EXPECT_EQ(json::getIn(document, {"caMay", "giaNL", "diezel"}).stringOr(), "17463");
     EXPECT_EQ(document.get("diaDiem").stringOr(), "xã Hà Trung, tỉnh Thanh Hóa");
     EXPECT_EQ(json::getIn(document, {"luongNC", "maVung"}).stringOr(), "III");
     EXPECT_EQ(json::getIn(document, {"giaThongBao", "N1"}).stringOr(), "252000");
