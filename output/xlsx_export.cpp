@@ -4,6 +4,7 @@
 
 #include "core/formula/cell_address.h"
 #include "output/xlsx_cells.h"
+#include "output/xlsx_comments.h"
 #include "output/xlsx_drawing.h"
 #include "output/xlsx_links.h"
 #include "output/xlsx_names.h"
@@ -48,14 +49,16 @@ struct Prepared {
     BoCucSheet layout;
 };
 
-std::string contentTypes(std::size_t sheets, const std::vector<bool>& drawings)
+std::string contentTypes(std::size_t sheets, const std::vector<bool>& drawings,
+                         const std::vector<bool>& comments)
 {
     std::string out(kKhaiBaoXml);
     out += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
            "<Default Extension=\"rels\" ContentType=\"application/"
            "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
            "ContentType=\"application/xml\"/><Default Extension=\"png\" "
-           "ContentType=\"image/png\"/>"
+           "ContentType=\"image/png\"/><Default Extension=\"vml\" "
+           "ContentType=\"application/vnd.openxmlformats-officedocument.vmlDrawing\"/>"
            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
            "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
            "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
@@ -72,6 +75,13 @@ std::string contentTypes(std::size_t sheets, const std::vector<bool>& drawings)
             out += "<Override PartName=\"/xl/drawings/drawing" + std::to_string(i) +
                    ".xml\" ContentType=\"application/"
                    "vnd.openxmlformats-officedocument.drawing+xml\"/>";
+        }
+    }
+    for (std::size_t i = 1; i <= sheets; ++i) {
+        if (comments[i - 1]) {
+            out += "<Override PartName=\"/xl/comments" + std::to_string(i) +
+                   ".xml\" ContentType=\"application/"
+                   "vnd.openxmlformats-officedocument.spreadsheetml.comments+xml\"/>";
         }
     }
     return out + "</Types>";
@@ -133,6 +143,7 @@ KetQuaGhi xuatExcel(std::span<const SheetXuat> input, CachXuat cach, NoiGhi& out
 
     std::vector<Prepared> prepared(input.size());
     std::vector<bool> drawings(input.size());
+    std::vector<bool> comments(input.size());
     std::vector<SheetLienKet> linked;
     for (std::size_t i = 0; i < input.size(); ++i) {
         const sheets::Trang& page = input[i].trang;
@@ -145,6 +156,11 @@ KetQuaGhi xuatExcel(std::span<const SheetXuat> input, CachXuat cach, NoiGhi& out
         }
         sheet.layout.coDrawing = coDrawing(input[i], sheet.rows);
         drawings[i] = sheet.layout.coDrawing;
+        // A reason why a cell is a value speaks of formulas: the plain workbook has none.
+        if (cach == CachXuat::LienKet) {
+            sheet.layout.ghiChu = ghiChuCuaTrang(page, sheet.rows);
+        }
+        comments[i] = !sheet.layout.ghiChu.empty();
         linked.push_back({&page, input[i].hangMuc, result.tenSheet[i], sheet.rows});
     }
     std::unique_ptr<GiaiLienKet> links;
@@ -158,7 +174,7 @@ KetQuaGhi xuatExcel(std::span<const SheetXuat> input, CachXuat cach, NoiGhi& out
         BoKieu styles;
         ChuoiChung strings;
         GoiZip zip(out, theoDoi.luong);
-        zip.phan("[Content_Types].xml", contentTypes(input.size(), drawings));
+        zip.phan("[Content_Types].xml", contentTypes(input.size(), drawings, comments));
         zip.phan("_rels/.rels",
                  relationships(relationship("rId1", "officeDocument", "xl/workbook.xml")));
         zip.phan("xl/workbook.xml", workbook(result.tenSheet, prepared, input));
@@ -195,10 +211,25 @@ KetQuaGhi xuatExcel(std::span<const SheetXuat> input, CachXuat cach, NoiGhi& out
                 // Later sheets read this sheet's values, never its formula texts again.
                 links->xongSheet(i);
             }
+            std::string sheetRels;
             if (sheet.layout.coDrawing) {
-                zip.phan("xl/worksheets/_rels/sheet" + n + ".xml.rels",
-                         relationships(
-                             relationship("rId1", "drawing", "../drawings/drawing" + n + ".xml")));
+                sheetRels +=
+                    relationship(kRelDrawing, "drawing", "../drawings/drawing" + n + ".xml");
+            }
+            if (comments[i]) {
+                sheetRels +=
+                    relationship(kRelVml, "vmlDrawing", "../drawings/vmlDrawing" + n + ".vml");
+                sheetRels += relationship(kRelComments, "comments", "../comments" + n + ".xml");
+            }
+            if (!sheetRels.empty()) {
+                zip.phan("xl/worksheets/_rels/sheet" + n + ".xml.rels", relationships(sheetRels));
+            }
+            if (comments[i]) {
+                zip.phan("xl/comments" + n + ".xml", commentsXml(sheet.layout.ghiChu));
+                zip.phan("xl/drawings/vmlDrawing" + n + ".vml",
+                         vmlGhiChuXml(sheet.layout.ghiChu, i + 1));
+            }
+            if (sheet.layout.coDrawing) {
                 zip.phan("xl/drawings/drawing" + n + ".xml",
                          drawingXml(input[i], sheet.layout.cao, sheet.rows));
                 if (!input[i].khung.empty()) {

@@ -84,7 +84,10 @@ std::string worksheetCuoi(const SheetXuat& sheet, const BoCucSheet& layout,
                "</rowBreaks>";
     }
     if (layout.coDrawing) {
-        out += "<drawing r:id=\"rId1\"/>";
+        out += "<drawing r:id=\"" + std::string(kRelDrawing) + "\"/>";
+    }
+    if (!layout.ghiChu.empty()) {
+        out += "<legacyDrawing r:id=\"" + std::string(kRelVml) + "\"/>";
     }
     out += "</worksheet>";
     return out;

@@ -36,6 +36,9 @@ struct OPhu {
     std::string goiY;  // tooltip
     std::optional<Nguon> nguon;
     std::string dau;  // changed-value badge key
+    // Why the cell holds a value where a formula would be expected; the linked workbook carries
+    // it as the cell's comment.
+    std::string lyDoGiaTri;
     friend bool operator==(const OPhu&, const OPhu&) = default;
 };
 

@@ -349,6 +349,7 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     total.ghiChu = [](const json::Value& duAn, const TraMa&) {
         return std::string(ghiChuTmdt(duAn));
     };
+    total.tienToThe = kTienToTheTmdt.data();
     const auto prices = [&at](std::string_view id, DungSheet build, ThanhSheetFn bar) {
         SheetDangKy& entry = at(id);
         entry.dung = build;
@@ -439,6 +440,12 @@ std::optional<Trang> dungTrang(const SheetDangKy& sheet, const DauVaoSheet& in)
         return std::nullopt;
     }
     return sheet.dung(in);
+}
+
+std::string theSuaO(const SheetDangKy& sheet, std::string_view editKey)
+{
+    return (sheet.tienToThe != nullptr ? std::string(sheet.tienToThe) : std::string()) +
+           std::string(editKey);
 }
 
 std::string_view idCuaKhoa(std::string_view sheetKey)

@@ -98,6 +98,10 @@ struct SheetDangKy {
     GhiChuSheet ghiChu = nullptr;
     const char* diToi = nullptr;   // the sheet its option bar and menu offer to open
     ThanhSheetFn thanh = nullptr;  // a bar of templates, buttons and view settings
+    // What a typed cell's change tag starts with ("tmdt:"); the tag is the edit key alone when
+    // null. Changes of one tag within a moment form one undo step, so another sheet's key that
+    // reads alike must not merge with this sheet's.
+    const char* tienToThe = nullptr;
     // The default signature layout is the built page's `kyMacDinh`: it depends on the document.
 };
 
@@ -122,6 +126,9 @@ std::vector<const SheetDangKy*> sheetDungDuoc(bool theoHangMuc);
 // The sheet's page built from the document, before its overlays; none when the sheet has no
 // builder yet.
 std::optional<Trang> dungTrang(const SheetDangKy& sheet, const DauVaoSheet& in);
+
+// The change tag of typing into the cell of that edit key.
+std::string theSuaO(const SheetDangKy& sheet, std::string_view editKey);
 
 // The sheet id of a key ("don-gia-chi-tiet:ab12" -> "don-gia-chi-tiet").
 std::string_view idCuaKhoa(std::string_view sheetKey);

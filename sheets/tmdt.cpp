@@ -392,7 +392,10 @@ private:
         // A fee on the total has no formula: it would refer to the total it is part of.
         if (l.khoan != nullptr && (l.khoan->coSo == "tmdt" || l.khoan->coSo == "tmdtTruoc") &&
             f[0].empty() && l.truoc) {
-            pre.phu = cost_sheets::phuO(kLyDoGiaTri, std::nullopt, pre.sua());
+            OPhu note = pre.phu ? *pre.phu : OPhu{};
+            note.goiY = std::string(kLyDoGiaTri);
+            note.lyDoGiaTri = note.goiY;
+            pre.phu = phu(std::move(note));
         }
         row.dat(kTruoc, std::move(pre));
         row.dat(kThue, std::move(vat));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,23 @@ namespace velor::sheets {
 std::optional<json::Value> suaTmdt(const json::Value& duAn, std::string_view editKey,
                                    std::string_view typed);
 
+// A typed cell's change is tagged "tmdt:" + its edit key, by the cell, its menu and the line
+// properties alike, so that they merge with each other and with nothing of another sheet.
+inline constexpr std::string_view kTienToTheTmdt = "tmdt:";
+inline std::string theSuaTmdt(std::string_view editKey)
+{
+    return std::string(kTienToTheTmdt) + std::string(editKey);
+}
+
 // Whether the record holds a typed text under a number hook ("tyLe:giam-sat-tc"): the cell then
 // offers to drop it and take the computed number again.
 bool coSoGoTay(const json::Value& duAn, std::string_view editKey);
 inline constexpr std::string_view kLenhBoSoGoTay = "Bỏ số gõ tay, về số tính";
+// Dropping is a command of its own: it never merges into the typing just before it.
+inline std::string theBoSoGoTay(std::string_view editKey)
+{
+    return theSuaTmdt(editKey) + ":bo";
+}
 inline constexpr std::string_view kGoiYBoSoGoTay =
     "Lấy lại tỷ lệ tra bảng, hệ số mặc định hoặc giá trị tính";
 

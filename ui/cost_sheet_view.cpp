@@ -117,7 +117,7 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
                 [edit, editKey, typed](const json::Value& duAn) {
                     return edit(duAn, editKey, typed).value_or(duAn);
                 },
-                editKey);
+                sheets::theSuaO(entry_, editKey));
         };
     }
     if (const sheets::BamOSheet click = entry_.bam) {
@@ -172,7 +172,7 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
                 [hook](const json::Value& duAn) {
                     return sheets::suaTmdt(duAn, hook, "").value_or(duAn);
                 },
-                "tmdt:" + hook);
+                sheets::theBoSoGoTay(hook));
         };
         entries.push_back(std::move(drop));
     }

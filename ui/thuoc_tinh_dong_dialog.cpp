@@ -44,7 +44,7 @@ QLineEdit* input(DialogFrame* frame, DocumentStore& store, std::string hook,
             [hook, text](const json::Value& duAn) {
                 return sheets::suaTmdt(duAn, hook, text).value_or(duAn);
             },
-            "tmdt:" + hook);
+            sheets::theSuaTmdt(hook));
     });
     return edit;
 }

@@ -156,6 +156,28 @@ TEST(SheetRegistry, PreparesEveryBuiltSheetByItsKeyAndNothingElse)
     }
 }
 
+// The investment total tags typing with its own prefix, which its line properties use too; the
+// other sheets' tags are their edit keys, as the cost rates' "tyLe:" + key.
+TEST(SheetRegistry, TagsATypedCellByItsSheet)
+{
+    struct Case {
+        std::string_view sheet, editKey, tag;
+    };
+    constexpr Case kCases[] = {
+        {"tmdt", "tyLe:giam-sat-tc", "tmdt:tyLe:giam-sat-tc"},
+        {"tmdt", "giaTriSau:qlda", "tmdt:giaTriSau:qlda"},
+        {"tmdt", "tt:loaiThietKe", "tmdt:tt:loaiThietKe"},
+        {"don-gia-chi-tiet", "tyLe:C", "tyLe:C"},
+        {"thdt-hang-muc", "tyLe:TL", "tyLe:TL"},
+        {"dp-truot-gia", "chiSo:2024", "chiSo:2024"},
+    };
+    for (const Case& c : kCases) {
+        const SheetDangKy* entry = timSheet(c.sheet);
+        ASSERT_NE(entry, nullptr) << c.sheet;
+        EXPECT_EQ(theSuaO(*entry, c.editKey), c.tag) << c.sheet;
+    }
+}
+
 TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
 {
     const json::Value doc = cost_fixture::document(cost_fixture::kRows);

@@ -112,6 +112,40 @@ def drawing_texts(path):
                        if n.startswith("xl/drawings/drawing") and n.endswith(".xml"))
 
 
+def comments_of(path, sheet):
+    """{address: text} of the cell comments of one sheet, found through its relationships."""
+    rel_ns = "http://schemas.openxmlformats.org/package/2006/relationships"
+    with zipfile.ZipFile(path) as z:
+        part = dict(sheets_of(path))[sheet]
+        folder, name = part.rsplit("/", 1)
+        rels_name = f"{folder}/_rels/{name}.rels"
+        if rels_name not in z.namelist():
+            return {}
+        out = {}
+        for rel in ET.fromstring(z.read(rels_name)).findall("{%s}Relationship" % rel_ns):
+            if not rel.get("Type", "").endswith("/comments"):
+                continue
+            target = os.path.normpath(os.path.join(folder, rel.get("Target"))).lstrip("/")
+            root = ET.fromstring(z.read(target))
+            for comment in root.iter("{%s}comment" % NS["m"]):
+                out[comment.get("ref")] = "".join(t.text or "" for t in comment.iter("{%s}t" % NS["m"]))
+        return out
+
+
+def fee_comments(label, linked, recalculated):
+    """The fees on the investment total are values with their reason as a comment, which
+    LibreOffice reads and writes back."""
+    values = cells(linked)["TMĐT"][0]
+    fees = sorted(a for a, (f, v, kind) in values.items()
+                  if f is None and kind == "n" and v and a.startswith("F"))
+    mine, theirs = comments_of(linked, "TMĐT"), comments_of(recalculated, "TMĐT")
+    reason = "Phí tính trên tổng mức đầu tư"
+    check(len(mine) == 3 and all(t.startswith(reason) for t in mine.values()),
+          f"{label}: the three fees on the total carry no reason: {mine}")
+    check(set(mine) <= set(fees), f"{label}: comments {sorted(mine)} not on value cells {fees}")
+    check(theirs == mine, f"{label}: LibreOffice reads the comments as {theirs}, written {mine}")
+
+
 def close(a, b):
     return abs(a - b) <= max(1e-9 * max(abs(a), abs(b)), 1e-7)
 
@@ -575,6 +609,7 @@ def main():
                 for wanted in ("NGƯỜI LẬP", "Nguyễn Văn An", "CHỦ TRÌ", "Trần Bình"):
                     check(wanted in texts, f"{label}: signature text {wanted!r} lost: {texts!r}")
             if label == "du":
+                fee_comments(label, linked, recalculated)
                 awkward = cells(linked).get("Công trình - Tích khó tròn", ({},))[0]
                 check(sum(1 for f, _, _ in awkward.values() if f) >= 3 * len(AWKWARD),
                       f"{label}: the awkward products are not all formulas")

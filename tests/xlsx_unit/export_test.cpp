@@ -237,6 +237,90 @@ TEST(XuatExcel, PackagePartsAndContainer)
     EXPECT_NE(drawing.find("<a:spcPts val=\"3900\"/>"), std::string::npos);
 }
 
+// A cell that holds a value where a formula would refer to its own total carries the reason as a
+// comment: the comments part, its legacy drawing, the sheet's relationships and the content
+// types, beside a sheet's own drawing; the plain workbook has no formulas and no such comment.
+TEST(XuatExcel, ReasonsForValuesAreCellComments)
+{
+    const auto noted = [](std::string text, std::string reason) {
+        O cell = so(std::move(text));
+        sheets::OPhu attributes;
+        attributes.lyDoGiaTri = std::move(reason);
+        cell.phu = sheets::phu(std::move(attributes));
+        return cell;
+    };
+    SheetXuat first = sheet("A", {{so("Phí"), noted("500.000", "Tính lặp: a < b & c"), so("")},
+                                  {so("x"), so("1"), noted("2", "Hai")}});
+    SheetXuat second = sheet("B", {{so("y"), noted("3", "Ba"), so("")}});
+    sheets::Dong signatureRow;
+    signatureRow.ky = true;
+    signatureRow.cao = 120;
+    second.trang.dong.push_back(std::make_shared<const sheets::Dong>(signatureRow));
+    second.chuKy = *json::parse(R"({"khoi":[{"x":0,"rong":0.5,"y":0,"cao":52,
+        "chucDanh":"NGƯỜI LẬP"}]})")
+                        .value;
+    const Exported book = run({first, second, sheet("C", {{so("z")}})});
+
+    const std::string& comments = book.parts.at("xl/comments1.xml");
+    EXPECT_NE(comments.find("<comment ref=\"B1\" authorId=\"0\"><text><t "
+                            "xml:space=\"preserve\">Tính lặp: a &lt; b &amp; c</t></text>"),
+              std::string::npos)
+        << comments;
+    EXPECT_NE(comments.find("<comment ref=\"C2\" authorId=\"0\"><text><t "
+                            "xml:space=\"preserve\">Hai</t>"),
+              std::string::npos);
+    EXPECT_NE(book.parts.at("xl/comments2.xml").find("<comment ref=\"B1\""), std::string::npos);
+    EXPECT_EQ(book.parts.count("xl/comments3.xml"), 0u);
+
+    // One hidden note box per comment at its cell (0-based row and column), with shape ids in
+    // the sheet's own block.
+    const std::string& vml = book.parts.at("xl/drawings/vmlDrawing1.vml");
+    EXPECT_NE(vml.find("<o:idmap v:ext=\"edit\" data=\"1\"/>"), std::string::npos);
+    EXPECT_NE(vml.find("id=\"_x0000_s1025\""), std::string::npos);
+    EXPECT_NE(vml.find("<x:Row>0</x:Row><x:Column>1</x:Column>"), std::string::npos);
+    EXPECT_NE(vml.find("<x:Row>1</x:Row><x:Column>2</x:Column>"), std::string::npos);
+    EXPECT_NE(book.parts.at("xl/drawings/vmlDrawing2.vml").find("id=\"_x0000_s2049\""),
+              std::string::npos);
+
+    const std::string& rels1 = book.parts.at("xl/worksheets/_rels/sheet1.xml.rels");
+    EXPECT_NE(rels1.find("Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                         "2006/relationships/vmlDrawing\" Target=\"../drawings/vmlDrawing1.vml\""),
+              std::string::npos)
+        << rels1;
+    EXPECT_NE(rels1.find("Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                         "2006/relationships/comments\" Target=\"../comments1.xml\""),
+              std::string::npos);
+    EXPECT_EQ(rels1.find("relationships/drawing\""), std::string::npos);
+    const std::string& rels2 = book.parts.at("xl/worksheets/_rels/sheet2.xml.rels");
+    EXPECT_NE(rels2.find("Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                         "2006/relationships/drawing\""),
+              std::string::npos);
+    EXPECT_NE(rels2.find("../comments2.xml"), std::string::npos);
+    EXPECT_EQ(book.parts.count("xl/worksheets/_rels/sheet3.xml.rels"), 0u);
+
+    const std::string& sheet1 = book.parts.at("xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet1.ends_with("<legacyDrawing r:id=\"rId2\"/></worksheet>")) << sheet1;
+    EXPECT_TRUE(
+        book.parts.at("xl/worksheets/sheet2.xml")
+            .ends_with("<drawing r:id=\"rId1\"/><legacyDrawing r:id=\"rId2\"/></worksheet>"));
+    EXPECT_EQ(book.parts.at("xl/worksheets/sheet3.xml").find("legacyDrawing"), std::string::npos);
+
+    const std::string& types = book.parts.at("[Content_Types].xml");
+    EXPECT_NE(types.find("<Default Extension=\"vml\" ContentType=\"application/"
+                         "vnd.openxmlformats-officedocument.vmlDrawing\"/>"),
+              std::string::npos);
+    EXPECT_NE(types.find("<Override PartName=\"/xl/comments2.xml\" ContentType=\"application/"
+                         "vnd.openxmlformats-officedocument.spreadsheetml.comments+xml\"/>"),
+              std::string::npos);
+    EXPECT_EQ(types.find("/xl/comments3.xml"), std::string::npos);
+
+    const Exported plain = run({first, second}, CachXuat::SoChet);
+    for (const auto& [name, bytes] : plain.parts) {
+        EXPECT_EQ(name.find("comments"), std::string::npos) << name;
+        EXPECT_EQ(bytes.find("legacyDrawing"), std::string::npos) << name;
+    }
+}
+
 TEST(XuatExcel, ResultText)
 {
     EXPECT_EQ(thongBaoKetQua(2, "/home/an/Dự toán/a.xlsx", {}),
