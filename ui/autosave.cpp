@@ -56,6 +56,20 @@ void Autosave::saveBeforeLeaving(json::Value document, Done done)
     flush();
 }
 
+void Autosave::saveAndReadBack(json::Value document, Done done)
+{
+    if (mode_ != Mode::On) {
+        done(false, failureText(mode_ == Mode::Off
+                                    ? QStringLiteral("bản lưu trên máy chưa đọc xong, thử lại sau")
+                                    : heldBack_));
+        return;
+    }
+    timer_.stop();
+    latest_ = std::move(document);
+    readingBack_ = std::move(done);
+    flush();
+}
+
 void Autosave::flush()
 {
     if (inFlight_) {
@@ -70,7 +84,9 @@ void Autosave::startWrite()
     inFlight_ = true;
     pending_ = false;
     const bool toHost = mode_ == Mode::On;
-    host::runOn(writer_, [document = latest_, toHost, host = &host_] {
+    // The write that carries the newest document answers a read-back waiting for it.
+    const bool readBack = toHost && readingBack_.has_value();
+    host::runOn(writer_, [document = latest_, toHost, readBack, host = &host_] {
         const std::string text = json::write(document);
         const QString noiDung = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         // The local copy is a convenience; a failure there must not stop the host copy.
@@ -80,13 +96,32 @@ void Autosave::startWrite()
         }
         QFuture<host::KetQuaRong> written = host->luu_tam(noiDung);
         written.waitForFinished();
-        return written.result();
-    }).then(this, [this](const host::KetQuaRong& result) { finishWrite(result); });
+        if (!readBack || !written.result().ok()) {
+            return written.result();
+        }
+        QFuture<host::KetQuaVanBan> read = host->mo_tam();
+        read.waitForFinished();
+        const host::KetQuaVanBan& copy = read.result();
+        if (!copy.ok()) {
+            return host::KetQuaRong::thatBai(copy.loi());
+        }
+        if (!copy.giaTri() || *copy.giaTri() != noiDung) {
+            return host::KetQuaRong::thatBai(
+                QStringLiteral("Bản lưu đọc lại không giống dự án đang mở."));
+        }
+        return host::KetQuaRong::thanhCong({});
+    }).then(this, [this, readBack](const host::KetQuaRong& result) {
+        finishWrite(result, readBack);
+    });
 }
 
-void Autosave::finishWrite(const host::KetQuaRong& result)
+void Autosave::finishWrite(const host::KetQuaRong& result, bool readBack)
 {
     inFlight_ = false;
+    if (readBack && readingBack_) {
+        const Done done = *std::exchange(readingBack_, std::nullopt);
+        done(result.ok(), result.ok() ? QString() : failureText(result.loi()));
+    }
     if (result.ok()) {
         emit saved();
     } else {

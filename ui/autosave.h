@@ -49,6 +49,11 @@ public:
     using Done = std::function<void(bool ok, const QString& message)>;
     void saveBeforeLeaving(json::Value document, Done done);
 
+    // Before an update is installed: writes the document to the host's temporary save and reads
+    // that save back; ok only when the text read back is the one written. Unlike leaving, nothing
+    // counts as saved while the host copy is not written (autosave off or held back).
+    void saveAndReadBack(json::Value document, Done done);
+
     // No write under way or waiting.
     bool idle() const { return !inFlight_ && !pending_ && !timer_.isActive(); }
 
@@ -62,7 +67,7 @@ signals:
 private:
     void flush();
     void startWrite();
-    void finishWrite(const host::KetQuaRong& result);
+    void finishWrite(const host::KetQuaRong& result, bool readBack);
 
     host::DichVuHost& host_;
     Mode mode_ = Mode::Off;
@@ -72,6 +77,7 @@ private:
     bool inFlight_ = false;
     bool pending_ = false;
     std::optional<Done> leaving_;
+    std::optional<Done> readingBack_;
     // Last member: destroyed first, waiting for a write under way, which uses host_.
     QThreadPool writer_;
 };

@@ -62,14 +62,14 @@ DialogFrame::DialogFrame(QWidget* window, const QString& title, const QString& s
         titles->addWidget(subtitleLabel);
     }
     headRow->addLayout(titles, 1);
-    auto* closeButton = new QToolButton(head);
-    closeButton->setObjectName(QStringLiteral("dongHop"));
-    closeButton->setText(QStringLiteral("×"));
-    closeButton->setToolTip(QStringLiteral("Đóng (Esc)"));
-    closeButton->setAccessibleName(QStringLiteral("Đóng"));
-    closeButton->setFocusPolicy(Qt::NoFocus);
-    connect(closeButton, &QToolButton::clicked, this, &DialogFrame::closeFrame);
-    headRow->addWidget(closeButton, 0, Qt::AlignTop);
+    closeButton_ = new QToolButton(head);
+    closeButton_->setObjectName(QStringLiteral("dongHop"));
+    closeButton_->setText(QStringLiteral("×"));
+    closeButton_->setToolTip(QStringLiteral("Đóng (Esc)"));
+    closeButton_->setAccessibleName(QStringLiteral("Đóng"));
+    closeButton_->setFocusPolicy(Qt::NoFocus);
+    connect(closeButton_, &QToolButton::clicked, this, &DialogFrame::closeFrame);
+    headRow->addWidget(closeButton_, 0, Qt::AlignTop);
     column->addWidget(head);
 
     auto* bodyHolder = new QWidget(box_);
@@ -155,12 +155,21 @@ void DialogFrame::closeFrame()
     deleteLater();
 }
 
+void DialogFrame::setClosable(bool closable)
+{
+    closable_ = closable;
+    closeButton_->setEnabled(closable);
+}
+
 void DialogFrame::placeBox()
 {
     const int width = std::min(width_, std::max(200, this->width() - 40));
     box_->setFixedWidth(width);
     box_->adjustSize();
-    const int height = std::min(box_->sizeHint().height(), std::max(120, this->height() - 40));
+    // Wrapped texts are as tall as the box's real width makes them, not as a guessed width would.
+    const int wanted =
+        box_->hasHeightForWidth() ? box_->heightForWidth(width) : box_->sizeHint().height();
+    const int height = std::min(wanted, std::max(120, this->height() - 40));
     box_->resize(width, height);
     box_->move((this->width() - width) / 2, std::max(20, (this->height() - height) / 3));
 }
@@ -175,7 +184,9 @@ void DialogFrame::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        closeFrame();
+        if (closable_) {
+            closeFrame();
+        }
         return;
     }
     // Keys the dialog does not use stop here instead of reaching the window behind it.
@@ -184,7 +195,7 @@ void DialogFrame::keyPressEvent(QKeyEvent* event)
 
 void DialogFrame::mousePressEvent(QMouseEvent* event)
 {
-    if (!box_->geometry().contains(event->position().toPoint())) {
+    if (closable_ && !box_->geometry().contains(event->position().toPoint())) {
         closeFrame();
     }
     event->accept();

@@ -12,6 +12,7 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace velor::ui {
@@ -35,6 +36,10 @@ public:
     // Closes and deletes the frame, giving the focus back to the widget that had it before the
     // frame opened; emits closed() once, after that.
     void closeFrame();
+    // While not closable, Escape, the close button and the backdrop leave the dialog open (work
+    // under way that must not be cut off); closeFrame() still closes it.
+    void setClosable(bool closable);
+    bool closable() const { return closable_; }
 
 signals:
     void closed();
@@ -51,11 +56,13 @@ private:
 
     QPointer<QWidget> returnFocus_;
     QFrame* box_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     QWidget* footer_ = nullptr;
     QHBoxLayout* footerRow_ = nullptr;
     int width_ = 640;
     bool closing_ = false;
+    bool closable_ = true;
 };
 
 }  // namespace velor::ui

@@ -12,6 +12,7 @@
 #include "host/app_identity.h"
 #include "host/desktop_host.h"
 #include "host/single_instance.h"
+#include "host/update_service.h"
 #include "ui/app_setup.h"
 #include "ui/host_printing.h"
 #include "ui/main_window.h"
@@ -66,8 +67,10 @@ int main(int argc, char** argv)
         }
         host::DesktopHost host(dataFolder);
         host.setPrinting(std::make_shared<ui::HostPrinting>());
+        host::DichVuCapNhat updates(host::cauHinhBanDung(), host::trinhCaiDatHeThong());
         ui::WindowServices services;
         services.host = &host;
+        services.updates = &updates;
         services.data = ui::resourceDataFiles();
         services.priceStoreFolder = host.priceStoreFolder();
         ui::MainWindow window(std::move(services));

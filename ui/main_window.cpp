@@ -27,6 +27,7 @@
 #include "ui/theme.h"
 #include "ui/title_bar.h"
 #include "ui/undo_keys.h"
+#include "ui/update_controller.h"
 #include "ui/window_edges.h"
 #include "ui/worksheet/worksheet_view.h"
 
@@ -167,6 +168,21 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         }
     });
 
+    if (!services_.afterInstall) {
+        services_.afterInstall = [this] { close(); };
+    }
+    updates_ = new UpdateController(
+        services_.updates, this,
+        [this](std::function<void(bool, const QString&)> done) {
+            // What is being typed belongs to the project that is saved before installing.
+            finishEditing();
+            session_.autosave().saveAndReadBack(session_.store().hienTai(), std::move(done));
+        },
+        [this] { services_.afterInstall(); }, this);
+    connect(updates_, &UpdateController::changed, this, [this] {
+        titleBar_->setUpdateOffer(updates_->offer() ? updates_->offer()->phienBan : QString());
+    });
+
     new UndoKeys(
         this, [this] { undo(); }, [this] { redo(); });
     new WindowEdges(this);
@@ -194,6 +210,7 @@ void MainWindow::openPrintDialog()
 void MainWindow::start()
 {
     session_.start();
+    updates_->checkSilently();
 }
 
 void MainWindow::selectSheet(const QString& id)
@@ -368,10 +385,13 @@ void MainWindow::saveDocument()
 
 void MainWindow::openSettings()
 {
-    auto* dialog = new SettingsDialog(this, caiDat_, [this](const CaiDat& next) {
-        applySettings(next);
-        storeSettings(next);
-    });
+    auto* dialog = new SettingsDialog(
+        this, caiDat_,
+        [this](const CaiDat& next) {
+            applySettings(next);
+            storeSettings(next);
+        },
+        updates_);
     dialog->openDialog();
 }
 

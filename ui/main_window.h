@@ -12,6 +12,7 @@
 
 #include "core/number/decimal.h"
 #include "host/dich_vu_host.h"
+#include "host/update_service.h"
 #include "ui/chosen_periods.h"
 #include "ui/data_files.h"
 #include "ui/print/shared_lookup.h"
@@ -25,6 +26,7 @@ class SheetArea;
 class StatusBar;
 class TitleBar;
 class PrintCommands;
+class UpdateController;
 
 struct WindowServices {
     host::DichVuHost* host = nullptr;  // must outlive the window
@@ -35,6 +37,10 @@ struct WindowServices {
         chooseFileToSave;
     int autosaveDelayMs = Autosave::kDelayMs;
     QString priceStoreFolder;  // the local price store; empty: none (tests, outside the host)
+    // The update service; none: no checks (tests, outside the host). Must outlive the window.
+    host::DichVuCapNhat* updates = nullptr;
+    // After a new version was handed to its installer; by default the window closes.
+    std::function<void()> afterInstall;
 };
 
 class MainWindow : public QWidget {
@@ -72,6 +78,7 @@ public:
     void openSettings();
     void applySettings(const CaiDat& caiDat);
     PrintCommands* printCommands() const { return printCommands_; }
+    UpdateController* updates() const { return updates_; }
 
 public slots:
     // The print dialog, previewing the sheet being shown ("In sheet này", Ctrl+P, "In").
@@ -117,6 +124,7 @@ private:
     bool closing_ = false;
     int openings_ = 0;  // files asked to open; only the newest one's reading is used
     PrintCommands* printCommands_ = nullptr;
+    UpdateController* updates_ = nullptr;
     // The lookup the print workers use, kept apart from the session so that a worker still running
     // when the window closes reads a live library.
     TraMaChungPtr printLookup_ = std::make_shared<TraMaChung>();

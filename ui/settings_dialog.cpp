@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "host/app_identity.h"
+#include "ui/update_controller.h"
 
 namespace velor::ui {
 
@@ -39,11 +41,12 @@ QLabel* rowLabel(const QString& text, QWidget* parent)
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* window, CaiDat current, Apply apply)
+SettingsDialog::SettingsDialog(QWidget* window, CaiDat current, Apply apply,
+                               UpdateController* updates)
     : DialogFrame(window, QStringLiteral("Cài đặt"),
                   QStringLiteral("Đổi là thấy ngay, phần mềm tự nhớ trên máy này. Lưới bảng biểu "
                                  "luôn giữ nền trắng như giấy in.")),
-      current_(std::move(current)), apply_(std::move(apply))
+      current_(std::move(current)), apply_(std::move(apply)), updates_(updates)
 {
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(16);
@@ -120,26 +123,69 @@ SettingsDialog::SettingsDialog(QWidget* window, CaiDat current, Apply apply)
     });
     grid->addWidget(effects_, 3, 1);
 
-    // The version; checking for updates comes with the update service.
+    // The version and the check for updates.
+    grid->addWidget(rowLabel(QStringLiteral("Phiên bản"), parent), 4, 0);
     auto* version = new QFrame(parent);
     version->setObjectName(QStringLiteral("oPhienBan"));
     auto* versionRow = new QHBoxLayout(version);
-    versionRow->setContentsMargins(12, 10, 12, 10);
-    auto* versionText = new QLabel(host::applicationName() + QStringLiteral("\nPhiên bản ") +
-                                       host::applicationVersion(),
-                                   version);
-    versionRow->addWidget(versionText, 1);
-    auto* check = new QPushButton(QStringLiteral("Kiểm tra cập nhật"), version);
-    check->setEnabled(false);
-    versionRow->addWidget(check);
-    body()->addSpacing(4);
-    body()->addWidget(version);
+    versionRow->setContentsMargins(12, 8, 12, 8);
+    auto* versionText =
+        new QLabel(QStringLiteral("Velor Pro ") + host::applicationVersion(), version);
+    versionText->setObjectName(QStringLiteral("phienBanDangDung"));
+    versionRow->addWidget(versionText);
+    versionRow->addSpacing(12);
+    checkResult_ = new QLabel(version);
+    checkResult_->setObjectName(QStringLiteral("ketQuaKiemTra"));
+    versionRow->addWidget(checkResult_, 1);
+    check_ = new QPushButton(QStringLiteral("Kiểm tra cập nhật"), version);
+    check_->setAutoDefault(false);
+    versionRow->addWidget(check_);
+    grid->addWidget(version, 4, 1);
+    if (updates_ != nullptr && updates_->available()) {
+        connect(check_, &QPushButton::clicked, updates_, &UpdateController::checkByHand);
+        connect(updates_, &UpdateController::changed, this, &SettingsDialog::showCheck);
+        // Not shown while the offer is open: the offer takes its place.
+        connect(updates_, &UpdateController::dialogOpened, this, &DialogFrame::closeFrame);
+    } else {
+        check_->hide();
+    }
+    showCheck();
 
     QPushButton* defaults = addButton(QStringLiteral("Về mặc định"));
     connect(defaults, &QPushButton::clicked, this, [this] { change(CaiDat{}); });
     done_ = addButton(QStringLiteral("Xong"), true);
     connect(done_, &QPushButton::clicked, this, &DialogFrame::closeFrame);
     showChoices();
+}
+
+void SettingsDialog::showCheck()
+{
+    using KiemTra = UpdateController::KiemTra;
+    const KiemTra state = updates_ != nullptr ? updates_->state() : KiemTra::Chua;
+    check_->setEnabled(state != KiemTra::Dang);
+    check_->setText(state == KiemTra::Dang ? QStringLiteral("Đang kiểm tra…")
+                                           : QStringLiteral("Kiểm tra cập nhật"));
+    checkResult_->setToolTip({});
+    checkResult_->setProperty("loi", state == KiemTra::Loi);
+    switch (state) {
+    case KiemTra::Chua:
+    case KiemTra::Dang:
+        checkResult_->clear();
+        break;
+    case KiemTra::MoiNhat:
+        checkResult_->setText(QStringLiteral("Đang dùng bản mới nhất"));
+        break;
+    case KiemTra::CoBanMoi:
+        checkResult_->setText(QStringLiteral("Có bản ") +
+                              (updates_->offer() ? updates_->offer()->phienBan : QString()));
+        break;
+    case KiemTra::Loi:
+        checkResult_->setText(QStringLiteral("Chưa kiểm tra được, xem lại kết nối mạng"));
+        checkResult_->setToolTip(updates_->error());
+        break;
+    }
+    checkResult_->style()->unpolish(checkResult_);
+    checkResult_->style()->polish(checkResult_);
 }
 
 void SettingsDialog::openDialog()

@@ -16,15 +16,21 @@ class QPushButton;
 
 namespace velor::ui {
 
+class UpdateController;
+
 class SettingsDialog : public DialogFrame {
     Q_OBJECT
 
 public:
     using Apply = std::function<void(const CaiDat&)>;
 
-    SettingsDialog(QWidget* window, CaiDat current, Apply apply);
+    // `updates` gives the version panel its check; without it the panel shows the version only.
+    SettingsDialog(QWidget* window, CaiDat current, Apply apply,
+                   UpdateController* updates = nullptr);
 
     const CaiDat& caiDat() const { return current_; }
+    QPushButton* checkButton() const { return check_; }
+    QLabel* checkResult() const { return checkResult_; }
 
     // Opens with the focus on "Xong", so that no choice looks picked by the focus frame.
     void openDialog();
@@ -32,6 +38,7 @@ public:
 private:
     void change(const CaiDat& next);
     void showChoices();
+    void showCheck();
 
     CaiDat current_;
     Apply apply_;
@@ -41,6 +48,9 @@ private:
     QLabel* accentName_ = nullptr;
     QCheckBox* effects_ = nullptr;
     QPushButton* done_ = nullptr;
+    UpdateController* updates_ = nullptr;
+    QPushButton* check_ = nullptr;
+    QLabel* checkResult_ = nullptr;
 };
 
 }  // namespace velor::ui

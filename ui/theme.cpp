@@ -174,6 +174,7 @@ QToolButton[vaiTro="mau"]:checked { border-color: %TEXT%; }
 QCheckBox { spacing: 6px; }
 #hopThoai QLabel#nhanDong { color: %MUTED%; font-weight: bold; }
 #hopThoai QFrame#oPhienBan { background: %COLUMN%; border: 1px solid %BORDER%; border-radius: 6px; }
+#hopThoai QLabel[loi="true"], #hopThoai QLabel#dongLoi { color: %ERROR%; }
 )");
     const auto put = [&sheet](const char* name, const QString& value) {
         sheet.replace(QLatin1Char('%') + QLatin1String(name) + QLatin1Char('%'), value);

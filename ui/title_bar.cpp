@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QWindow>
 
@@ -222,13 +223,46 @@ void TitleBar::setColours(const ThemeColours& colours)
     };
     undo_->setIcon(twoState(Picture::Undo));
     redo_->setIcon(twoState(Picture::Redo));
-    settings_->setIcon(icon(Picture::Settings, iconColour_));
+    markColour_ = colours.error;
+    showSettingsButton();
     minimise_->setIcon(icon(Picture::Minimise, iconColour_));
     close_->setIcon(icon(Picture::Close, iconColour_));
     setMaximised(maximised_);
     const QColor logoBack = colours.dark ? colours.accent : QColor(Qt::white);
     const QColor logoLetter = colours.dark ? QColor(Qt::white) : colours.accent;
     logo_->setPixmap(logo(24, logoBack, logoLetter));
+}
+
+void TitleBar::setUpdateOffer(const QString& version)
+{
+    updateOffer_ = version;
+    showSettingsButton();
+}
+
+void TitleBar::showSettingsButton()
+{
+    const bool marked = !updateOffer_.isEmpty();
+    settings_->setToolTip(marked ? QStringLiteral("Cài đặt: có bản Velor Pro ") + updateOffer_ +
+                                       QStringLiteral(", bấm Kiểm tra cập nhật để cài")
+                                 : QStringLiteral("Cài đặt: chủ đề sáng, tối, màu nhấn, cỡ chữ, "
+                                                  "kiểm tra cập nhật"));
+    settings_->setProperty("coBanMoi", marked);
+    if (!iconColour_.isValid()) {
+        return;
+    }
+    QIcon picture = icon(Picture::Settings, iconColour_);
+    if (marked) {
+        // The notice mark: a dot on the icon's upper right.
+        QPixmap marked16 = picture.pixmap(QSize(16, 16), 2.0);
+        QPainter painter(&marked16);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(markColour_.isValid() ? markColour_ : QColor(0xd9, 0x2d, 0x20));
+        painter.drawEllipse(QRectF(10.5, 0.5, 5.5, 5.5));
+        painter.end();
+        picture = QIcon(marked16);
+    }
+    settings_->setIcon(picture);
 }
 
 void TitleBar::fitWidth()

@@ -29,6 +29,9 @@ public:
     void setUndoState(bool canUndo, bool canRedo);
     void setMaximised(bool maximised);
     void setColours(const ThemeColours& colours);
+    // A newer version is known (its number), or none (empty): the settings button's mark and tip.
+    void setUpdateOffer(const QString& version);
+    QToolButton* settingsButton() const { return settings_; }
 
     QLineEdit* priceTableBox() const { return bangGia_; }
 
@@ -58,6 +61,7 @@ private:
     QToolButton* command(const QString& text, const QString& tip, const char* name);
     // On a narrow window the product name, the captions and the longest label give way first.
     void fitWidth();
+    void showSettingsButton();
 
     QLabel* logo_ = nullptr;
     QLabel* product_ = nullptr;
@@ -75,6 +79,8 @@ private:
     QLineEdit* bangGia_ = nullptr;
     bool maximised_ = false;
     QColor iconColour_;
+    QColor markColour_;
+    QString updateOffer_;
 };
 
 }  // namespace velor::ui

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "host/minisign.h"
-#include "signing_keys.h"
+#include "tests/support/signing_keys.h"
 
 using namespace velor::host;
 using namespace velor::test;

@@ -8,8 +8,8 @@
 
 #include "host/minisign.h"
 #include "host/update_service.h"
-#include "signing_keys.h"
 #include "tests/support/https_peer.h"
+#include "tests/support/signing_keys.h"
 
 using namespace velor::host;
 using namespace velor::test;

@@ -81,6 +81,8 @@ private slots:
     void failedWriteIsShownAndTheNextChangeTriesAgain();
     void leavingWaitsForTheWriteUnderWay();
     void leavingBeforeTheHostAnsweredWritesNothing();
+    void savingBeforeInstallNeedsTheHostCopy();
+    void savingBeforeInstallReadsTheNewestBack();
 
 private:
     test::TestFolders folders_;
@@ -294,6 +296,81 @@ void SessionTest::leavingBeforeTheHostAnsweredWritesNothing()
                                          [&](bool ok, const QString&) { left = ok; });
     QVERIFY(left.has_value() && *left);
     QVERIFY(host.writes().isEmpty());
+}
+
+// Unlike leaving, installing counts nothing as saved that is not in the host copy: before the host
+// answered, and after its copy could not be read, the save before installing fails and writes
+// nothing there.
+void SessionTest::savingBeforeInstallNeedsTheHostCopy()
+{
+    const auto saveNow = [](ui::Session& session) {
+        std::optional<std::pair<bool, QString>> answer;
+        session.autosave().saveAndReadBack(
+            session.store().hienTai(),
+            [&](bool ok, const QString& message) { answer.emplace(ok, message); });
+        if (!QTest::qWaitFor([&] { return answer.has_value(); }, 5000)) {
+            answer.reset();
+        }
+        return answer;
+    };
+    FakeHost waiting;
+    waiting.savedCopy.reset();
+    ui::Session notYet(waiting, sampleOnly(), kQuick);
+    notYet.start();
+    const auto early = saveNow(notYet);
+    QVERIFY(early && !early->first);
+    QCOMPARE(early->second,
+             QStringLiteral("Không lưu được dự án: bản lưu trên máy chưa đọc xong, thử lại sau"));
+    QVERIFY(waiting.writes().isEmpty());
+
+    FakeHost broken;
+    broken.savedCopy = host::KetQuaVanBan::thatBai(QStringLiteral("Is a directory"));
+    ui::Session unreadable(broken, sampleOnly(), kQuick);
+    unreadable.start();
+    QVERIFY(QTest::qWaitFor([&] { return unreadable.settled(); }));
+    const auto held = saveNow(unreadable);
+    QVERIFY(held && !held->first);
+    QCOMPARE(held->second, QStringLiteral("Không lưu được dự án: bản lưu trên máy không đọc được "
+                                          "nên chưa được ghi đè; hãy dùng Lưu file để giữ dự án"));
+    QVERIFY(broken.writes().isEmpty());
+}
+
+// A write under way holds an older document: the save before installing waits for it, writes the
+// newest one and compares that with what the host reads back.
+void SessionTest::savingBeforeInstallReadsTheNewestBack()
+{
+    FakeHost host;
+    ui::Session session(host, sampleOnly(), kQuick);
+    session.start();
+    QVERIFY(QTest::qWaitFor([&] { return session.settled(); }));
+    host.holdWrites(true);
+    rename(session, QStringLiteral("Đang ghi"));
+    QVERIFY(QTest::qWaitFor([&] { return host.heldWrites() == 1; }));
+    rename(session, QStringLiteral("Cuối cùng"));
+    const QString newest = QString::fromStdString(json::write(session.store().hienTai()));
+    host.savedCopy = host::KetQuaVanBan::thanhCong(newest);
+    std::optional<bool> saved;
+    session.autosave().saveAndReadBack(session.store().hienTai(),
+                                       [&](bool ok, const QString&) { saved = ok; });
+    QVERIFY(!saved.has_value());
+    host.holdWrites(false);
+    host.releaseWrites();
+    QVERIFY(QTest::qWaitFor([&] { return saved.has_value(); }));
+    QVERIFY(*saved);
+    QCOMPARE(host.writes().size(), 2);
+    QCOMPARE(host.writes().constLast(), newest);
+
+    // The host reading back an older text is no save.
+    host.savedCopy = host::KetQuaVanBan::thanhCong(host.writes().constFirst());
+    rename(session, QStringLiteral("Sau cùng"));
+    std::optional<std::pair<bool, QString>> again;
+    session.autosave().saveAndReadBack(
+        session.store().hienTai(),
+        [&](bool ok, const QString& message) { again.emplace(ok, message); });
+    QVERIFY(QTest::qWaitFor([&] { return again.has_value(); }));
+    QVERIFY(!again->first);
+    QCOMPARE(again->second,
+             QStringLiteral("Không lưu được dự án: Bản lưu đọc lại không giống dự án đang mở."));
 }
 
 QTEST_GUILESS_MAIN(SessionTest)
