@@ -166,19 +166,35 @@ Nguon nguonBangTinh(std::string_view lineId, std::string_view workItemId)
                  std::string(workItemId)};
 }
 
+namespace {
+
+// The share of the page width before a place and its own share.
+std::pair<double, double> shareOf(std::span<const int> widths, ViTri at)
+{
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const auto begin = widths.begin();
+    const auto from = begin + std::min<std::ptrdiff_t>(at.cot, std::ssize(widths));
+    const auto to = begin + std::min<std::ptrdiff_t>(at.cot + at.soCot, std::ssize(widths));
+    const double before = std::accumulate(begin, from, 0.0);
+    const double own = std::accumulate(from, to, 0.0);
+    return {total > 0 ? before / total : 0.0, total > 0 ? own / total : 0.0};
+}
+
+json::Object datedBlock(json::Object block, const json::Value& thongTin)
+{
+    block = block.set("ngay", true);
+    if (const std::string date = field(thongTin, "ngayLap"); !date.empty()) {
+        block = block.set("chuNgay", date);
+    }
+    return block;
+}
+
+}  // namespace
+
 json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,
                        ViTri second)
 {
     const bool review = thongTin.get("thamTra").boolOr(false);
-    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    const auto share = [&](ViTri at) {
-        const auto begin = widths.begin();
-        const auto from = begin + std::min<std::ptrdiff_t>(at.cot, std::ssize(widths));
-        const auto to = begin + std::min<std::ptrdiff_t>(at.cot + at.soCot, std::ssize(widths));
-        const double before = std::accumulate(begin, from, 0.0);
-        const double own = std::accumulate(from, to, 0.0);
-        return std::pair{total > 0 ? before / total : 0.0, total > 0 ? own / total : 0.0};
-    };
     struct Signer {
         ViTri at;
         std::string_view title;
@@ -192,7 +208,7 @@ json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin,
     json::Array blocks;
     for (std::size_t i = 0; i < 2; ++i) {
         const Signer& signer = signers[i];
-        const auto [x, rong] = share(signer.at);
+        const auto [x, rong] = shareOf(widths, signer.at);
         // Undated blocks start one line lower, so that the titles line up.
         json::Object block{{"id", "md" + std::to_string(i)},
                            {"x", x},
@@ -202,14 +218,22 @@ json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin,
                            {"chucDanh", signer.title},
                            {"ten", signer.name}};
         if (signer.dated) {
-            block = block.set("ngay", true);
-            if (const std::string date = field(thongTin, "ngayLap"); !date.empty()) {
-                block = block.set("chuNgay", date);
-            }
+            block = datedBlock(std::move(block), thongTin);
         }
         blocks = blocks.push_back(std::move(block));
     }
     return json::Object{{"khoi", std::move(blocks)}};
+}
+
+json::Value kyMotNguoi(std::span<const int> widths, const json::Value& thongTin,
+                       std::string_view title, ViTri at)
+{
+    const auto [x, rong] = shareOf(widths, at);
+    json::Object block{{"id", "md0"},         {"x", x},
+                       {"rong", rong},        {"y", 0},
+                       {"cao", 4 * kLine},    {"chucDanh", title},
+                       {"ten", std::string()}};
+    return json::Object{{"khoi", json::Array().push_back(datedBlock(std::move(block), thongTin))}};
 }
 
 }  // namespace velor::sheets::cost_sheets

@@ -104,5 +104,8 @@ struct ViTri {
 };
 json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,
                        ViTri second);
+// One dated signer with that title over `at`, directly below the table, four lines high.
+json::Value kyMotNguoi(std::span<const int> widths, const json::Value& thongTin,
+                       std::string_view title, ViTri at);
 
 }  // namespace velor::sheets::cost_sheets

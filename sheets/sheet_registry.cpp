@@ -15,11 +15,15 @@
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/dp_truot_gia.h"
 #include "sheets/dp_truot_gia_edit.h"
+#include "sheets/du_thau.h"
+#include "sheets/goi_thau.h"
+#include "sheets/goi_thau_edit.h"
 #include "sheets/hang_muc_chung_sheet.h"
 #include "sheets/hao_phi_vt.h"
 #include "sheets/luong_nc.h"
 #include "sheets/overlays.h"
 #include "sheets/phu_luc_vua.h"
+#include "sheets/th_gia_du_thau.h"
 #include "sheets/thdt_hang_muc.h"
 #include "sheets/tinh_gia_ca_may.h"
 #include "sheets/tmdt.h"
@@ -237,6 +241,55 @@ std::string ghiChuNhienLieu(const json::Value& duAn, const TraMa& traMa)
     return sheet.loi.empty() ? std::string(kGhiChuNhienLieu) : sheet.loi.front();
 }
 
+Trang duThau(const DauVaoSheet& in)
+{
+    return dungTrangDuThau(in.duAn, *in.hangMuc, in.traMa,
+                           std::ranges::find(in.xem, kXemDienGiai) != in.xem.end());
+}
+
+ThanhSheet thanhDuThau(const json::Value&)
+{
+    ThanhSheet bar;
+    bar.mau = {std::string(kMauCoBan)};
+    bar.tich = {{std::string(kXemDienGiai), std::string(kNhanDienGiai)}};
+    return bar;
+}
+
+std::string chenhDuThau(const DauVaoSheet& in)
+{
+    return chenhDuToanThanh(*giaDuThauHangMuc(in.duAn, *in.hangMuc, in.traMa));
+}
+
+Trang thGiaDuThau(const DauVaoSheet& in)
+{
+    return dungTrangThGiaDuThau(in.duAn, in.traMa);
+}
+
+std::string ghiChuThGiaDuThau(const json::Value&, const TraMa&)
+{
+    return std::string(kGhiChuThGiaDuThau);
+}
+
+Trang goiThauXD(const DauVaoSheet& in)
+{
+    return dungTrangGoiThauXD(in.duAn, in.traMa);
+}
+
+Trang goiThauTB(const DauVaoSheet& in)
+{
+    return dungTrangGoiThauTB(in.duAn);
+}
+
+std::string ghiChuGoiThauXD(const json::Value&, const TraMa&)
+{
+    return std::string(kGhiChuGoiThauXD);
+}
+
+std::string ghiChuGoiThauTB(const json::Value&, const TraMa&)
+{
+    return std::string(kGhiChuGoiThauTB);
+}
+
 // --- The list -----------------------------------------------------------------------------------
 
 constexpr bool kItem = true;
@@ -360,6 +413,22 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     prices(kSheetNhanCong, nhanCong, thanhNhanCong);
     prices(kSheetMayThiCong, mayThiCong, thanhMayThiCong);
     prices(kSheetThVlNcM, thVlNcM, nullptr);
+    SheetDangKy& bid = at(kSheetDuThau);
+    bid.dung = duThau;
+    bid.thanh = thanhDuThau;
+    bid.tomTat = chenhDuThau;
+    SheetDangKy& bidSummary = at(kSheetThGiaDuThau);
+    bidSummary.dung = thGiaDuThau;
+    bidSummary.ghiChu = ghiChuThGiaDuThau;
+    SheetDangKy& construction = at(kSheetGoiThauXD);
+    construction.dung = goiThauXD;
+    construction.sua = suaGoiThau;
+    construction.ghiChu = ghiChuGoiThauXD;
+    SheetDangKy& supply = at(kSheetGoiThauTB);
+    supply.dung = goiThauTB;
+    supply.sua = suaGoiThau;
+    supply.ghiChu = ghiChuGoiThauTB;
+    supply.diToi = "chi-phi-tb";
     SheetDangKy& summary = at(kSheetThdtHangMuc);
     summary.dung = thdtHangMuc;
     summary.sua = suaOTyLe;

@@ -75,6 +75,8 @@ using GhiChuSheet = std::string (*)(const json::Value&, const TraMa&);
 
 // (document) -> the sheet's option bar.
 using ThanhSheetFn = ThanhSheet (*)(const json::Value&);
+// (the sheet's inputs) -> the figure its option bar shows in bold after its settings.
+using TomTatSheet = std::string (*)(const DauVaoSheet&);
 
 // Where the print catalogs put a sheet.
 enum class InCay : bool { Khong, Co };  // in the tree catalog (catalog order)
@@ -98,6 +100,7 @@ struct SheetDangKy {
     GhiChuSheet ghiChu = nullptr;
     const char* diToi = nullptr;   // the sheet its option bar and menu offer to open
     ThanhSheetFn thanh = nullptr;  // a bar of templates, buttons and view settings
+    TomTatSheet tomTat = nullptr;  // with `thanh`: a figure of the sheet shown on its bar
     // What a typed cell's change tag starts with ("tmdt:"); the tag is the edit key alone when
     // null. Changes of one tag within a moment form one undo step, so another sheet's key that
     // reads alike must not merge with this sheet's.

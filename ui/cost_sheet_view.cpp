@@ -345,6 +345,14 @@ QWidget* CostSheetView::summaryBar(const sheets::ThanhSheet& bar)
         row->addWidget(box);
         viewBoxes_.emplace_back(tick.khoa, box);
     }
+    if (entry_.tomTat != nullptr) {
+        tomTat_ = new QLabel(widget);
+        tomTat_->setObjectName(QStringLiteral("tomTatSheet"));
+        QFont font = tomTat_->font();
+        font.setBold(true);
+        tomTat_->setFont(font);
+        row->addWidget(tomTat_);
+    }
     row->addStretch(1);
     return widget;
 }
@@ -437,6 +445,9 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     std::string key =
         entry_.theoHangMuc ? sheets::khoaSheet(sheetId_, inputs.hangMucId.toStdString()) : sheetId_;
     luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), inputs.duAn);
+    if (tomTat_ != nullptr) {
+        tomTat_->setText(fromText(entry_.tomTat(in)));
+    }
     refreshNotesBar(inputs.duAn);
 }
 

@@ -39,6 +39,8 @@ public:
     QPushButton* nutChonChiPhi() const { return chonChiPhi_; }
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
+    // The bold figure of a sheet's bar ("du-thau": the difference to the estimate), else null.
+    QLabel* tomTat() const { return tomTat_; }
     // The summary bar's check box of that view setting, button of that label and "Chọn mẫu"
     // (null when the sheet has none).
     QCheckBox* tichXem(std::string_view khoa) const;
@@ -73,6 +75,7 @@ private:
     QPushButton* chonChiPhi_ = nullptr;
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar
     std::vector<QPushButton*> commandButtons_;
     // The summary bar: its buttons and view check boxes, and the settings switched on.
     std::vector<QPushButton*> barButtons_;

@@ -151,7 +151,7 @@ TEST(SheetRegistry, PreparesEveryBuiltSheetByItsKeyAndNothingElse)
         EXPECT_FALSE(dungTrang(*entry, DauVaoSheet{doc, nullptr, lookup, {}}).has_value());
     }
     for (const std::string_view key :
-         {"du-thau:hm1", "khong-co:hm1", "hao-phi-vt:khong-co", "goi-thau-xd", "tmdt:hm1"}) {
+         {"du-thau", "khong-co:hm1", "hao-phi-vt:khong-co", "goi-thau-xd:hm1", "tmdt:hm1"}) {
         EXPECT_FALSE(inSheet(doc, key, lookup, {}, measure).has_value()) << key;
     }
 }
@@ -196,7 +196,8 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
         EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
     }
     EXPECT_EQ(built, (std::vector<std::string_view>{"tmdt", "th-vl-nc-m", "hang-muc-chung",
-                                                    "chi-phi-tb", "dp-truot-gia", "luong-nc",
+                                                    "chi-phi-tb", "dp-truot-gia", "goi-thau-xd",
+                                                    "goi-thau-tb", "th-gia-du-thau", "luong-nc",
                                                     "tinh-gia-ca-may", "nhien-lieu"}));
 }
 

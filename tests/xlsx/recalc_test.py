@@ -187,13 +187,15 @@ def compare(label, linked, plain, recalculated):
     return formulas
 
 
-PROJECT_SHEETS = ("TMĐT", "Tổng hợp VL,NC,M", "Hạng mục chung", "Chi phí thiết bị", "DP trượt giá")
+PROJECT_SHEETS = ("TMĐT", "Tổng hợp VL,NC,M", "Hạng mục chung", "Chi phí thiết bị", "DP trượt giá",
+                  "DT gói thầu XD", "DT gói thầu TB", "TH giá dự thầu")
 COST_SHEETS = ("THDT hạng mục", "Công trình", "Hao phí VT", "Đơn giá chi tiết", "Phụ lục vữa",
-               "Vật liệu", "Nhân công", "Máy thi công")
+               "Vật liệu", "Nhân công", "Máy thi công", "Dự thầu")
 # The project sheets and every cost sheet of every work item, whatever the documents tick.
 COST_SHEET_IDS = ("--sheet", "tmdt", "th-vl-nc-m", "hang-muc-chung", "chi-phi-tb", "dp-truot-gia",
+                  "goi-thau-xd", "goi-thau-tb", "th-gia-du-thau",
                   "thdt-hang-muc", "cong-trinh", "hao-phi-vt", "don-gia-chi-tiet", "phu-luc-vua",
-                  "vat-lieu", "nhan-cong", "may-thi-cong")
+                  "vat-lieu", "nhan-cong", "may-thi-cong", "du-thau")
 
 
 def priced_sample(program, path):
@@ -269,6 +271,9 @@ def priced_estimate(program, path):
         "giaTri": {"khao-sat": "123.456.789", "tv-khac": "7.654.321"},
         "giaTriSau": {"hsmt-xd": "10.000.001"},
     }
+    # Package contingencies at a rate with decimals and a typed escalation.
+    document["goiThau"] = {"xd": {"tyLeKL": "4,375", "truotGia": "12.345.678"},
+                           "tb": {"tyLeKL": "2,5"}}
     rows = [{"id": "awk0", "loai": "nhom", "ten": "Các tích khó làm tròn"}]
     for k, (quantity, price) in enumerate(AWKWARD):
         rows.append({"id": f"awk{k + 1}", "loai": "congtac", "ma": "AB.11112",
@@ -443,6 +448,18 @@ def cost_sheets(label, linked, plain, priced):
     for piece in ("Chi phí thiết bị", "THDT hạng mục") + (("DP trượt giá",) if label == "du" else ()):
         check(any(piece in f for f in total), f"{label}: no investment total formula refers to "
                                               f"{piece!r}: {total[:8]}")
+    # The bid prices read the worksheet's quantities and the unit price analysis; the bid summary
+    # reads each item's bid total; the packages read the item summaries and the equipment sheet.
+    bids = formulas_of("Dự thầu")
+    for piece in ("Công trình", "Đơn giá chi tiết", "SUM("):
+        check(any(piece in f for f in bids), f"{label}: no bid price formula with {piece!r}: "
+                                             f"{bids[:6]}")
+    check(any("Dự thầu" in f for f in formulas_of("TH giá dự thầu")),
+          f"{label}: no bid summary line refers to a bid price sheet")
+    check(any("THDT hạng mục" in f for f in formulas_of("DT gói thầu XD")),
+          f"{label}: no construction package line refers to an item summary")
+    check(any("Chi phí thiết bị" in f for f in formulas_of("DT gói thầu TB")),
+          f"{label}: no supply package line refers to the equipment sheet")
     if priced:
         check(any("THDT hạng mục" in f for f in formulas_of("Hạng mục chung")),
               f"{label}: no general item refers to a work item's summary")
