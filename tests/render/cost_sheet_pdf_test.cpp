@@ -81,7 +81,7 @@ TEST(ChuanBiSheetHangMuc, BuildsEveryWorkItemSheetAndNothingForAnUnknownKey)
         EXPECT_EQ(sheet->loai, sheetId);
         EXPECT_GT(sheet->soTrang(), 0u) << key;
     }
-    const std::vector<std::string> unknown{"thdt-hang-muc:khong-co", "du-thau:" + item,
+    const std::vector<std::string> unknown{"thdt-hang-muc:khong-co", "du-thau:khong-co",
                                            "thdt-hang-muc", "khong-co:" + item};
     for (const std::string& key : unknown) {
         EXPECT_EQ(chuanBiSheetHangMuc(duAn, key, "x", traMa(), doChuChung()), nullptr) << key;

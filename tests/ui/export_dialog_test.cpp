@@ -176,7 +176,7 @@ void ExportDialogTest::exportWritesTheWorkbookAndSaysWhat()
     w.store.doi([](const json::Value& duAn) {
         json::Value next = output::tichXuat(duAn, std::vector<std::string>(), true);
         return json::setIn(next, {"xuatExcel", "sheet"},
-                           json::Value(json::Array::of({json::Value("goi-thau-xd")})));
+                           json::Value(json::Array::of({json::Value("cuoc-oto")})));
     });
     QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất 1 sheet"));
     QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);

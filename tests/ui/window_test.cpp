@@ -502,8 +502,8 @@ void WindowTest::placeholderPages_data()
     QTest::addColumn<QString>("heading");
     QTest::newRow("cover") << "bia-ngoai"
                            << "Bìa ngoài";
-    QTest::newRow("item sheet") << "du-thau"
-                                << "Bảng giá dự thầu";
+    QTest::newRow("freight") << "cuoc-oto"
+                             << "Cước ô tô";
     QTest::newRow("unknown id") << "khong-co-sheet-nay"
                                 << "";
 }
