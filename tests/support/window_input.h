@@ -72,6 +72,13 @@ inline QStringList menuOpenedBy(const std::function<void()>& open)
     return seen;
 }
 
+// A left click on the middle of the widget, sent to its window.
+inline void clickThroughWindow(QWidget* widget)
+{
+    QTest::mouseClick(windowOf(widget), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
 // A right click at a point of the widget, sent to its window.
 inline void rightClick(QWidget* widget, QPoint at)
 {

@@ -55,26 +55,6 @@ QString document()
         R"("donGia":"1.000.000"}]}})");
 }
 
-void clickThroughWindow(QWidget* widget)
-{
-    QTest::mouseClick(test::windowOf(widget), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
-std::vector<std::string> column(const ui::MoHinhTrang& model, std::size_t c)
-{
-    std::vector<std::string> out;
-    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
-        out.push_back(model.o(row, c).gt);
-    }
-    return out;
-}
-
-std::optional<test::Position> cellWithKey(const ui::MoHinhTrang& model, std::string_view key)
-{
-    return test::findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
-}
-
 }  // namespace
 
 class DauThauViewTest : public QObject {
@@ -107,17 +87,17 @@ private slots:
         QVERIFY(lines != nullptr);
         QCOMPARE(lines->text(), QStringLiteral(" Có diễn giải khối lượng"));
         QVERIFY(!lines->isChecked());
-        const auto amount = cellWithKey(sheet->luoi()->moHinh(), "dt.t1.tien");
+        const auto amount = test::cellWithKey(sheet->luoi()->moHinh(), "dt.t1.tien");
         QVERIFY(amount);
         QCOMPARE(QString::fromStdString(sheet->luoi()->moHinh().o(amount->row, amount->column).gt),
                  QStringLiteral("5.375.498"));
-        std::vector<std::string> names = column(sheet->luoi()->moHinh(), 2);
+        std::vector<std::string> names = test::columnTexts(sheet->luoi()->moHinh(), 2);
         QVERIFY(std::find(names.begin(), names.end(), "2x1") == names.end());
         const json::Value before = window_->session().store().hienTai();
 
-        clickThroughWindow(lines);
+        test::clickThroughWindow(lines);
         QVERIFY(lines->isChecked());
-        names = column(sheet->luoi()->moHinh(), 2);
+        names = test::columnTexts(sheet->luoi()->moHinh(), 2);
         QVERIFY(std::find(names.begin(), names.end(), "2x1") != names.end());
         QVERIFY(std::find(names.begin(), names.end(), "0,5") != names.end());
         QVERIFY(window_->session().store().hienTai().identity() == before.identity());
@@ -163,7 +143,7 @@ private slots:
         auto* button = sheet->findChild<QPushButton*>(QStringLiteral("diToiBang"));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), QStringLiteral("Tổng hợp chi phí thiết bị"));
-        clickThroughWindow(button);
+        test::clickThroughWindow(button);
         QCOMPARE(window_->selectedSheet(), QStringLiteral("chi-phi-tb"));
     }
 
@@ -180,14 +160,14 @@ private:
 
     static QString shown(ui::CostSheetView* sheet, std::string_view key)
     {
-        const auto at = cellWithKey(sheet->luoi()->moHinh(), key);
+        const auto at = test::cellWithKey(sheet->luoi()->moHinh(), key);
         return at ? QString::fromStdString(sheet->luoi()->moHinh().o(at->row, at->column).gt)
                   : QStringLiteral("<none>");
     }
 
     static void type(ui::CostSheetView* sheet, std::string_view key, const QString& text)
     {
-        const auto at = cellWithKey(sheet->luoi()->moHinh(), key);
+        const auto at = test::cellWithKey(sheet->luoi()->moHinh(), key);
         QVERIFY(at);
         sheet->luoi()->bang()->setFocus();
         sheet->luoi()->chonO(at->row, at->column);

@@ -10,7 +10,10 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/dich_vu_host.h"
 #include "ui/local_storage.h"
@@ -78,6 +81,22 @@ std::optional<Position> findCell(const ui::MoHinhTrang& model, Match match)
         }
     }
     return std::nullopt;
+}
+
+// The first cell with that reference key.
+inline std::optional<Position> cellWithKey(const ui::MoHinhTrang& model, std::string_view key)
+{
+    return findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
+}
+
+// The texts of one column of the page, row by row.
+inline std::vector<std::string> columnTexts(const ui::MoHinhTrang& model, std::size_t column)
+{
+    std::vector<std::string> out;
+    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
+        out.push_back(model.o(row, column).gt);
+    }
+    return out;
 }
 
 }  // namespace velor::test
