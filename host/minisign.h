@@ -25,7 +25,8 @@ struct KhoaKy {
 // The text of a minisign public key file ("untrusted comment: …" then the key line), or the key
 // line alone.
 KetQua<KhoaKy> docTepKhoa(QByteArrayView text);
-// The public key file Base64-encoded as one text (152 characters), the form the build carries.
+// The public key file Base64-encoded as one text (152 characters, a few fewer when the key id
+// begins with zeros), the form the build carries.
 KetQua<KhoaKy> docKhoaDongGoi(QByteArrayView base64);
 
 // Whether the bytes carry a good signature of the key; `chuKy` is the text of the .minisig file.

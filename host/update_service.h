@@ -28,7 +28,7 @@ namespace velor::host {
 
 struct CauHinhCapNhat {
     QString diaChiFeed;  // may carry the placeholders; HTTPS only; empty: this build has none
-    QByteArray khoaKy;   // the release key file, Base64 (152 characters)
+    QByteArray khoaKy;   // the release key file, Base64 (up to 152 characters)
     QString phienBan;    // the running version
     NenTang nenTang = nenTangDangChay();
     int thoiHanKiemTraMs = 15000;

@@ -49,15 +49,15 @@ void MinisignTest::initTestCase()
     otherHashed_ = readFile(dir_.filePath(QStringLiteral("other.minisig")));
 }
 
-// The key file, its key line alone and the packed build form give one key; the packed form of a
-// key file is 152 characters; the key id is the one the untrusted comment names (written there as
-// hexadecimal of the bytes in reverse order).
+// The key file, its key line alone and the packed build form give one key; the key id is the one
+// the untrusted comment names (written there as the bytes read as a little-endian number).
 void MinisignTest::keyForms()
 {
     const QByteArray file = ours_.publicFile();
     const KetQua<KhoaKy> fromFile = docTepKhoa(file);
     QVERIFY2(fromFile.ok(), qPrintable(fromFile.loi()));
-    QCOMPARE(ours_.packed().size(), 152);
+    // 152 characters, or a few fewer when the key id starts with zeros, which minisign leaves out.
+    QVERIFY(ours_.packed().size() <= 152);
     const KetQua<KhoaKy> packed = docKhoaDongGoi(ours_.packed());
     QVERIFY(packed.ok());
     QVERIFY(packed.giaTri() == fromFile.giaTri());
@@ -65,12 +65,16 @@ void MinisignTest::keyForms()
     QVERIFY(line.ok());
     QVERIFY(line.giaTri() == fromFile.giaTri());
 
+    // minisign writes the id as a hexadecimal number, without leading zeros.
     const QByteArray comment = file.split('\n').at(0);
-    QByteArray id;
+    bool read = false;
+    const qulonglong named = comment.mid(comment.lastIndexOf(' ') + 1).toULongLong(&read, 16);
+    QVERIFY2(read, comment.constData());
+    qulonglong stored = 0;
     for (auto it = fromFile.giaTri().maKhoa.rbegin(); it != fromFile.giaTri().maKhoa.rend(); ++it) {
-        id.append(static_cast<char>(*it));
+        stored = (stored << 8) | *it;
     }
-    QVERIFY2(comment.endsWith(id.toHex().toUpper()), comment.constData());
+    QCOMPARE(stored, named);
     QVERIFY(!(docKhoaDongGoi(other_.packed()).giaTri() == fromFile.giaTri()));
 }
 
