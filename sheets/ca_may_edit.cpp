@@ -1,10 +1,16 @@
 #include "sheets/ca_may_edit.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 
+#include "core/costs/bang_ca_may.h"
 #include "core/document/json.h"
 #include "core/formula/measure.h"
 #include "core/prices/gia_ca_may.h"
+#include "core/prices/ky_gia.h"
+#include "core/prices/nguon_gia.h"
 #include "sheets/text_join.h"
 #include "sheets/typed_store.h"
 
@@ -67,6 +73,109 @@ std::optional<json::Value> suaOCaMay(const json::Value& duAn, std::string_view e
     const std::array<json::PathStep, 3> path = {"caMay", field == "goc" ? "giaGocNL" : "giaNL",
                                                 subject};
     return neuKhac(duAn, ghiVanBanGo(duAn, path, typed, 1));
+}
+
+std::string khoaBamMay(std::string_view ma, std::string_view tenMay)
+{
+    return noi({kBamMay, ma, ":", cauTimMay(tenMay)});
+}
+
+namespace {
+
+LuaChonO setSource(std::string label, std::string_view field, std::string value)
+{
+    return {std::move(label), [field, value = std::move(value)](const json::Value& current) {
+                const std::array<json::PathStep, 3> path = {"caMay", "nguonNL", field};
+                return ghiVanBanGo(current, path, value, 1);
+            }};
+}
+
+std::string periodLabel(const KyGia& ky)
+{
+    return noi({ky.vanBan, " (", nhanNgay(ky.ngay), ")"});
+}
+
+// One selector's options: the newest, every period, none.
+void periodChoices(std::vector<LuaChonO>& out, std::string_view title, std::string_view field,
+                   const std::vector<KyGia>& periods, std::string_view chosen)
+{
+    const auto mark = [](bool on, std::string label) { return (on ? "✓ " : "") + label; };
+    out.push_back(setSource(
+        mark(chosen.empty(),
+             noi({title, ": Mới nhất: ",
+                  periods.empty() ? "Máy chưa có kỳ giá" : periodLabel(periods.front())})),
+        field, ""));
+    for (const KyGia& ky : periods) {
+        out.push_back(
+            setSource(mark(chosen == ky.ky, noi({title, ": ", periodLabel(ky)})), field, ky.ky));
+    }
+    out.push_back(
+        setSource(mark(chosen == "khong", noi({title, ": Không theo kỳ (lấy giá vật liệu)"})),
+                  field, "khong"));
+}
+
+}  // namespace
+
+std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickKey)
+{
+    std::vector<LuaChonO> out;
+    if (clickKey.starts_with(kBamMay)) {
+        const std::string_view rest = clickKey.substr(kBamMay.size());
+        const std::size_t colon = rest.find(':');
+        if (colon == std::string_view::npos || colon == 0) {
+            return out;
+        }
+        const std::string code(rest.substr(0, colon));
+        const std::string_view chosen = json::getIn(duAn, {"caMay", "chonTT37", code}).stringOr();
+        if (!chosen.empty()) {
+            out.push_back(
+                {"Về máy mặc định", [code](const json::Value& current) {
+                     const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", code};
+                     return ghiVanBanGo(current, path, "", 1);
+                 }});
+        }
+        for (const MayTt37* machine : timMayTt37(rest.substr(colon + 1))) {
+            out.push_back(
+                {noi({machine->ma == chosen ? "✓ " : "", machine->ma, "  ", machine->ten}),
+                 [code, ma = machine->ma](const json::Value& current) {
+                     const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", code};
+                     return ghiVanBanGo(current, path, ma, 1);
+                 }});
+        }
+        return out;
+    }
+    if (clickKey != kBamNguonNL) {
+        return out;
+    }
+    const std::shared_ptr<const NguonGia> prices = nguonGiaChuongTrinh();
+    const NguonNhienLieu source = docNguonNhienLieu(duAn, *prices);
+    const json::Value& chosen = json::getIn(duAn, {"caMay", "nguonNL"});
+    periodChoices(out, "Giá xăng dầu", "kyXD", source.dsKyXangDau, chosen.get("kyXD").stringOr());
+    const bool tcbc = chosen.get("cachGia").stringOr() == "tcbc";
+    out.push_back(
+        setSource(noi({tcbc ? "✓ " : "", "Cách lấy giá: Giữ nguyên giá TCBC"}), "cachGia", "tcbc"));
+    out.push_back(
+        setSource(noi({tcbc ? "" : "✓ ", "Cách lấy giá: Giá TCBC / 1,08"}), "cachGia", "chia-108"));
+    if (const json::Array* products = source.xangDau.get("matHang").asArray()) {
+        const std::map<std::string, GiaNhienLieu, std::less<>> inUse =
+            giaNhienLieu(duAn, source, {}, GiaDuAn(duAn));
+        for (const json::Value& product : *products) {
+            const LoaiNhienLieu* kind = timLoaiNhienLieu(product.get("loai").stringOr());
+            if (kind == nullptr || kind->ma == "dien") {
+                continue;
+            }
+            const std::string name(product.get("ten").stringOr());
+            const auto used = inUse.find(kind->ma);
+            const bool on = used != inUse.end() && used->second.matHang == name;
+            out.push_back({noi({on ? "✓ " : "", "Mặt hàng ", kind->ten, ": ", name}),
+                           [kind = std::string(kind->ma), name](const json::Value& current) {
+                               return json::setIn(current, {"caMay", "nguonNL", "matHang", kind},
+                                                  json::Value(name));
+                           }});
+        }
+    }
+    periodChoices(out, "Giá điện", "kyDien", source.dsKyDien, chosen.get("kyDien").stringOr());
+    return out;
 }
 
 }  // namespace velor::sheets

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "sheets/sheet_registry.h"
 
 namespace velor::sheets {
 
@@ -30,6 +31,15 @@ std::optional<json::Value> suaOCaMay(const json::Value& duAn, std::string_view e
 
 // The typed value of a machine's field, or empty.
 std::string_view giaTriDaSua(const json::Value& duAn, std::string_view ma, std::string_view field);
+
+// Click keys: "camay:<norms machine code>:<search text>" on a machine's code cell offers the
+// machines of the machine data found by the search (and the mapping's own machine once one was
+// chosen by hand); "nguonNL" on the price line offers the fuel and electricity periods, the
+// products and the way of taking the published fuel price.
+inline constexpr std::string_view kBamMay = "camay:";
+inline constexpr std::string_view kBamNguonNL = "nguonNL";
+std::string khoaBamMay(std::string_view ma, std::string_view tenMay);
+std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickKey);
 
 inline constexpr std::string_view kGoiYSoSua = "Số bạn sửa (xóa trắng để lấy lại số TT37)";
 inline constexpr std::string_view kTheApCaMay = "caMay:apDung";

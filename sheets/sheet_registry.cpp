@@ -364,6 +364,7 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     SheetDangKy& machines = at("tinh-gia-ca-may");
     machines.dung = tinhGiaCaMay;
     machines.sua = suaOCaMay;
+    machines.bam = bamOCaMay;
     machines.lenhMenu = lenhCaMay;
     machines.ghiChu = ghiChuCaMay;
     machines.diToi = "luong-nc";

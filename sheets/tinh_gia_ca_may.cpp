@@ -155,6 +155,11 @@ private:
             cell.phu = cost_sheets::phuO("Máy TT37 theo bảng ghép: bấm mũi tên hoặc bấm đúp để "
                                          "đổi máy");
         }
+        // The chooser opens on the cell; at a single click where there is no machine yet.
+        OPhu hooks = *cell.phu;
+        hooks.bam = khoaBamMay(row.ma, row.ten);
+        hooks.bamMot = m.may == nullptr;
+        cell.phu = phu(std::move(hooks));
         return cell;
     }
 
@@ -292,14 +297,20 @@ Trang dungTrangTinhGiaCaMay(const json::Value& duAn, const BangCaMay& bang)
 {
     SheetBuilder builder{std::span<const double>(kWidths)};
     dongTieuDe(builder, kTieuDeTinhGiaCaMay);
-    const auto across = [&](std::string text, const DinhDang& style) {
+    const auto across = [&](std::string text, const DinhDang& style,
+                            std::shared_ptr<const OPhu> hooks = nullptr) {
         O cell = cost_sheets::oChu(std::move(text), style);
         cell.gop = builder.soCot() - 1;
         cell.xuong = true;
+        cell.phu = std::move(hooks);
         builder.dong({{0, std::move(cell)}});
     };
     across(std::string(kCanCuCaMay), giua());
-    across(dongGiaNhienLieu(duAn, bang), dam());
+    // The price line chooses where the prices come from.
+    OPhu source;
+    source.bam = std::string(kBamNguonNL);
+    source.goiY = "Bấm để chọn kỳ giá xăng dầu, mặt hàng, cách lấy giá và kỳ giá điện";
+    across(dongGiaNhienLieu(duAn, bang), dam(), phu(std::move(source)));
     for (const std::string& error : bang.loi) {
         across(error, mauChu(kMauDo));
     }

@@ -1,12 +1,14 @@
 #include "core/costs/bang_ca_may.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "core/costs/bang_luong.h"
 #include "core/costs/vat_tu.h"
 #include "core/document/json.h"
 #include "core/formula/measure.h"
 #include "core/norms/collation.h"
+#include "core/norms/search_index.h"
 #include "core/norms/text_fold.h"
 #include "core/number/number_text.h"
 #include "data/embedded.h"
@@ -107,6 +109,55 @@ DuLieuMay duLieuMay()
         out.loi.push_back(read.error().message);
     }
     return out;
+}
+
+std::vector<const MayTt37*> timMayTt37(std::string_view query, std::size_t gioiHan)
+{
+    // Built once over the data read once; the index's texts live in the data it keeps.
+    struct Index {
+        std::shared_ptr<const SoLieuMay> soLieu;
+        std::vector<const MayTt37*> may;
+        SearchIndex index;
+    };
+    static std::mutex lock;
+    static std::shared_ptr<const Index> built;
+    std::shared_ptr<const Index> index;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!built) {
+            std::shared_ptr<const SoLieuMay> data = duLieuMay().soLieu;
+            if (!data) {
+                return {};
+            }
+            auto fresh = std::make_shared<Index>();
+            std::vector<SearchIndex::Item> items;
+            for (const auto& [code, machine] : *data) {
+                fresh->may.push_back(&machine);
+                items.push_back({machine.ten, machine.ma, 0});
+            }
+            fresh->index = SearchIndex(items, true);
+            fresh->soLieu = std::move(data);
+            built = std::move(fresh);
+        }
+        index = built;
+    }
+    std::vector<const MayTt37*> out;
+    TuyChonTim options;
+    options.gioiHan = gioiHan;
+    for (const std::uint32_t at : index->index.tim(query, options)) {
+        out.push_back(index->may[at]);
+    }
+    return out;
+}
+
+std::string cauTimMay(std::string_view ten)
+{
+    const std::size_t end = ten.find_first_of("0123456789(;:,");
+    std::string query(ten.substr(0, end));
+    while (!query.empty() && (query.back() == ' ' || query.back() == '\t')) {
+        query.pop_back();
+    }
+    return query;
 }
 
 std::vector<DongNhienLieu>

@@ -35,6 +35,13 @@ struct DuLieuMay {
 };
 DuLieuMay duLieuMay();
 
+// The machine chooser's search: the machines of the carried data whose code or name matches, best
+// first, at most `gioiHan` (none while the data cannot be read).
+std::vector<const MayTt37*> timMayTt37(std::string_view query, std::size_t gioiHan = 40);
+// The chooser's first query for a norms machine name: the name up to its first digit, "(", ";",
+// ":" or ",", trimmed ("Máy đào một gầu, bánh xích 0,8 m³" -> "Máy đào một gầu").
+std::string cauTimMay(std::string_view ten);
+
 // One fuel or energy kind of the fuel summary.
 struct DongNhienLieu {
     const LoaiNhienLieu* loai = nullptr;

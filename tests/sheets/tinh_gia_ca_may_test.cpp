@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/document/json.h"
+#include "core/prices/nguon_gia.h"
 #include "data/embedded.h"
 #include "sheets/ca_may_edit.h"
 
@@ -191,6 +194,81 @@ TEST(CaMayEdit, TypedCellsStoreTheMachinesCorrectionsAndFuelPrices)
             EXPECT_EQ(record.isNull() ? parsed("{}") : record, parsed(*c.stored));
         }
     }
+}
+
+TEST(CaMayChooser, MachinesFoundByTheNormsNameAndTheDefaultMachine)
+{
+    EXPECT_EQ(cauTimMay("Máy đào một gầu, bánh xích, dung tích gầu 0,8 m³"), "Máy đào một gầu");
+    EXPECT_EQ(cauTimMay("Máy ủi 110 CV"), "Máy ủi");
+    EXPECT_EQ(cauTimMay("Cần trục (tháp)"), "Cần trục");
+    EXPECT_EQ(cauTimMay("180"), "");
+
+    const json::Value plain = parsed("{}");
+    const std::string key = khoaBamMay("M101.0101", "Máy đào một gầu, bánh xích 0,8 m³");
+    EXPECT_EQ(key, "camay:M101.0101:Máy đào một gầu");
+    const std::vector<LuaChonO> found = bamOCaMay(plain, key);
+    ASSERT_FALSE(found.empty());
+    EXPECT_LE(found.size(), 40U);
+    const auto pick = [](const std::vector<LuaChonO>& choices, std::string_view label) {
+        return std::find_if(choices.begin(), choices.end(),
+                            [&](const LuaChonO& c) { return c.nhan == label; });
+    };
+    const auto excavator =
+        pick(found, "M101.0101  Máy đào một gầu, bánh xích, dung tích gầu 0,8 m³");
+    ASSERT_NE(excavator, found.end());
+    // Choosing writes the choice; the chooser then offers the way back and marks the choice.
+    const json::Value chosen = excavator->ap(plain);
+    EXPECT_EQ(json::getIn(chosen, {"caMay", "chonTT37", "M101.0101"}).stringOr(), "M101.0101");
+    const std::vector<LuaChonO> again = bamOCaMay(chosen, key);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front().nhan, "Về máy mặc định");
+    EXPECT_NE(pick(again, "✓ M101.0101  Máy đào một gầu, bánh xích, dung tích gầu 0,8 m³"),
+              again.end());
+    EXPECT_TRUE(again.front().ap(chosen).get("caMay").isNull());
+    EXPECT_TRUE(bamOCaMay(plain, "camay:").empty());
+    EXPECT_TRUE(bamOCaMay(plain, "boNam:1").empty());
+}
+
+TEST(CaMayChooser, ThePriceLineChoosesPeriodsProductsAndTaxTreatment)
+{
+    datNguonGiaChuongTrinh(std::make_shared<NguonGiaTep>(
+        [](std::string_view tep) -> std::optional<std::string> {
+            const std::optional<std::string_view> bytes = embedded::bangGia(tep);
+            return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
+        },
+        std::nullopt));
+    const json::Value plain = parsed("{}");
+    const std::vector<LuaChonO> choices = bamOCaMay(plain, kBamNguonNL);
+    std::vector<std::string> labels;
+    for (const LuaChonO& choice : choices) {
+        labels.push_back(choice.nhan);
+    }
+    const auto at = [&](std::string_view label) -> const LuaChonO& {
+        const auto found = std::find(labels.begin(), labels.end(), label);
+        EXPECT_NE(found, labels.end()) << label;
+        return found == labels.end() ? choices.front()
+                                     : choices[static_cast<std::size_t>(found - labels.begin())];
+    };
+    // The carried periods: four fuel periods, newest first, with four products; one
+    // electricity period. Each selector offers the newest, each period and none.
+    ASSERT_EQ(labels.size(), (1U + 4 + 1) + 2 + 4 + (1 + 1 + 1));
+    EXPECT_EQ(labels.front(), "✓ Giá xăng dầu: Mới nhất: 99/TCBC-BCT (03/12/2026)");
+    const json::Value older = at("Giá xăng dầu: 87/TCBC-BCT (23/10/2026)").ap(plain);
+    EXPECT_EQ(json::getIn(older, {"caMay", "nguonNL", "kyXD"}).stringOr(), "2026-10-23-1500");
+    EXPECT_TRUE(
+        json::getIn(at("✓ Giá xăng dầu: Mới nhất: 99/TCBC-BCT (03/12/2026)").ap(older), {"caMay"})
+            .isNull());
+    const json::Value none = at("Giá xăng dầu: Không theo kỳ (lấy giá vật liệu)").ap(plain);
+    EXPECT_EQ(json::getIn(none, {"caMay", "nguonNL", "kyXD"}).stringOr(), "khong");
+    const json::Value kept = at("Cách lấy giá: Giữ nguyên giá TCBC").ap(plain);
+    EXPECT_EQ(json::getIn(kept, {"caMay", "nguonNL", "cachGia"}).stringOr(), "tcbc");
+    EXPECT_EQ(bamOCaMay(kept, kBamNguonNL)[6].nhan, "✓ Cách lấy giá: Giữ nguyên giá TCBC");
+    const json::Value product = at("Mặt hàng Xăng RON 92: Xăng RON 95-III").ap(plain);
+    EXPECT_EQ(json::getIn(product, {"caMay", "nguonNL", "matHang", "xang"}).stringOr(),
+              "Xăng RON 95-III");
+    const json::Value power = at("Giá điện: Không theo kỳ (lấy giá vật liệu)").ap(plain);
+    EXPECT_EQ(json::getIn(power, {"caMay", "nguonNL", "kyDien"}).stringOr(), "khong");
+    datNguonGiaChuongTrinh(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The machine shift price sheet and the fuel summary in the window: the option bar's status and
+// "Áp dụng giá ca máy" follow the document, applying is one undo step, and a fuel price typed in
+// the fuel summary reprices the machines.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document/json.h"
+#include "fake_host.h"
+#include "sheet_cells.h"
+#include "test_folders.h"
+#include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
+#include "ui/app_setup.h"
+#include "ui/cost_sheet_view.h"
+#include "ui/data_files.h"
+#include "ui/main_window.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/grid_table.h"
+#include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/sheet_model.h"
+
+using namespace velor;
+using velor::test::FakeHost;
+
+namespace {
+
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"M101.0101": ["M", "Máy đào một gầu, bánh xích, dung tích gầu 0,8 m³", "ca"]},
+  "ma": [["AB.21111", "Đào san đất bằng máy đào", "100m³", "PL2", "CHƯƠNG II", "", 12, [["M101.0101", "0.29"]], 1]]
+})json";
+
+// 10 × 100 m³ of excavation: 2,9 shifts of M101.0101; the carried Thanh Hóa wage period, region
+// III; diesel typed at 20 000.
+QString projectDocument()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","bangGia":"Thanh Hóa – 07/2026",)"
+        R"("luongNC":{"maTinh":"thanh-hoa","ky":"2026-07","maVung":"III","diaBan":"Hà Trung"},)"
+        R"("caMay":{"giaNL":{"diezel":"20000"}},)"
+        R"("hangMuc":[{"id":"hm1","ten":"San nền","dong":[)"
+        R"({"id":"t1","loai":"congtac","ma":"AB.21111","ten":"Đào san đất","donVi":"100m3",)"
+        R"("klNhap":"10"}]}]})");
+}
+
+// The norms above and every other carried file.
+ui::DataFiles dataFiles()
+{
+    const ui::DataFiles carried = ui::resourceDataFiles();
+    return [carried](const QString& path) -> std::optional<QByteArray> {
+        if (path == QLatin1String(ui::kNormsFile)) {
+            return QByteArray(kNorms);
+        }
+        return carried(path);
+    };
+}
+
+std::string_view published(const json::Value& duAn)
+{
+    return duAn.get("giaThongBao").get("M101.0101").stringOr();
+}
+
+}  // namespace
+
+class MachinePriceViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+
+    void init()
+    {
+        test::TestFolders::clearStorage();
+        window_ = test::openWindowWith(host_, projectDocument(), dataFiles());
+        QVERIFY(window_ != nullptr);
+    }
+
+    void cleanup() { window_.reset(); }
+
+    // 809 944 000 × (17 % × 0,9 + 5,8 % + 5 %) ÷ 280 = 754 983,51; 43 × 20 000 × 1,03 = 885 800;
+    // the region III operator 293 000: 1 933 784.
+    void applyingIsOneUndoStepAndTheBarFollows()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr);
+        const auto price = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        QVERIFY(price.has_value());
+        QCOMPARE(QString::fromStdString(luoi()->moHinh().o(price->row, price->column).gt),
+                 QStringLiteral("1.933.784"));
+        QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 máy sẽ đổi giá"));
+        QPushButton* apply = buttonOf("Áp dụng giá ca máy");
+        QVERIFY(apply != nullptr && apply->isEnabled());
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("tinh-gia-ca-may.png"));
+
+        const json::Value before = window_->session().store().hienTai();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(published(window_->session().store().hienTai()), std::string_view("1933784"));
+        const json::Value after = window_->session().store().hienTai();
+        QCOMPARE(json::getIn(after, {"caMay", "daAp", "M101.0101"}).stringOr(),
+                 std::string_view("1933784"));
+        QTRY_COMPARE(view()->ghiChu()->text(),
+                     QStringLiteral("1 giá máy lấy từ bảng này (chữ xanh)"));
+        QTRY_VERIFY(buttonOf("Áp dụng giá ca máy") != nullptr &&
+                    !buttonOf("Áp dụng giá ca máy")->isEnabled());
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+        QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 máy sẽ đổi giá"));
+    }
+
+    // A current price typed in the fuel summary is the machines' diesel price: 43 × 21 000 × 1,03
+    // = 930 090, so the shift price becomes 1 978 074 and waits to be applied again.
+    void aFuelPriceTypedInTheSummaryRepricesTheMachines()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QTest::mouseClick(buttonOf("Áp dụng giá ca máy"), Qt::LeftButton);
+        QTRY_COMPARE(published(window_->session().store().hienTai()), std::string_view("1933784"));
+        window_->selectSheet(QStringLiteral("nhien-lieu"));
+        QVERIFY(view() != nullptr);
+        const auto current = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.sua() == "nl:diezel:ht"; });
+        QVERIFY(current.has_value());
+        luoi()->bang()->setFocus();
+        luoi()->chonO(current->row, current->column);
+        QWindow* window = test::windowOf(luoi());
+        test::typeInto(window, QStringLiteral("21000"));
+        test::press(window, Qt::Key_Return);
+        QTRY_COMPARE(json::getIn(window_->session().store().hienTai(), {"caMay", "giaNL", "diezel"})
+                         .stringOr(),
+                     std::string_view("21000"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("nhien-lieu.png"));
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 máy sẽ đổi giá"));
+        const auto price = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        QVERIFY(price.has_value());
+        QCOMPARE(QString::fromStdString(luoi()->moHinh().o(price->row, price->column).gt),
+                 QStringLiteral("1.978.074"));
+    }
+
+private:
+    QPushButton* buttonOf(const char* text) const
+    {
+        for (QPushButton* button : view()->findChildren<QPushButton*>()) {
+            if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    ui::CostSheetView* view() const
+    {
+        return qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
+    }
+
+    ui::LuoiTrang* luoi() const { return view() != nullptr ? view()->luoi() : nullptr; }
+
+    test::TestFolders folders_;
+    FakeHost host_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+QTEST_MAIN(MachinePriceViewTest)
+#include "machine_price_view_test.moc"
