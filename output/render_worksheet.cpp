@@ -10,6 +10,23 @@
 
 namespace velor::output {
 
+namespace {
+
+SheetInPtr entryOf(const json::Value& duAn, std::string_view sheetKey, const std::string& ten,
+                   sheets::SheetDaDung prepared)
+{
+    const std::string_view sheetId = sheetKey.substr(0, sheetKey.find(':'));
+    const bool worksheet = sheetId == sheets::kSheetCongTrinh;
+    json::Value layout = sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, prepared.phu.goc);
+    // Only the outer cover carries a frame.
+    std::string frame = sheetId == kBiaNgoai ? khungCua(duAn) : std::string();
+    const MucIn entry{std::string(sheetKey), ten, std::string(sheetId), std::move(layout),
+                      std::move(frame)};
+    return tuSheetDaDung(entry, std::move(prepared), worksheet);
+}
+
+}  // namespace
+
 SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc, const TraMa& traMa,
                             const sheets::TextMeasure& measure)
 {
@@ -33,18 +50,15 @@ SheetInPtr chuanBiSheetHangMuc(const json::Value& duAn, std::string_view sheetKe
 {
     std::optional<sheets::SheetDaDung> prepared =
         sheets::inSheet(duAn, sheetKey, traMa, sheets::TrangThaiCot{}, measure);
-    if (!prepared) {
-        return nullptr;
-    }
-    const std::string_view sheetId = sheetKey.substr(0, sheetKey.find(':'));
-    const bool worksheet = sheetId == sheets::kSheetCongTrinh;
-    json::Value layout =
-        sheets::boCucKy(sheets::lopPhuCua(duAn, sheetKey).chuKy, prepared->phu.goc);
-    // Only the outer cover carries a frame.
-    std::string frame = sheetId == kBiaNgoai ? khungCua(duAn) : std::string();
-    const MucIn entry{std::string(sheetKey), ten, std::string(sheetId), std::move(layout),
-                      std::move(frame)};
-    return tuSheetDaDung(entry, std::move(*prepared), worksheet);
+    return prepared ? entryOf(duAn, sheetKey, ten, std::move(*prepared)) : nullptr;
+}
+
+SheetInPtr chuanBiTrangHien(const json::Value& duAn, std::string_view sheetKey,
+                            const std::string& ten, sheets::Trang built,
+                            const sheets::TextMeasure& measure)
+{
+    return entryOf(duAn, sheetKey, ten,
+                   sheets::chuanBiTrang(duAn, sheetKey, std::move(built), measure));
 }
 
 }  // namespace velor::output

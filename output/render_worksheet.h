@@ -9,6 +9,7 @@
 #include "core/document/json_value.h"
 #include "core/worksheet/tra_ma.h"
 #include "output/render_sheet.h"
+#include "sheets/page.h"
 #include "sheets/text_measure.h"
 
 namespace velor::output {
@@ -23,5 +24,11 @@ SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
 SheetInPtr chuanBiSheetHangMuc(const json::Value& duAn, std::string_view sheetKey,
                                const std::string& ten, const TraMa& traMa,
                                const sheets::TextMeasure& measure);
+
+// A page the caller built and shows (a sheet showing settings not in the document yet), with the
+// document's hand edits of its key, as printed under the name `ten`.
+SheetInPtr chuanBiTrangHien(const json::Value& duAn, std::string_view sheetKey,
+                            const std::string& ten, sheets::Trang built,
+                            const sheets::TextMeasure& measure);
 
 }  // namespace velor::output

@@ -98,7 +98,8 @@ Trang dungTrangLuongNc(const json::Value& duAn, const BangLuong& bang)
             factor.gt = row.heSoRieng;
         }
         factor.khoa = key(row.ma, "heSo");
-        factor.phu = cost_sheets::phuO(kGoiYHeSo);
+        // Typing here sets the code's own coefficient in the screen's pending settings.
+        factor.phu = cost_sheets::phuO(kGoiYHeSo, std::nullopt, key(row.ma, "heSo"));
         cells.dat(4, std::move(factor));
 
         const std::optional<Decimal> current = prices.giaHienTai(row.ma, "NC");

@@ -30,8 +30,8 @@
 #include "ui/local_storage.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
+#include "ui/sheet_handlers.h"
 #include "ui/sheet_view/luoi_trang.h"
-#include "ui/signature_templates_store.h"
 
 namespace velor::ui {
 
@@ -106,9 +106,14 @@ bool isCostSheet(std::string_view sheetId)
 CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget* parent)
     : SheetView(parent), sheetId_(std::move(sheetId)), entry_(entryOf(sheetId_)), store_(store)
 {
-    XuLyLuoi handlers;
-    handlers.onDoiDuAn = [this](std::function<json::Value(const json::Value&)> update,
-                                std::string key) { store_.doi(update, std::move(key)); };
+    XuLyLuoi handlers = commonSheetHandlers(
+        store_,
+        [this](const QString& rowId, const QString& workItemId, bool withNorms) {
+            emit goToTask(rowId, workItemId, withNorms);
+        },
+        [this](const QString& target, const QString& workItemId) {
+            emit openSheet(target, workItemId);
+        });
     if (const sheets::SuaOSheet edit = entry_.sua) {
         handlers.onSuaO = [this, edit](const std::string& editKey, const std::string& typed) {
             // The value is worked out from the document current when the change lands, so that a
@@ -125,20 +130,7 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
             showChoices(click(store_.hienTai(), clickKey), clickKey, cell);
         };
     }
-    handlers.motBuoc = [this](const std::function<void()>& action) { store_.motBuoc(action); };
     handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
-    handlers.denCongTac = [this](const std::string& rowId, const std::string& workItemId,
-                                 bool withNorms) {
-        emit goToTask(QString::fromStdString(rowId), QString::fromStdString(workItemId), withNorms);
-    };
-    handlers.moBang = [this](const std::string& target, const std::string& workItemId) {
-        emit openSheet(QString::fromStdString(target), QString::fromStdString(workItemId));
-    };
-    handlers.tenBang = [](const std::string& target) {
-        return sheetTitle(QString::fromStdString(target));
-    };
-    handlers.mauChuKy = savedSignatureTemplates;
-    handlers.ghiMauChuKy = storeSignatureTemplates;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

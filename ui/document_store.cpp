@@ -22,6 +22,7 @@ void DocumentStore::motBuoc(const std::function<void()>& action)
 void DocumentStore::dat(json::Value document)
 {
     state_.lichSu().dat(std::move(document));
+    state_.datCaiDatLuong(std::nullopt);
     emit replaced();
     emit changed();
 }

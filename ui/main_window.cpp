@@ -28,6 +28,7 @@
 #include "ui/title_bar.h"
 #include "ui/undo_keys.h"
 #include "ui/update_controller.h"
+#include "ui/wage_sheet_view.h"
 #include "ui/window_edges.h"
 #include "ui/worksheet/worksheet_view.h"
 
@@ -101,7 +102,22 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     // Every other built sheet of the registry shows in the generic sheet view.
     for (const sheets::SheetDangKy& entry : sheets::tatCaSheet()) {
         const std::string_view id = entry.id;
-        if (isCostSheet(id)) {
+        if (id == "luong-nc") {
+            // The wage sheet has its own controls above the sheet (document, location).
+            sheetArea_->setFactory(fromText(id), [this](QWidget* area) {
+                auto* sheet = new WageSheetView(session_.store(), area);
+                connect(sheet, &WageSheetView::goToTask, this, &MainWindow::goToWorksheetRow);
+                connect(sheet, &WageSheetView::openSheet, this,
+                        [this](const QString& sheetId, const QString&) { selectSheet(sheetId); });
+                connect(sheet, &WageSheetView::printShown, this,
+                        [this](const output::SheetInPtr& shown) {
+                            if (shown) {
+                                printCommands_->printShown({shown});
+                            }
+                        });
+                return sheet;
+            });
+        } else if (isCostSheet(id)) {
             sheetArea_->setFactory(fromText(id), [this, id](QWidget* area) {
                 auto* sheet = new CostSheetView(std::string(id), session_.store(), area);
                 connect(sheet, &CostSheetView::goToTask, this, &MainWindow::goToWorksheetRow);

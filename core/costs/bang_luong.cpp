@@ -5,6 +5,7 @@
 #include "core/costs/vat_tu.h"
 #include "core/document/json.h"
 #include "core/prices/doc_ky_gia.h"
+#include "core/prices/tinh.h"
 
 namespace velor {
 
@@ -65,6 +66,21 @@ BangLuong bangLuong(const json::Value& duAn, const std::optional<json::Value>& c
         return finish();
     }
     out.luaChon = chonVanBanLuong(json::setIn(duAn, {"luongNC"}, out.caiDat), out.dsKy);
+    // The version the document itself records stays on offer while another one is chosen, so
+    // that the user can go back to it.
+    const json::Value& own = duAn.get("luongNC");
+    const std::string_view ownSha = own.get("sha256").stringOr();
+    if (!ownSha.empty() && chuanHoaMaTinh(own.get("maTinh").stringOr()) == out.luaChon.maTinh &&
+        std::none_of(out.luaChon.ungVien.begin(), out.luaChon.ungVien.end(),
+                     [ownSha](const KyGia& ky) { return ky.sha256 == ownSha; })) {
+        if (const KyGia* recorded = timKyGia(out.dsKy, out.luaChon.maTinh, "nhan-cong",
+                                             own.get("ky").stringOr(), ownSha)) {
+            out.luaChon.ungVien.insert(out.luaChon.ungVien.begin(), *recorded);
+            if (out.luaChon.chon) {
+                ++*out.luaChon.chon;
+            }
+        }
+    }
     const KyGia* chosen = out.kyChon();
     if (chosen == nullptr) {
         return finish();

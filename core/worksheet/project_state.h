@@ -5,9 +5,11 @@
 // its views read it and change the document only through functions of the current document
 // (lichSu().doi(f), f reading its argument), never by handing in a document computed earlier.
 
+#include <optional>
 #include <string>
 
 #include "core/document/history.h"
+#include "core/document/json_value.h"
 #include "core/worksheet/task_clipboard.h"
 
 namespace velor {
@@ -44,6 +46,13 @@ public:
     BanChepCongTac& banChep() { return banChep_; }
     const BanChepCongTac& banChep() const { return banChep_; }
 
+    // The wage sheet's settings the user is choosing and has not applied yet, in the shape of the
+    // document's `luongNC` (none: the document's own). They reach the document, as one undoable
+    // change, only when the sheet is applied; the sheet starts from the document's each time it
+    // is opened.
+    const std::optional<json::Value>& caiDatLuong() const { return caiDatLuong_; }
+    void datCaiDatLuong(std::optional<json::Value> caiDat) { caiDatLuong_ = std::move(caiDat); }
+
     // The change tracker of the changed-value marks is to live here, beside the history whose
     // documents it compares.
 
@@ -53,6 +62,7 @@ private:
     std::string sheetId_ = kSheetMacDinh;
     TuyChonXem xem_;
     BanChepCongTac banChep_;
+    std::optional<json::Value> caiDatLuong_;
 };
 
 }  // namespace velor

@@ -56,6 +56,7 @@ TEST(LuongNcSheet, RowsKeysAndFormulasOfTheWageSheet)
     const Dong& row = page.row(6);
     EXPECT_EQ(row.o[3].khoa.view(), "lg.N02.muc");
     EXPECT_EQ(row.o[4].khoa.view(), "lg.N02.heSo");
+    EXPECT_EQ(row.o[4].sua(), "lg.N02.heSo");
     EXPECT_EQ(row.o[5].khoa.view(), "luong.N02");
     ASSERT_FALSE(row.o[5].ct.empty());
     EXPECT_EQ(row.o[5].ct[0], "ROUND({lg.N02.muc}*{lg.N02.heSo};-3)");

@@ -36,8 +36,10 @@ inline ui::DataFiles onlyNorms(const char* norms)
 
 // A started window whose saved copy is `document`, over these data files, without the fade-in so
 // that pictures show the finished sheet; nothing when it does not settle with the norms loaded.
+// `priceStore` is the local price store folder (empty: none).
 inline std::unique_ptr<ui::MainWindow> openWindowWith(host::DichVuHost& host,
-                                                      const QString& document, ui::DataFiles data)
+                                                      const QString& document, ui::DataFiles data,
+                                                      const QString& priceStore = {})
 {
     ui::CaiDat caiDat;
     caiDat.hieuUng = false;
@@ -47,6 +49,7 @@ inline std::unique_ptr<ui::MainWindow> openWindowWith(host::DichVuHost& host,
     services.host = &host;
     services.data = std::move(data);
     services.autosaveDelayMs = 5;
+    services.priceStoreFolder = priceStore;
     auto window = std::make_unique<ui::MainWindow>(std::move(services));
     window->start();
     window->show();

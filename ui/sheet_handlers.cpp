@@ -1,0 +1,32 @@
+#include "ui/sheet_handlers.h"
+
+#include "ui/document_store.h"
+#include "ui/sheet_catalog.h"
+#include "ui/signature_templates_store.h"
+
+namespace velor::ui {
+
+XuLyLuoi commonSheetHandlers(DocumentStore& store, GoToTask goToTask, OpenSheet openSheet)
+{
+    XuLyLuoi handlers;
+    handlers.onDoiDuAn = [&store](std::function<json::Value(const json::Value&)> update,
+                                  std::string key) { store.doi(update, std::move(key)); };
+    handlers.motBuoc = [&store](const std::function<void()>& action) { store.motBuoc(action); };
+    handlers.denCongTac = [goToTask = std::move(goToTask)](const std::string& rowId,
+                                                           const std::string& workItemId,
+                                                           bool withNorms) {
+        goToTask(QString::fromStdString(rowId), QString::fromStdString(workItemId), withNorms);
+    };
+    handlers.moBang = [openSheet = std::move(openSheet)](const std::string& target,
+                                                         const std::string& workItemId) {
+        openSheet(QString::fromStdString(target), QString::fromStdString(workItemId));
+    };
+    handlers.tenBang = [](const std::string& target) {
+        return sheetTitle(QString::fromStdString(target));
+    };
+    handlers.mauChuKy = savedSignatureTemplates;
+    handlers.ghiMauChuKy = storeSignatureTemplates;
+    return handlers;
+}
+
+}  // namespace velor::ui
