@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@
 #include <string_view>
 
 #include "core/document/json.h"
-#include "fake_host.h"
+#include "print_fixture.h"
 #include "sheet_cells.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
@@ -32,6 +33,7 @@
 #include "ui/app_setup.h"
 #include "ui/apply_button.h"
 #include "ui/data_files.h"
+#include "ui/dialog_frame.h"
 #include "ui/document_store.h"
 #include "ui/local_storage.h"
 #include "ui/location_picker.h"
@@ -44,7 +46,6 @@
 #include "ui/wage_sheet_view.h"
 
 using namespace velor;
-using velor::test::FakeHost;
 
 namespace {
 
@@ -232,15 +233,34 @@ private slots:
         QCOMPARE(unitWage("N02"), QStringLiteral("308.000"));
         QVERIFY(store().hienTai().get("luongNC").isNull());
 
-        // "In bảng" hands over the shown page, with the pending wages.
+        // "In bảng" prints the shown page, with the pending wages, on the chosen printer at once.
         QSignalSpy printed(view(), &ui::WageSheetView::printShown);
         QCOMPARE(view()->inBang()->toolTip(),
                  QStringLiteral("In bảng đang hiện ra máy in đã chọn ở hộp In (Ctrl+P)"));
-        emit view()->inBang()->clicked();
+        host_.printers = {{QStringLiteral("Văn phòng"), true}};
+        click(view()->inBang());
         QCOMPARE(printed.count(), 1);
         const auto sheet = printed.at(0).at(0).value<output::SheetInPtr>();
         QVERIFY(sheet && sheet->trang);
         QCOMPARE(QString::fromStdString(sheet->khoa), QStringLiteral("luong-nc"));
+        bool pendingWageShown = false;
+        for (std::size_t r = 0; r < sheet->trang->hien.soDong(); ++r) {
+            for (const sheets::O& cell : sheet->trang->hien.row(r).o) {
+                pendingWageShown =
+                    pendingWageShown || (cell.khoa == "luong.N02" && cell.gt == "308.000");
+            }
+        }
+        QVERIFY(pendingWageShown);
+        QTRY_COMPARE(host_.orders, 1);
+        QCOMPARE(host_.lastOrder->may, QStringLiteral("Văn phòng"));
+        QCOMPARE(host_.printedPages.size(), std::size_t{1});
+        // The result over the window, closed with Escape.
+        QPointer<ui::DialogFrame> result;
+        QTRY_VERIFY((result = window_->findChild<ui::DialogFrame*>()) != nullptr &&
+                    result->isVisible());
+        QCOMPARE(result->box()->accessibleName(), QStringLiteral("Đã gửi tới máy in"));
+        test::press(windowOf(), Qt::Key_Escape);
+        QTRY_VERIFY(result.isNull() || !result->isVisible());
 
         QVERIFY(!store().coTheHoanTac());
         QTest::mouseClick(windowOf(), Qt::LeftButton, {}, at(view()->apDung()));
@@ -404,7 +424,7 @@ private:
     }
 
     test::TestFolders folders_;
-    FakeHost host_;
+    test::PrintHost host_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 
