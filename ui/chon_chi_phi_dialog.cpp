@@ -27,8 +27,9 @@ QString subtitleOf(std::size_t chosen)
            QString::number(chosen) + QStringLiteral(" khoản.");
 }
 
-// The warnings as the dialog and the alert list them: each text and its basis.
-QString listOf(const std::vector<CanhBaoChiPhi>& warnings)
+}  // namespace
+
+QString danhSachCanhBao(const std::vector<CanhBaoChiPhi>& warnings)
 {
     QString out;
     for (const CanhBaoChiPhi& w : warnings) {
@@ -38,8 +39,6 @@ QString listOf(const std::vector<CanhBaoChiPhi>& warnings)
     }
     return out;
 }
-
-}  // namespace
 
 ChonChiPhiDialog::ChonChiPhiDialog(QWidget* window, DocumentStore& store)
     : DialogFrame(window, QStringLiteral("Chọn chi phí của bảng tổng mức đầu tư"), subtitleOf(0),
@@ -147,7 +146,7 @@ void ChonChiPhiDialog::refresh()
     if (option != nullptr) {
         head += QStringLiteral(", đối chiếu ") + fromText(option->nhan()).toHtmlEscaped();
     }
-    warnings_->setText(head + QStringLiteral("</b>") + listOf(warnings));
+    warnings_->setText(head + QStringLiteral("</b>") + danhSachCanhBao(warnings));
     warnings_->show();
 }
 
@@ -181,7 +180,7 @@ void ChonChiPhiDialog::dongY()
                              QStringLiteral("Các khoản đang chọn có chỗ chồng lấn hoặc không khớp "
                                             "quy định. Phần mềm chỉ nhắc, không tự đổi lựa chọn."),
                              DialogSize::Vua);
-    auto* list = new QLabel(listOf(conflicts), alert_->box());
+    auto* list = new QLabel(danhSachCanhBao(conflicts), alert_->box());
     list->setWordWrap(true);
     list->setTextFormat(Qt::RichText);
     alert_->body()->addWidget(list);

@@ -13,7 +13,15 @@
 class QCheckBox;
 class QLabel;
 
+namespace velor {
+struct CanhBaoChiPhi;
+}
+
 namespace velor::ui {
+
+// The warnings as rich text, each with its basis: the choice of costs, its alert and the design
+// lookup list them alike.
+QString danhSachCanhBao(const std::vector<CanhBaoChiPhi>& warnings);
 
 class DocumentStore;
 

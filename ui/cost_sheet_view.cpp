@@ -3,6 +3,7 @@
 #include "ui/chon_chi_phi_dialog.h"
 #include "ui/lap_gia_vl_dialog.h"
 #include "ui/thuoc_tinh_dong_dialog.h"
+#include "ui/tmdt_lookups.h"
 #include "ui/tra_ty_le_dialog.h"
 
 #include <stdexcept>
@@ -186,14 +187,12 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
         entries.push_back(std::move(open));
     }
     if (sheetId_ == sheets::kSheetTmdt && context.dongO != nullptr) {
-        // A numbered line's properties, found by the row key of its after-tax cell.
-        const std::string_view key = context.dongO->at(7).khoa.view();
-        if (key.starts_with("tm.") && key.ends_with(".sau")) {
+        if (std::optional<std::string> rowKey = lineKey(*context.dongO)) {
             MucMenu properties;
             properties.nhan = QStringLiteral("Thuộc tính dòng…");
             properties.goiY = QStringLiteral("Căn cứ, tỷ lệ tra, hệ số, số gõ tay của dòng");
-            properties.chay = [this, rowKey = std::string(key.substr(3, key.size() - 7))] {
-                moThuocTinhDong(window(), store_, traMa_, rowKey);
+            properties.chay = [this, key = std::move(*rowKey)] {
+                moThuocTinhDong(window(), store_, traMa_, key);
             };
             entries.push_back(std::move(properties));
         }
@@ -204,6 +203,13 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
         choose.goiY = QStringLiteral("Bật, tắt các khoản chi phí của bảng");
         choose.chay = [this] { moChonChiPhi(window(), store_); };
         entries.push_back(std::move(choose));
+        for (const TraCuuTmdt& lookup : traCuuTmdt()) {
+            MucMenu entry;
+            entry.nhan = QString::fromUtf8(lookup.nhan);
+            entry.goiY = QString::fromUtf8(lookup.goiY);
+            entry.chay = [this, open = lookup.mo] { open(window(), store_, traMa_); };
+            entries.push_back(std::move(entry));
+        }
     }
     if (opensRateLookup(sheetId_)) {
         MucMenu lookup;
@@ -263,13 +269,38 @@ QWidget* CostSheetView::notesBar()
     note_->setWordWrap(true);
     notesRow_->addWidget(note_, 1);
     if (sheetId_ == sheets::kSheetTmdt) {
-        // The choice of costs is a dialog of its own; its count follows the document.
+        // The heading's lookups and the choice of costs are dialogs of their own; the count of
+        // costs follows the document. The sheet's commands come after them, then the selected
+        // line's properties.
+        for (const TraCuuTmdt& lookup : traCuuTmdt()) {
+            auto* button = new QPushButton(QString::fromUtf8(lookup.nhan), bar);
+            button->setObjectName(QString::fromUtf8(lookup.ten));
+            button->setToolTip(QString::fromUtf8(lookup.goiY));
+            connect(button, &QPushButton::clicked, this,
+                    [this, open = lookup.mo] { open(window(), store_, traMa_); });
+            notesRow_->insertWidget(fixedButtons_++, button);
+        }
         chonChiPhi_ = new QPushButton(bar);
         chonChiPhi_->setObjectName(QStringLiteral("chonChiPhi"));
         chonChiPhi_->setToolTip(QStringLiteral("Bật, tắt các khoản chi phí của bảng"));
         connect(chonChiPhi_, &QPushButton::clicked, this,
                 [this] { moChonChiPhi(window(), store_); });
-        notesRow_->insertWidget(0, chonChiPhi_);
+        notesRow_->insertWidget(fixedButtons_++, chonChiPhi_);
+        auto* properties = new QPushButton(QStringLiteral("Thuộc tính"), bar);
+        properties->setObjectName(QStringLiteral("thuocTinh"));
+        properties->setToolTip(
+            QStringLiteral("Căn cứ, tỷ lệ tra, hệ số, số gõ tay của dòng đang chọn"));
+        connect(properties, &QPushButton::clicked, this, [this] {
+            const auto at = luoi_->oChon();
+            if (!at || at->first >= luoi_->moHinh().trang().phu.hien.soDong()) {
+                return;
+            }
+            if (std::optional<std::string> rowKey =
+                    lineKey(luoi_->moHinh().trang().phu.hien.row(at->first))) {
+                moThuocTinhDong(window(), store_, traMa_, *rowKey);
+            }
+        });
+        notesRow_->insertWidget(fixedButtons_, properties);
     }
     if (const sheets::SheetDangKy* target = goesTo()) {
         auto* open = new QPushButton(QString::fromUtf8(target->tieuDe), bar);
@@ -378,6 +409,16 @@ QPushButton* CostSheetView::nutThanh(const QString& nhan) const
     return nullptr;
 }
 
+// A numbered line of the investment total is found by the row key of its after-tax cell.
+std::optional<std::string> CostSheetView::lineKey(const sheets::Dong& row)
+{
+    const std::string_view key = row.at(7).khoa.view();
+    if (key.starts_with("tm.") && key.ends_with(".sau")) {
+        return std::string(key.substr(3, key.size() - 7));
+    }
+    return std::nullopt;
+}
+
 const sheets::SheetDangKy* CostSheetView::goesTo() const
 {
     return entry_.diToi != nullptr ? sheets::timSheet(entry_.diToi) : nullptr;
@@ -397,7 +438,7 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
     }
     commandButtons_.clear();
     if (entry_.lenhMenu != nullptr) {
-        int at = chonChiPhi_ != nullptr ? 1 : 0;
+        int at = fixedButtons_;
         for (sheets::LenhSheet& command : entry_.lenhMenu(duAn, traMa_)) {
             auto* button = new QPushButton(fromText(command.nhan), note_->parentWidget());
             button->setToolTip(fromText(command.goiY));

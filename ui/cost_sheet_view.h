@@ -59,6 +59,7 @@ private:
     QWidget* notesBar();
     QWidget* summaryBar(const sheets::ThanhSheet& bar);
     void pressed(const sheets::NutThanh& button);
+    static std::optional<std::string> lineKey(const sheets::Dong& row);
     // The sheet the option bar and the menu offer to open, or null.
     const sheets::SheetDangKy* goesTo() const;
     void refreshNotesBar(const json::Value& duAn);
@@ -77,6 +78,7 @@ private:
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar
     std::vector<QPushButton*> commandButtons_;
+    int fixedButtons_ = 0;  // the bar's buttons before the commands
     // The summary bar: its buttons and view check boxes, and the settings switched on.
     std::vector<QPushButton*> barButtons_;
     std::vector<std::pair<std::string, QCheckBox*>> viewBoxes_;

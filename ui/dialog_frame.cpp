@@ -25,6 +25,8 @@ int widthOf(DialogSize size)
         return 640;
     case DialogSize::Rong:
         return 980;
+    case DialogSize::RatRong:
+        return 1240;
     }
     return 640;
 }

@@ -17,7 +17,8 @@ class QVBoxLayout;
 
 namespace velor::ui {
 
-enum class DialogSize { Nho, Vua, Rong };
+// RatRong: the lookups that set two panels or a table beside their conditions.
+enum class DialogSize { Nho, Vua, Rong, RatRong };
 
 class DialogFrame : public QWidget {
     Q_OBJECT
