@@ -15,23 +15,12 @@
 #include "core/costs/danh_muc_tmdt.h"
 #include "core/costs/tong_muc.h"
 #include "sheets/tmdt_tra_cuu.h"
+#include "ui/dialog_texts.h"
 #include "ui/document_store.h"
 #include "ui/table_rows.h"
 
 namespace velor::ui {
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
 
 std::string keyOf(const QComboBox* box)
 {
@@ -68,7 +57,7 @@ CachThamDinhDialog::CachThamDinhDialog(QWidget* window, DocumentStore& store,
     auto* left = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const QString& label, QWidget* field) {
-        left->addWidget(wrapped(label, box()), row, 0);
+        left->addWidget(nhanXuongDong(label, box()), row, 0);
         left->addWidget(field, row++, 1);
     };
     nguonVon_ = choices("nguonVon", saved.nguonVon);
@@ -76,12 +65,13 @@ CachThamDinhDialog::CachThamDinhDialog(QWidget* window, DocumentStore& store,
     baoCao_ = choices("baoCao", saved.baoCao);
     addRow(QStringLiteral("Báo cáo lập"), baoCao_);
     left->addWidget(
-        wrapped(qs(sheets::tongMucDangTinh(tongMucSauThue)) +
-                    QStringLiteral(". Dự án tổng mức không quá 40 tỷ đồng (không gồm bồi thường, "
-                                   "giải phóng mặt bằng, tiền sử dụng đất), dự án tôn giáo, sửa "
-                                   "chữa bảo trì nhóm C… chỉ cần lập Báo cáo kinh tế - kỹ thuật "
-                                   "(khoản 2 Điều 27 NĐ 217/2026)."),
-                box()),
+        nhanXuongDong(
+            qs(sheets::tongMucDangTinh(tongMucSauThue)) +
+                QStringLiteral(". Dự án tổng mức không quá 40 tỷ đồng (không gồm bồi thường, "
+                               "giải phóng mặt bằng, tiền sử dụng đất), dự án tôn giáo, sửa "
+                               "chữa bảo trì nhóm C… chỉ cần lập Báo cáo kinh tế - kỹ thuật "
+                               "(khoản 2 Điều 27 NĐ 217/2026)."),
+            box()),
         row++, 0, 1, 2);
     nguoiQuyetDinh_ = choices("nguoiQuyetDinh", saved.nguoiQuyetDinh);
     addRow(QStringLiteral("Người quyết định đầu tư"), nguoiQuyetDinh_);
@@ -99,7 +89,7 @@ CachThamDinhDialog::CachThamDinhDialog(QWidget* window, DocumentStore& store,
     addRow(QStringLiteral("Công trình ảnh hưởng lớn đến an toàn, lợi ích cộng đồng (Phụ lục IV NĐ "
                           "217/2026)"),
            anhHuong_);
-    capLabel_ = wrapped(QString(), box());
+    capLabel_ = nhanXuongDong(QString(), box());
     capLabel_->setObjectName(QStringLiteral("capDangDung"));
     addRow(QStringLiteral("Cấp công trình"), capLabel_);
     const auto tick = [&](const QString& label, const char* name, bool on) {

@@ -18,37 +18,12 @@
 #include "core/costs/cap_cong_trinh.h"
 #include "core/costs/tong_muc.h"
 #include "ui/chon_chi_phi_dialog.h"
+#include "ui/dialog_texts.h"
 #include "ui/document_store.h"
 #include "ui/table_rows.h"
 
 namespace velor::ui {
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-// "Thiết kế cơ sở → Thiết kế bản vẽ thi công"
-QString stepsOf(const PhuongAnThietKe& option)
-{
-    QString out;
-    for (const std::string_view step : option.buoc) {
-        QString text = qs(step);
-        if (!text.isEmpty()) {
-            text[0] = text[0].toUpper();
-        }
-        out += (out.isEmpty() ? QString() : QStringLiteral(" → ")) + text;
-    }
-    return out;
-}
 
 QString capitalised(std::string_view text)
 {
@@ -57,6 +32,16 @@ QString capitalised(std::string_view text)
         out[0] = out[0].toUpper();
     }
     return out;
+}
+
+// "Thiết kế cơ sở → Thiết kế bản vẽ thi công"
+QString stepsOf(const PhuongAnThietKe& option)
+{
+    QStringList steps;
+    for (const std::string_view step : option.buoc) {
+        steps << capitalised(step);
+    }
+    return steps.join(QStringLiteral(" → "));
 }
 
 }  // namespace
@@ -86,7 +71,7 @@ LoaiThietKeDialog::LoaiThietKeDialog(QWidget* window, DocumentStore& store,
     baoCao_->setCurrentIndex(std::max(0, baoCao_->findData(qs(saved.dieuKien.baoCao))));
     reportRow->addWidget(baoCao_, 1);
     left->addLayout(reportRow);
-    left->addWidget(wrapped(
+    left->addWidget(nhanXuongDong(
         qs(sheets::tongMucDangTinh(tongMucSauThue)) +
             QStringLiteral(". Không quá 40 tỷ đồng (không gồm bồi thường, giải phóng mặt bằng, "
                            "tiền sử dụng đất) chỉ cần lập Báo cáo kinh tế - kỹ thuật (khoản 2 Điều "
@@ -105,7 +90,7 @@ LoaiThietKeDialog::LoaiThietKeDialog(QWidget* window, DocumentStore& store,
     phucTap_->setObjectName(QStringLiteral("phucTap"));
     phucTap_->setChecked(saved.dieuKien.phucTap);
     left->addWidget(phucTap_);
-    lyDo_ = wrapped(QString(), box());
+    lyDo_ = nhanXuongDong(QString(), box());
     lyDo_->setObjectName(QStringLiteral("lyDo"));
     left->addWidget(lyDo_);
     left->addWidget(new QLabel(QStringLiteral("Ghi vào ô Loại thiết kế"), box()));
@@ -142,13 +127,13 @@ LoaiThietKeDialog::LoaiThietKeDialog(QWidget* window, DocumentStore& store,
         new QLabel(QStringLiteral("Chi phí theo Thông tư 38/2026/TT-BXD Phụ lục VIII"), notesPart);
     costs->setStyleSheet(QStringLiteral("font-weight: bold"));
     notes->addWidget(costs);
-    ghiChuChiPhi_ = wrapped(QString(), notesPart);
+    ghiChuChiPhi_ = nhanXuongDong(QString(), notesPart);
     ghiChuChiPhi_->setObjectName(QStringLiteral("ghiChuChiPhi"));
     notes->addWidget(ghiChuChiPhi_);
     auto* check = new QLabel(QStringLiteral("Đối chiếu các khoản chi phí đang bật"), notesPart);
     check->setStyleSheet(QStringLiteral("font-weight: bold"));
     notes->addWidget(check);
-    doiChieu_ = wrapped(QString(), notesPart);
+    doiChieu_ = nhanXuongDong(QString(), notesPart);
     doiChieu_->setObjectName(QStringLiteral("doiChieu"));
     doiChieu_->setTextFormat(Qt::RichText);
     notes->addWidget(doiChieu_);

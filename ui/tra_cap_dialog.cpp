@@ -13,16 +13,12 @@
 
 #include "core/costs/cap_cong_trinh.h"
 #include "core/costs/danh_muc_tmdt.h"
+#include "ui/dialog_texts.h"
 #include "ui/document_store.h"
 #include "ui/table_rows.h"
 
 namespace velor::ui {
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kFirstLevelColumn = 2;  // "Tiêu chí", "Giá trị", then the five levels

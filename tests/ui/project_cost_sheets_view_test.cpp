@@ -36,13 +36,6 @@ using velor::test::FakeHost;
 
 namespace {
 
-constexpr const char* kNorms = R"json({
-  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
-  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
-  "vatTu": {"NC1": ["NC", "Nhân công 3,5/7", "công"]},
-  "ma": [["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]]
-})json";
-
 // One work item of 2 m³ of digging at 250.000 a shift of labour; one equipment line; base years
 // 2022-2025 growing 5 % a year and a two-year schedule.
 QString projectDocument()
@@ -77,7 +70,7 @@ private slots:
     void init()
     {
         test::TestFolders::clearStorage();
-        window_ = test::openWindowOn(host_, projectDocument(), kNorms);
+        window_ = test::openWindowOn(host_, projectDocument(), test::kDaoMong);
         QVERIFY(window_ != nullptr);
     }
 

@@ -23,6 +23,14 @@
 
 namespace velor::test {
 
+// One norm, digging at half a shift of labour, for the windows of the cost sheets.
+inline constexpr const char* kDaoMong = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"NC1": ["NC", "Nhân công 3,5/7", "công"]},
+  "ma": [["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]]
+})json";
+
 // The window's data files: this norms file and nothing else.
 inline ui::DataFiles onlyNorms(const char* norms)
 {

@@ -35,13 +35,6 @@ using velor::test::FakeHost;
 
 namespace {
 
-constexpr const char* kNorms = R"json({
-  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
-  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
-  "vatTu": {"NC1": ["NC", "Nhân công 3,5/7", "công"]},
-  "ma": [["AB.11111", "Đào móng", "1 m³", "PL2", "CHƯƠNG II", "", 12, [["NC1", "0.5"]], 1]]
-})json";
-
 // A small priced estimate: its total is far below 40 billion, so the size rule says an
 // economic-technical report.
 QString projectDocument()
@@ -119,7 +112,7 @@ private slots:
     void init()
     {
         test::TestFolders::clearStorage();
-        window_ = test::openWindowOn(host_, projectDocument(), kNorms);
+        window_ = test::openWindowOn(host_, projectDocument(), test::kDaoMong);
         QVERIFY(window_ != nullptr);
         window_->selectSheet(QStringLiteral("tmdt"));
         QVERIFY(view() != nullptr);
