@@ -116,6 +116,40 @@ void periodChoices(std::vector<LuaChonO>& out, std::string_view title, std::stri
 
 }  // namespace
 
+std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view editKey)
+{
+    if (!editKey.starts_with(kSuaCaMay)) {
+        return {};
+    }
+    const std::string_view rest = editKey.substr(kSuaCaMay.size());
+    const std::size_t colon = rest.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        return {};
+    }
+    const std::string code(rest.substr(0, colon));
+    const std::string field(rest.substr(colon + 1));
+    LenhSheet restore;
+    restore.nhan = std::string(kLenhVeSoLieu);
+    restore.goiY = "Bỏ số bạn sửa ở ô này";
+    restore.bat = !giaTriDaSua(duAn, code, field).empty();
+    restore.khoaDoi = std::string(editKey);
+    restore.ap = [key = std::string(editKey)](const json::Value& current) {
+        return suaOCaMay(current, key, "").value_or(current);
+    };
+    const bool chosen = !json::getIn(duAn, {"caMay", "chonTT37", code}).stringOr().empty();
+    LenhSheet mapped;
+    mapped.nhan = std::string(kLenhVeMayMacDinh);
+    mapped.goiY =
+        chosen ? "Lấy lại máy TT37 theo bảng ghép" : "Đang dùng máy mặc định theo bảng ghép";
+    mapped.bat = chosen;
+    mapped.khoaDoi = noi({kBamMay, code});
+    mapped.ap = [code](const json::Value& current) {
+        const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", code};
+        return ghiVanBanGo(current, path, "", 1);
+    };
+    return {std::move(restore), std::move(mapped)};
+}
+
 std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickKey)
 {
     std::vector<LuaChonO> out;

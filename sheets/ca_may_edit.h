@@ -41,6 +41,11 @@ inline constexpr std::string_view kBamNguonNL = "nguonNL";
 std::string khoaBamMay(std::string_view ma, std::string_view tenMay);
 std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickKey);
 
+// The menu of a machine row's cell: "Về số liệu TT37" on a typed cell, "Về máy mặc định".
+std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view editKey);
+inline constexpr std::string_view kLenhVeSoLieu = "Về số liệu TT37";
+inline constexpr std::string_view kLenhVeMayMacDinh = "Về máy mặc định";
+
 inline constexpr std::string_view kGoiYSoSua = "Số bạn sửa (xóa trắng để lấy lại số TT37)";
 inline constexpr std::string_view kTheApCaMay = "caMay:apDung";
 

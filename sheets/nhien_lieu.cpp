@@ -81,8 +81,7 @@ Trang dungTrangNhienLieu(const json::Value& duAn, const BangCaMay& bang)
                                 key(kind, "goc"), noi({kSuaNhienLieu, kind, ":goc"}), {}));
         const bool own = !typedPrices.get(kind).stringOr().empty();
         cells.dat(5, priceInput(line.giaHienTai, own, places, key(kind, "ht"),
-                                noi({kSuaNhienLieu, kind, ":ht"}),
-                                own ? "Giá bạn gõ" : std::string_view()));
+                                noi({kSuaNhienLieu, kind, ":ht"}), goiYGiaNL(bang, kind)));
         if (line.chenhLech) {
             O difference = cost_sheets::oSo(line.chenhLech, places, right);
             difference.khoa = key(kind, "chenh");

@@ -365,6 +365,7 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     machines.dung = tinhGiaCaMay;
     machines.sua = suaOCaMay;
     machines.bam = bamOCaMay;
+    machines.lenhO = lenhOCaMay;
     machines.lenhMenu = lenhCaMay;
     machines.ghiChu = ghiChuCaMay;
     machines.diToi = "luong-nc";

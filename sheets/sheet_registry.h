@@ -69,6 +69,8 @@ using SuaOSheet = std::optional<json::Value> (*)(const json::Value&, std::string
 using BamOSheet = std::vector<LuaChonO> (*)(const json::Value&, std::string_view);
 // (document, code lookup): the lookup serves sheets whose commands work on the project's lists.
 using LenhMenuSheet = std::vector<LenhSheet> (*)(const json::Value&, const TraMa&);
+// (document, the edit key of the cell the menu is opened on) -> that cell's own entries.
+using LenhOSheet = std::vector<LenhSheet> (*)(const json::Value&, std::string_view);
 // (document, code lookup) -> what the sheet's option bar says; a sheet with one shows its menu
 // entries there as buttons too.
 using GhiChuSheet = std::string (*)(const json::Value&, const TraMa&);
@@ -97,6 +99,7 @@ struct SheetDangKy {
     SuaOSheet sua = nullptr;
     BamOSheet bam = nullptr;
     LenhMenuSheet lenhMenu = nullptr;
+    LenhOSheet lenhO = nullptr;
     GhiChuSheet ghiChu = nullptr;
     const char* diToi = nullptr;   // the sheet its option bar and menu offer to open
     ThanhSheetFn thanh = nullptr;  // a bar of templates, buttons and view settings

@@ -169,8 +169,8 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
         };
         entries.push_back(std::move(drop));
     }
-    if (entry_.lenhMenu != nullptr) {
-        for (sheets::LenhSheet& command : entry_.lenhMenu(store_.hienTai(), traMa_)) {
+    const auto add = [&](std::vector<sheets::LenhSheet> commands) {
+        for (sheets::LenhSheet& command : commands) {
             MucMenu entry;
             entry.nhan = fromText(command.nhan);
             entry.goiY = fromText(command.goiY);
@@ -179,6 +179,12 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
                           key = std::move(command.khoaDoi)] { store.doi(update, key); };
             entries.push_back(std::move(entry));
         }
+    };
+    if (entry_.lenhO != nullptr && context.o != nullptr) {
+        add(entry_.lenhO(store_.hienTai(), context.o->sua()));
+    }
+    if (entry_.lenhMenu != nullptr) {
+        add(entry_.lenhMenu(store_.hienTai(), traMa_));
     }
     if (const sheets::SheetDangKy* target = goesTo()) {
         MucMenu open;

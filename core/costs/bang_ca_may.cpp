@@ -201,6 +201,44 @@ tongHopNhienLieu(const json::Value& duAn, const std::vector<DongCaMay>& dong,
     return out;
 }
 
+std::string nguonGiaNL(const BangCaMay& bang, const GiaNhienLieu& gia, std::string_view loai)
+{
+    if (gia.nguon == "ky") {
+        if (loai == "dien") {
+            return bang.nguon.kyDien ? bang.nguon.kyDien->vanBan : std::string();
+        }
+        if (bang.nguon.kyXangDau && bang.nguon.vung) {
+            return "TCBC " + bang.nguon.kyXangDau->vanBan + " Vùng " +
+                   std::to_string(*bang.nguon.vung);
+        }
+    }
+    if (gia.nguon == "vat-lieu") {
+        if (const auto material = bang.vatLieu.find(loai); material != bang.vatLieu.end()) {
+            return "VL " + material->second;
+        }
+    }
+    return {};
+}
+
+std::string goiYGiaNL(const BangCaMay& bang, std::string_view loai)
+{
+    const auto find = [&](const std::map<std::string, GiaNhienLieu, std::less<>>& prices) {
+        const auto it = prices.find(loai);
+        return it != prices.end() ? it->second : GiaNhienLieu{};
+    };
+    const GiaNhienLieu used = find(bang.giaNL);
+    if (used.nguon == "go") {
+        const GiaNhienLieu other = find(bang.giaNLKhongGo);
+        const std::string source = other.gia ? nguonGiaNL(bang, other, loai) : std::string();
+        return source.empty() ? "Giá bạn gõ"
+                              : "Giá bạn gõ (xóa trắng để lấy lại giá " + source + ")";
+    }
+    if (used.gia) {
+        return "Giá lấy theo " + nguonGiaNL(bang, used, loai);
+    }
+    return "Chưa có kỳ giá và dự toán không có vật liệu này: gõ giá";
+}
+
 BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa)
 {
     BangCaMay out;
@@ -215,6 +253,8 @@ BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa&
     out.vungLuong = wages.vung;
     out.vatLieu = vatLieuNhienLieuDuAn(duAn, traMa);
     out.giaNL = giaNhienLieu(duAn, out.nguon, out.vatLieu, GiaDuAn(duAn));
+    out.giaNLKhongGo = giaNhienLieu(json::eraseIn(duAn, {"caMay", "giaNL"}), out.nguon, out.vatLieu,
+                                    GiaDuAn(duAn));
     const LuongThoMay operators = luongThoMay(duAn, out.vungLuong);
     for (const MayCanTinh& machine : mayDuAn(duAn, traMa)) {
         const MayCuaMa found = mayCuaMa(duAn, machine.ma, data.soLieu.get(), data.ghep.get());

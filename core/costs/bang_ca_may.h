@@ -59,6 +59,7 @@ struct BangCaMay {
     NguonNhienLieu nguon;
     VatLieuNhienLieu vatLieu;
     std::map<std::string, GiaNhienLieu, std::less<>> giaNL;
+    std::map<std::string, GiaNhienLieu, std::less<>> giaNLKhongGo;  // without the typed prices
     json::Value vungLuong;  // the chosen wage region, or null
     std::vector<DongCaMay> dong;
     std::vector<DongNhienLieu> nhienLieu;  // sorted by the kind's name
@@ -67,6 +68,13 @@ struct BangCaMay {
     std::size_t soChuaCoMay = 0;  // machines without a machine data entry
     TinhTrangCaMay tinhTrang;
 };
+
+// Where a kind's price comes from, as the fuel price fields say it: "TCBC <vanBan> Vùng <n>" for a
+// fuel of the period, the electricity period's `vanBan`, "VL <material code>", or empty (typed, or
+// no price).
+std::string nguonGiaNL(const BangCaMay& bang, const GiaNhienLieu& gia, std::string_view loai);
+// The tooltip of a kind's current price field.
+std::string goiYGiaNL(const BangCaMay& bang, std::string_view loai);
 
 // The sheet of the document, from the price files of `nguon`.
 BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa);

@@ -149,5 +149,34 @@ TEST(BangCaMay, TheSheetOfAProject)
     EXPECT_EQ(duLieuMay().soLieu.get(), duLieuMay().soLieu.get());
 }
 
+// The tooltip of a fuel price field names where the price comes from.
+TEST(NhienLieu, PriceFieldTooltipsNameTheSource)
+{
+    BangCaMay bang;
+    KyGia fuel;
+    fuel.vanBan = "99/TCBC-BCT";
+    KyGia power;
+    power.vanBan = "Quyết định 1279/QĐ-BCT";
+    bang.nguon.kyXangDau = fuel;
+    bang.nguon.vung = 1;
+    bang.nguon.kyDien = power;
+    bang.vatLieu = {{"xang", "V11.0001"}};
+    bang.giaNL = {{"diezel", {Decimal(20000), "go", {}}},
+                  {"mazut", {Decimal(15000), "go", {}}},
+                  {"xang", {Decimal(21000), "vat-lieu", {}}},
+                  {"dien", {Decimal(2204), "ky", {}}}};
+    bang.giaNLKhongGo = {{"diezel", {Decimal(17463), "ky", "Điêzen 0,05S Mức 2"}}};
+    const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+        {"diezel", "Giá bạn gõ (xóa trắng để lấy lại giá TCBC 99/TCBC-BCT Vùng 1)"},
+        {"mazut", "Giá bạn gõ"},
+        {"xang", "Giá lấy theo VL V11.0001"},
+        {"dien", "Giá lấy theo Quyết định 1279/QĐ-BCT"},
+        {"khac", "Chưa có kỳ giá và dự toán không có vật liệu này: gõ giá"},
+    };
+    for (const auto& [kind, tip] : cases) {
+        EXPECT_EQ(goiYGiaNL(bang, kind), tip) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace velor

@@ -196,6 +196,27 @@ TEST(CaMayEdit, TypedCellsStoreTheMachinesCorrectionsAndFuelPrices)
     }
 }
 
+TEST(CaMayEdit, TheCellMenuOffersTheMachineDataAndTheDefaultMachineBack)
+{
+    const json::Value duAn = parsed(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}},
+        "chonTT37":{"M1":"M101.0101"}}})");
+    const std::vector<LenhSheet> typed = lenhOCaMay(duAn, "cm:M1:khauHao");
+    ASSERT_EQ(typed.size(), 2U);
+    EXPECT_EQ(typed[0].nhan, kLenhVeSoLieu);
+    EXPECT_TRUE(typed[0].bat);
+    EXPECT_TRUE(json::getIn(typed[0].ap(duAn), {"caMay", "sua"}).isNull());
+    EXPECT_EQ(typed[1].nhan, kLenhVeMayMacDinh);
+    EXPECT_TRUE(typed[1].bat);
+    EXPECT_TRUE(json::getIn(typed[1].ap(duAn), {"caMay", "chonTT37"}).isNull());
+    // A cell of the machine data and a machine on its mapping: nothing to take back.
+    const std::vector<LenhSheet> plain = lenhOCaMay(parsed("{}"), "cm:M2:soCaNam");
+    ASSERT_EQ(plain.size(), 2U);
+    EXPECT_FALSE(plain[0].bat);
+    EXPECT_FALSE(plain[1].bat);
+    EXPECT_EQ(plain[1].goiY, "Đang dùng máy mặc định theo bảng ghép");
+    EXPECT_TRUE(lenhOCaMay(duAn, "nl:diezel:ht").empty());
+}
+
 TEST(CaMayChooser, MachinesFoundByTheNormsNameAndTheDefaultMachine)
 {
     EXPECT_EQ(cauTimMay("Máy đào một gầu, bánh xích, dung tích gầu 0,8 m³"), "Máy đào một gầu");

@@ -148,6 +148,46 @@ private slots:
                  QStringLiteral("1.978.074"));
     }
 
+    // A typed value's cell menu takes the machine data back in one step.
+    void theCellMenuRestoresTheMachineData()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr);
+        window_->session().store().doi(
+            [](const json::Value& duAn) {
+                return json::setIn(duAn, {"caMay", "sua", "M101.0101", "soCaNam"},
+                                   json::Value("300"));
+            },
+            "test");
+        const auto typed = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.khoa == "cm.M101.0101.soCaNam";
+        });
+        QVERIFY(typed.has_value());
+        QTRY_COMPARE(QString::fromStdString(luoi()->moHinh().o(typed->row, typed->column).gt),
+                     QStringLiteral("300"));
+        ui::NguCanhMenu context;
+        context.o = &luoi()->moHinh().o(typed->row, typed->column);
+        bool restored = false;
+        for (ui::MucMenu& entry : view()->menuEntries(context)) {
+            if (entry.nhan == QStringLiteral("Về số liệu TT37")) {
+                QVERIFY(!entry.tat);
+                entry.chay();
+                restored = true;
+            }
+            if (entry.nhan == QStringLiteral("Về máy mặc định")) {
+                QVERIFY(entry.tat);
+            }
+        }
+        QVERIFY(restored);
+        QTRY_VERIFY(window_->session().store().hienTai().get("caMay").get("sua").isNull());
+        const auto back = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.khoa == "cm.M101.0101.soCaNam";
+        });
+        QVERIFY(back.has_value());
+        QTRY_COMPARE(QString::fromStdString(luoi()->moHinh().o(back->row, back->column).gt),
+                     QStringLiteral("280"));
+    }
+
 private:
     QPushButton* buttonOf(const char* text) const
     {
