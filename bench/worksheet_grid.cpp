@@ -30,22 +30,17 @@ struct Screen {
     ui::DocumentStore store;
     ui::WorksheetView view;
     TraMa traMa;
-    QString itemId;
 
-    explicit Screen(json::Value duAn)
-        : store(std::move(duAn)), view(store), traMa(bench::library()),
-          itemId(QString::fromUtf8(bench::itemOf(store.hienTai()).get("id").stringOr().data()))
+    explicit Screen(json::Value duAn) : store(std::move(duAn)), view(store), traMa(bench::library())
     {
+        store.chonHangMuc(std::string(bench::itemOf(store.hienTai()).get("id").stringOr()));
         QObject::connect(&store, &ui::DocumentStore::changed, &view, [this] { show(); });
         view.resize(1400, 860);
         view.show();
         show();
     }
 
-    void show()
-    {
-        view.showInputs(ui::SheetInputs{store.hienTai(), traMa, itemId, &bench::library()});
-    }
+    void show() { view.showInputs(ui::SheetInputs{&store.trangThai(), traMa, &bench::library()}); }
 };
 
 std::unique_ptr<Screen> openScreen(benchmark::State& state)

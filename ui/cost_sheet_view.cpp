@@ -468,7 +468,8 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
 
 void CostSheetView::showInputs(const SheetInputs& inputs)
 {
-    const json::Value& item = workItemOf(inputs.duAn, inputs.hangMucId);
+    const json::Value& duAn = inputs.duAn();
+    const json::Value& item = inputs.hangMuc();
     // A work item's sheet without one has nothing to build.
     if (entry_.theoHangMuc && item.isNull()) {
         luoi_->hide();
@@ -479,15 +480,16 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     luoi_->show();
     traMa_ = inputs.traMa;
     shown_ = inputs;
-    const sheets::DauVaoSheet in{inputs.duAn, entry_.theoHangMuc ? &item : nullptr, inputs.traMa,
+    const sheets::DauVaoSheet in{duAn, entry_.theoHangMuc ? &item : nullptr, inputs.traMa,
                                  sheets::TrangThaiCot{}, viewOn_};
-    std::string key =
-        entry_.theoHangMuc ? sheets::khoaSheet(sheetId_, inputs.hangMucId.toStdString()) : sheetId_;
-    luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), inputs.duAn);
+    std::string key = entry_.theoHangMuc
+                          ? sheets::khoaSheet(sheetId_, std::string(item.get("id").stringOr()))
+                          : sheetId_;
+    luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), duAn);
     if (tomTat_ != nullptr) {
         tomTat_->setText(fromText(entry_.tomTat(in)));
     }
-    refreshNotesBar(inputs.duAn);
+    refreshNotesBar(duAn);
 }
 
 }  // namespace velor::ui

@@ -7,9 +7,39 @@ DocumentStore::DocumentStore(json::Value document, QObject* parent)
 {
 }
 
+void DocumentStore::settleSelection()
+{
+    state_.chonHangMuc(state_.hangMucId());
+}
+
+void DocumentStore::chonHangMuc(const std::string& id)
+{
+    chon(state_.sheetId(), id);
+}
+
+void DocumentStore::chonSheet(const std::string& id)
+{
+    chon(id, {});
+}
+
+void DocumentStore::chon(const std::string& sheetId, const std::string& hangMucId)
+{
+    const std::string itemBefore = state_.hangMucId();
+    const std::string sheetBefore = state_.sheetId();
+    state_.chonSheet(sheetId);
+    if (!hangMucId.empty()) {
+        state_.chonHangMuc(hangMucId);
+    }
+    settleSelection();
+    if (state_.hangMucId() != itemBefore || state_.sheetId() != sheetBefore) {
+        emit selectionChanged();
+    }
+}
+
 void DocumentStore::doi(const DocumentHistory::Update& update, std::optional<std::string> mergeKey)
 {
     if (state_.lichSu().doi(update, std::move(mergeKey))) {
+        settleSelection();
         emit changed();
     }
 }
@@ -23,6 +53,9 @@ void DocumentStore::dat(json::Value document)
 {
     state_.lichSu().dat(std::move(document));
     state_.datCaiDatLuong(std::nullopt);
+    // A new document starts at its first work item.
+    state_.chonHangMuc({});
+    settleSelection();
     emit replaced();
     emit changed();
 }
@@ -31,6 +64,7 @@ std::optional<UndoReport> DocumentStore::hoanTac()
 {
     std::optional<UndoReport> report = state_.lichSu().hoanTac();
     if (report) {
+        settleSelection();
         emit changed();
     }
     return report;
@@ -40,6 +74,7 @@ std::optional<UndoReport> DocumentStore::lamLai()
 {
     std::optional<UndoReport> report = state_.lichSu().lamLai();
     if (report) {
+        settleSelection();
         emit changed();
     }
     return report;

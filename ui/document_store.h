@@ -1,8 +1,9 @@
 #pragma once
 
 // The window's project state (TrangThaiDuAn: the document and its history, the selection, the
-// worksheet's view options, the task clipboard), announcing every new current document to the
-// views and to the autosave.
+// worksheet's view options, the task clipboard), announcing every new current document and every
+// other selection to the views and to the autosave. Views read the state from here, at the
+// moment they draw or act, so that none can be left on a work item the window has left.
 
 #include <functional>
 #include <optional>
@@ -23,9 +24,16 @@ public:
     explicit DocumentStore(json::Value document, QObject* parent = nullptr);
 
     const json::Value& hienTai() const { return state_.duAn(); }
-    // The project state around the document: selection, view options, task clipboard.
-    TrangThaiDuAn& trangThai() { return state_; }
+    // The project state around the document: selection, view options, task clipboard. Read
+    // only: the selection changes through chonHangMuc / chonSheet, which announce it.
     const TrangThaiDuAn& trangThai() const { return state_; }
+    // The selected work item and sheet; selectionChanged when the shown one becomes another.
+    void chonHangMuc(const std::string& id);
+    void chonSheet(const std::string& id);
+    // Both at once, announced once (an empty work item id keeps the selected one).
+    void chon(const std::string& sheetId, const std::string& hangMucId);
+    TuyChonXem& xem() { return state_.xem(); }
+    BanChepCongTac& banChep() { return state_.banChep(); }
 
     // The change function every screen receives: an update of the current document and an
     // optional merge key. Nothing happens when the update gives the same document back.
@@ -45,8 +53,14 @@ signals:
     void changed();
     // After dat(): the views start afresh (first work item, no row selected).
     void replaced();
+    // Another work item or sheet is selected (not sent for a change of document, whose changed()
+    // carries a work item that gave way).
+    void selectionChanged();
 
 private:
+    // A work item gone with a change gives way to the first, and stays given way after an undo.
+    void settleSelection();
+
     TrangThaiDuAn state_;
 };
 

@@ -95,7 +95,6 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     sheetArea_ = new SheetArea(this);
     sheetArea_->setFactory(QString::fromLatin1(kWorksheetId), [this](QWidget* area) {
         auto* worksheet = new WorksheetView(session_.store(), area);
-        connect(worksheet, &WorksheetView::workItemChosen, this, &MainWindow::selectWorkItem);
         connect(worksheet, &WorksheetView::printRequested, this, &MainWindow::openPrintDialog);
         return worksheet;
     });
@@ -123,10 +122,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                 connect(sheet, &CostSheetView::goToTask, this, &MainWindow::goToWorksheetRow);
                 connect(sheet, &CostSheetView::openSheet, this,
                         [this](const QString& sheetId, const QString& workItemId) {
-                            if (!workItemId.isEmpty()) {
-                                state().chonHangMuc(workItemId.toStdString());
-                            }
-                            selectSheet(sheetId);
+                            session_.store().chon(sheetId.toStdString(), workItemId.toStdString());
                         });
                 return sheet;
             });
@@ -170,8 +166,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(leftColumn_, &LeftColumn::addWorkItemRequested, this, &MainWindow::addWorkItem);
 
     DocumentStore& store = session_.store();
-    connect(&store, &DocumentStore::replaced, this, &MainWindow::afterReplace);
     connect(&store, &DocumentStore::changed, this, &MainWindow::refresh);
+    connect(&store, &DocumentStore::selectionChanged, this, &MainWindow::refresh);
     connect(&session_, &Session::normsChanged, this, [this] {
         showNorms();
         refresh();
@@ -231,37 +227,29 @@ void MainWindow::start()
 
 void MainWindow::selectSheet(const QString& id)
 {
-    state().chonSheet(id.toStdString());
-    refresh();
+    session_.store().chonSheet(id.toStdString());
 }
 
 void MainWindow::selectWorkItem(const QString& id)
 {
-    state().chonHangMuc(id.toStdString());
-    refresh();
+    session_.store().chonHangMuc(id.toStdString());
 }
 
 void MainWindow::goToWorksheetRow(const QString& rowId, const QString& workItemId, bool withNorms)
 {
     pendingRowId_ = rowId;
     pendingWithNorms_ = withNorms;
-    if (!workItemId.isEmpty()) {
-        state().chonHangMuc(workItemId.toStdString());
+    session_.store().chon(kWorksheetId, workItemId.toStdString());
+    // Already on that sheet and work item: the row is gone to now.
+    if (!pendingRowId_.isEmpty()) {
+        refresh();
     }
-    selectSheet(QString::fromLatin1(kWorksheetId));
-}
-
-void MainWindow::afterReplace()
-{
-    state().chonHangMuc({});
 }
 
 void MainWindow::refresh()
 {
     const DocumentStore& store = session_.store();
     const json::Value& duAn = store.hienTai();
-    // A work item gone with the change gives way to the first, and stays given way after an undo.
-    state().chonHangMuc(state().hangMucId());
     const QString sheetId = selectedSheet();
     const QString hangMucId = selectedWorkItem();
     titleBar_->showDocument(duAn);
@@ -269,7 +257,7 @@ void MainWindow::refresh()
     leftColumn_->showDocument(duAn, sheetId, hangMucId);
     const std::optional<ThuVien>& thuVien = session_.thuVien();
     sheetArea_->show(sheetId,
-                     SheetInputs{duAn, session_.traMa(), hangMucId, thuVien ? &*thuVien : nullptr});
+                     SheetInputs{&state(), session_.traMa(), thuVien ? &*thuVien : nullptr});
     statusBar_->setTotal(projectTotal());
     const ChosenPeriods::Texts& periods = periods_.of(duAn);
     titleBar_->setPriceTablesTip(periods.tip);

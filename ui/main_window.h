@@ -98,14 +98,12 @@ protected:
 
 private:
     // The selection lives in the project state beside the document.
-    TrangThaiDuAn& state() { return session_.store().trangThai(); }
     const TrangThaiDuAn& state() const { return session_.store().trangThai(); }
     void refresh();
     // Ends an edit in progress (a cell, a panel box) by taking the focus away, so that it is
     // stored.
     void finishEditing();
     void showNorms();
-    void afterReplace();
     void changePriceTable(const QString& text);
     void addWorkItem();
 

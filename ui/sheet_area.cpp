@@ -55,8 +55,10 @@ void SheetArea::setFactory(const QString& sheetId, SheetFactory factory)
 
 void SheetArea::show(const QString& sheetId, const SheetInputs& inputs)
 {
-    const bool another = !built_ || sheetId != sheetId_ || inputs.hangMucId != inputs_.hangMucId;
+    const QString hangMucId = inputs.hangMucId();
+    const bool another = !built_ || sheetId != sheetId_ || hangMucId != builtFor_;
     sheetId_ = sheetId;
+    builtFor_ = hangMucId;
     inputs_ = inputs;
     if (another) {
         rebuild();
@@ -104,8 +106,7 @@ void SheetArea::build()
     built_ = true;
     view_ = nullptr;
     const SheetEntry* entry = findSheet(sheetId_);
-    const bool missingItem = entry != nullptr && entry->theoHangMuc &&
-                             workItemOf(inputs_.duAn, inputs_.hangMucId).isNull();
+    const bool missingItem = entry != nullptr && entry->theoHangMuc && inputs_.hangMuc().isNull();
     const auto factory = factories_.find(sheetId_);
     if (factory == factories_.end() || missingItem) {
         const QString heading = entry != nullptr ? QString::fromUtf8(entry->tieuDe) : QString();

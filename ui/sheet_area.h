@@ -45,6 +45,7 @@ private:
     SheetView* view_ = nullptr;
     Page page_ = Page::None;
     QString sheetId_;
+    QString builtFor_;  // the work item the page was made for
     SheetInputs inputs_;
     bool built_ = false;
 };

@@ -1,8 +1,25 @@
 #include "ui/sheet_view.h"
 
 #include "core/document/work_item.h"
+#include "core/worksheet/project_state.h"
 
 namespace velor::ui {
+
+const json::Value& SheetInputs::duAn() const
+{
+    return trangThai != nullptr ? trangThai->duAn() : json::kNull;
+}
+
+QString SheetInputs::hangMucId() const
+{
+    return trangThai != nullptr ? QString::fromStdString(trangThai->hangMucId()) : QString();
+}
+
+const json::Value& SheetInputs::hangMuc() const
+{
+    return trangThai != nullptr ? timHangMuc(trangThai->duAn(), trangThai->hangMucId())
+                                : json::kNull;
+}
 
 const json::Value& workItemOf(const json::Value& duAn, const QString& id)
 {

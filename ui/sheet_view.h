@@ -12,15 +12,23 @@
 
 namespace velor {
 class ThuVien;
-}
+class TrangThaiDuAn;
+}  // namespace velor
 
 namespace velor::ui {
 
 struct SheetInputs {
-    json::Value duAn;
+    // The window's project state. A sheet reads the document and the selected work item from it
+    // each time it draws or acts and keeps no copy of either, so that it cannot act on a work
+    // item the window has left.
+    const TrangThaiDuAn* trangThai = nullptr;
     TraMa traMa;                       // finds nothing while the norms library is loading
-    QString hangMucId;                 // the selected work item; empty when there is none
     const ThuVien* thuVien = nullptr;  // the loaded norms library; null while loading
+
+    const json::Value& duAn() const;
+    // The selected work item's id (empty when there is none) and the work item (null then).
+    QString hangMucId() const;
+    const json::Value& hangMuc() const;
 };
 
 class SheetView : public QWidget {

@@ -127,6 +127,7 @@ void NormPanelTest::init()
 {
     test::TestFolders::clearStorage();
     store_ = std::make_unique<ui::DocumentStore>(parsed(kDocument));
+    store_->chonHangMuc(kItem.toStdString());
 }
 
 void NormPanelTest::cleanup()
@@ -157,7 +158,7 @@ void NormPanelTest::makePanel(int windowHeight)
 
 void NormPanelTest::select(const char* rowId)
 {
-    panel_->hien(store_->hienTai(), traMa_, kItem, QString::fromLatin1(rowId));
+    panel_->hien(traMa_, QString::fromLatin1(rowId));
 }
 
 QString NormPanelTest::cell(int row, int column) const
@@ -301,7 +302,7 @@ void NormPanelTest::statesWithoutNorm()
     makePanel();
     select("t1");
     QVERIFY(panel_->table()->isVisible());
-    panel_->hien(store_->hienTai(), traMa_, kItem, row);
+    panel_->hien(traMa_, row);
     auto* shown = panel_->findChild<QLabel*>(QStringLiteral("tomTatDinhMuc"));
     QCOMPARE(shown->toolTip(), summary);
     auto* note = panel_->findChild<QLabel*>(QStringLiteral("thongBaoDinhMuc"));
@@ -313,7 +314,7 @@ void NormPanelTest::statesWithoutNorm()
 void NormPanelTest::whileTheLibraryLoadsNoCodeIsCalledMissing()
 {
     makePanel();
-    panel_->hien(store_->hienTai(), TraMa(), kItem, QStringLiteral("t1"));
+    panel_->hien(TraMa(), QStringLiteral("t1"));
     QCOMPARE(panel_->findChild<QLabel*>(QStringLiteral("thongBaoDinhMuc"))->text(),
              QStringLiteral("Đang tải định mức…"));
     select("t1");

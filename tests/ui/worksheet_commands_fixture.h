@@ -127,7 +127,7 @@ struct Screen {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         store = std::make_unique<ui::DocumentStore>(*json::parse(kDocument).value);
         commands = std::make_unique<ui::WorksheetCommands>(*store, window.get());
-        commands->datHangMuc(QStringLiteral("hm1"));
+        store->chonHangMuc("hm1");
     }
 
     void close()

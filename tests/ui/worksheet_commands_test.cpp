@@ -120,7 +120,7 @@ void WorksheetCommandsTest::pastedProvisionalTaskIsRenumbered()
 
 void WorksheetCommandsTest::splittingMong()
 {
-    QSignalSpy chosen(screen_.commands.get(), &ui::WorksheetCommands::workItemChosen);
+    QSignalSpy chosen(screen_.store.get(), &ui::DocumentStore::selectionChanged);
     QSignalSpy cleared(screen_.commands.get(), &ui::WorksheetCommands::selectionCleared);
     QMenu menu;
     int calls = 0;
@@ -137,8 +137,10 @@ void WorksheetCommandsTest::splittingMong()
     QCOMPARE(items[1].get("ten").stringOr(), std::string_view("Móng"));
     QCOMPARE(ids(screen_.store->hienTai(), items[1].get("id").stringOr()), "t1 d1 d2 t2");
     QCOMPARE(ids(screen_.store->hienTai()), "h2 t3 t4 s2");
+    // The new work item is the selected one, announced once.
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().at(0).toString(), QString::fromUtf8(items[1].get("id").stringOr()));
+    QCOMPARE(screen_.store->trangThai().hangMucId(), items[1].get("id").stringOr());
+    QCOMPARE(screen_.commands->hangMucId(), QString::fromUtf8(items[1].get("id").stringOr()));
     QCOMPARE(cleared.count(), 1);
 }
 

@@ -129,8 +129,8 @@ private slots:
         // switched off again.
         const auto nextScreen = [&screen] {
             auto view = std::make_unique<ui::WorksheetView>(screen.store);
-            view->showInputs(ui::SheetInputs{screen.store.hienTai(), TraMa(screen.library),
-                                             QStringLiteral("hm1"), &screen.library});
+            view->showInputs(
+                ui::SheetInputs{&screen.store.trangThai(), TraMa(screen.library), &screen.library});
             return view;
         };
         const auto next = nextScreen();

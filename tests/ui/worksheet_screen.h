@@ -86,11 +86,7 @@ struct Screen {
         grid()->setFocus();
     }
 
-    void show()
-    {
-        view.showInputs(
-            ui::SheetInputs{store.hienTai(), TraMa(library), QStringLiteral("hm1"), &library});
-    }
+    void show() { view.showInputs(ui::SheetInputs{&store.trangThai(), TraMa(library), &library}); }
 
     ui::WorksheetGrid* grid() const { return view.grid(); }
     ui::WorksheetModel& model() const { return *view.model(); }

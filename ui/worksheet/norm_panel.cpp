@@ -184,8 +184,7 @@ NormPanel::NormPanel(DocumentStore& store, QWidget* parent) : QWidget(parent), s
     connect(table_, &NormTable::announcedTyped, this, &NormPanel::storeAnnounced);
     connect(coefficients_, &NormCoefficients::typed, this, &NormPanel::storeCoefficient);
     // What the panel stores shows at once, whoever else follows the document.
-    connect(&store_, &DocumentStore::changed, this,
-            [this] { hien(store_.hienTai(), traMa_, hangMucId_, taskRowId_); });
+    connect(&store_, &DocumentStore::changed, this, [this] { hien(traMa_, taskRowId_); });
     if (parent != nullptr) {
         parent->installEventFilter(this);
     }
@@ -194,9 +193,10 @@ NormPanel::NormPanel(DocumentStore& store, QWidget* parent) : QWidget(parent), s
     rebuild();
 }
 
-void NormPanel::hien(const json::Value& duAn, const TraMa& traMa, const QString& hangMucId,
-                     const QString& taskRowId)
+void NormPanel::hien(const TraMa& traMa, const QString& taskRowId)
 {
+    const json::Value& duAn = store_.hienTai();
+    const std::string hangMucId = store_.trangThai().hangMucId();
     if (filled_ && duAn.sameAs(duAn_) && traMa.sameAs(traMa_) && hangMucId == hangMucId_ &&
         taskRowId == taskRowId_) {
         return;
@@ -215,8 +215,7 @@ void NormPanel::hien(const json::Value& duAn, const TraMa& traMa, const QString&
 
 void NormPanel::rebuild()
 {
-    const NoiDungDM content =
-        noiDungDinhMuc(duAn_, traMa_, hangMucId_.toStdString(), taskRowId_.toStdString());
+    const NoiDungDM content = noiDungDinhMuc(duAn_, traMa_, hangMucId_, taskRowId_.toStdString());
     shownRowId_ = QString::fromStdString(content.dongId);
     static_cast<ElidedLabel*>(summary_)->setFullText(
         QString::fromStdString(tomTatDinhMuc(content)));
@@ -234,7 +233,7 @@ void NormPanel::rebuild()
 
 void NormPanel::storeConsumption(const QString& khoa, const QString& text)
 {
-    const std::string item = hangMucId_.toStdString();
+    const std::string item = store_.trangThai().hangMucId();
     const std::string row = shownRowId_.toStdString();
     const std::string key = khoa.toStdString();
     const std::string typed = text.toStdString();

@@ -4,6 +4,8 @@
 // where the estimator overrides consumption, types announced prices and the project-wide norm
 // coefficients. Its height is remembered on the machine.
 
+#include <string>
+
 #include <QString>
 #include <QWidget>
 
@@ -35,9 +37,9 @@ class NormPanel : public QWidget {
 public:
     NormPanel(DocumentStore& store, QWidget* parent);
 
-    // The task of the selected row (empty: none) of that work item, after every change.
-    void hien(const json::Value& duAn, const TraMa& traMa, const QString& hangMucId,
-              const QString& taskRowId);
+    // The task of the selected row (empty: none) of the project state's selected work item,
+    // after every change.
+    void hien(const TraMa& traMa, const QString& taskRowId);
 
     // Sets the panel's height (drag bar included), kept between 80 px and the available height
     // minus 150 px, and stores it.
@@ -78,9 +80,11 @@ private:
     int height_ = 0;
     bool heightSettled_ = false;
 
+    // What the shown lines were made from, to know when they are still the same (the edits
+    // act on the project state's work item, never on these).
     json::Value duAn_;
+    std::string hangMucId_;
     TraMa traMa_;
-    QString hangMucId_;
     QString taskRowId_;
     QString shownRowId_;  // the task row shown (a measurement line shows its task)
     bool filled_ = false;

@@ -39,9 +39,14 @@ WorksheetCommands::WorksheetCommands(DocumentStore& store, QWidget* window, QObj
 {
 }
 
-void WorksheetCommands::datHangMuc(const QString& hangMucId)
+QString WorksheetCommands::hangMucId() const
 {
-    hangMucId_ = hangMucId;
+    return qt(itemId());
+}
+
+std::string WorksheetCommands::itemId() const
+{
+    return store_.trangThai().hangMucId();
 }
 
 void WorksheetCommands::datThuVien(const ThuVien* thuVien)
@@ -57,7 +62,7 @@ const json::Value& WorksheetCommands::duAn() const
 
 json::Array WorksheetCommands::rows() const
 {
-    return dongHangMuc(duAn(), utf8(hangMucId_));
+    return dongHangMuc(duAn(), itemId());
 }
 
 bool WorksheetCommands::apply(const std::function<json::Value(const json::Value&)>& update,
@@ -70,7 +75,7 @@ bool WorksheetCommands::apply(const std::function<json::Value(const json::Value&
 
 void WorksheetCommands::chenDong(const QString& dongId, const QString& cot)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string at = utf8(dongId);
     std::string made;
     const bool changed = apply([&](const json::Value& doc) {
@@ -89,7 +94,7 @@ void WorksheetCommands::xoaDong(const std::vector<std::string>& dongIds, const Q
     if (plan.viTri.empty()) {
         return;
     }
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     auto remove = [this, item, dongIds, cot] {
         std::string next;
         apply([&](const json::Value& doc) {
@@ -123,14 +128,14 @@ void WorksheetCommands::xoaDong(const std::vector<std::string>& dongIds, const Q
 
 void WorksheetCommands::anDong(const QString& dongId)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     apply([&](const json::Value& doc) { return anKhoi(doc, item, id); });
 }
 
 void WorksheetCommands::hienDong()
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     apply([&](const json::Value& doc) { return hienMoiDong(doc, item); });
 }
 
@@ -147,7 +152,7 @@ bool WorksheetCommands::coDienGiai() const
 void WorksheetCommands::datCap(const std::vector<std::string>& dongIds, const QString& dongId,
                                int cap, const QString& cot)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const json::Array current = rows();
     // Only rows of the work item change level; the new row in a selection counts as none.
     std::vector<std::string> selected;
@@ -183,7 +188,7 @@ void WorksheetCommands::datCap(const std::vector<std::string>& dongIds, const QS
 
 void WorksheetCommands::danhSo(const QString& dongId, const QString& kieu)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     const std::string style = utf8(kieu);
     apply([&](const json::Value& doc) {
@@ -194,15 +199,15 @@ void WorksheetCommands::danhSo(const QString& dongId, const QString& kieu)
 
 void WorksheetCommands::chepCongTac(const QString& dongId)
 {
-    BanChepCongTac copied = chepKhoi(duAn(), utf8(hangMucId_), utf8(dongId));
+    BanChepCongTac copied = chepKhoi(duAn(), itemId(), utf8(dongId));
     if (!copied.empty()) {
-        store_.trangThai().banChep() = std::move(copied);
+        store_.banChep() = std::move(copied);
     }
 }
 
 void WorksheetCommands::catCongTac(const QString& dongId)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     const json::Array before = rows();
     const std::size_t at = viTriCuaDong(before, id);
@@ -221,7 +226,7 @@ void WorksheetCommands::danCongTac(const QString& dongId, const QString& cot)
     if (!coCongTacChep()) {
         return;
     }
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     std::string first;
     const bool changed = apply([&](const json::Value& doc) {
@@ -242,7 +247,7 @@ bool WorksheetCommands::coCongTacChep() const
 
 void WorksheetCommands::tachDauMuc(const QString& dongId)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     std::string made;
     const bool changed = apply([&](const json::Value& doc) {
@@ -251,15 +256,14 @@ void WorksheetCommands::tachDauMuc(const QString& dongId)
         return split.duAn;
     });
     if (changed) {
-        hangMucId_ = qt(made);
-        emit workItemChosen(hangMucId_);
+        store_.chonHangMuc(made);
         emit selectionCleared();
     }
 }
 
 void WorksheetCommands::xoaHetDienGiai()
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     apply([&](const json::Value& doc) { return velor::xoaHetDienGiai(doc, item, traMa_); });
 }
 
@@ -271,8 +275,7 @@ MucTaoCongTac WorksheetCommands::mucTaoCongTac(const QString& dongId) const
     if (at == npos || !laMaTamTinh(current[at])) {
         return state;
     }
-    const TrangThaiTaoCongTac made =
-        trangThaiTaoCongTac(duAn(), utf8(hangMucId_), utf8(dongId), traMa_);
+    const TrangThaiTaoCongTac made = trangThaiTaoCongTac(duAn(), itemId(), utf8(dongId), traMa_);
     state.hien = true;
     state.duoc = made.duoc;
     state.goiY = qt(made.goiY);
@@ -281,28 +284,28 @@ MucTaoCongTac WorksheetCommands::mucTaoCongTac(const QString& dongId) const
 
 void WorksheetCommands::taoCongTac(const QString& dongId)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     apply([&](const json::Value& doc) { return velor::taoCongTac(doc, item, id, traMa_).duAn; });
 }
 
 void WorksheetCommands::gopO(const VungGop& khoi, const std::vector<std::string>& cotHienThi)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     apply([&](const json::Value& doc) { return velor::gopO(doc, item, khoi, cotHienThi); },
           khoaGopO(item));
 }
 
 void WorksheetCommands::boGopO(const VungGop& gop)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     apply([&](const json::Value& doc) { return velor::boGopO(doc, item, gop); }, khoaGopO(item));
 }
 
 void WorksheetCommands::setRowField(const QString& dongId, std::string_view field,
                                     const QString& text)
 {
-    const std::string item = utf8(hangMucId_);
+    const std::string item = itemId();
     const std::string id = utf8(dongId);
     const std::string value(trimBlanks(utf8(text)));
     apply([&](const json::Value& doc) {

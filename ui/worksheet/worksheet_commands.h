@@ -40,9 +40,9 @@ public:
     // `window` parents the dialogs.
     WorksheetCommands(DocumentStore& store, QWidget* window, QObject* parent = nullptr);
 
-    // The work item the commands act on, and the library (null while loading).
-    void datHangMuc(const QString& hangMucId);
-    const QString& hangMucId() const { return hangMucId_; }
+    // The work item the commands act on: the project state's selected one, read as each acts.
+    QString hangMucId() const;
+    // The library (null while loading).
     void datThuVien(const ThuVien* thuVien);
     const ThuVien* thuVien() const { return thuVien_; }
     // The lookup the computations use; datThuVien sets the library's own.
@@ -93,11 +93,11 @@ public:
 
 signals:
     void focusRow(QString rowId, QString column);
-    void workItemChosen(QString id);
     void selectionCleared();
 
 private:
     const json::Value& duAn() const;
+    std::string itemId() const;
     // Changes the document; false when nothing changed.
     bool apply(const std::function<json::Value(const json::Value&)>& update,
                std::optional<std::string> mergeKey = std::nullopt);
@@ -105,7 +105,6 @@ private:
 
     DocumentStore& store_;
     QWidget* window_ = nullptr;
-    QString hangMucId_;
     const ThuVien* thuVien_ = nullptr;
     TraMa traMa_;
 };

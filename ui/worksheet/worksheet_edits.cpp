@@ -32,7 +32,7 @@ std::string WorksheetEdits::ghiO(OLuoiChon o, const QString& text)
 {
     const std::string& rowId = model_.dong(o.dong).id;
     const std::string& column = model_.cot()[static_cast<std::size_t>(o.cot)];
-    const std::string& itemId = model_.dauVao().hangMucId;
+    const std::string itemId = store_.trangThai().hangMucId();
     const std::string typed = textOf(text);
     const BanDoDiaChi& addresses = model_.diaChi();
     // The merge key names the cell, whatever document the edit lands on.
@@ -56,11 +56,12 @@ void WorksheetEdits::dan(OLuoiChon o, const QString& text)
         return;
     }
     const DauVaoLuoi& inputs = model_.dauVao();
+    const std::string itemId = store_.trangThai().hangMucId();
     const std::string& rowId = model_.dong(o.dong).id;
     const std::string& column = model_.cot()[static_cast<std::size_t>(o.cot)];
     store_.doi([&](const json::Value& duAn) {
-        return velor::dan(duAn, inputs.hangMucId, rowId, column, block, inputs.cot,
-                          inputs.anDienGiai, model_.diaChi());
+        return velor::dan(duAn, itemId, rowId, column, block, inputs.cot, inputs.anDienGiai,
+                          model_.diaChi());
     });
 }
 
@@ -88,15 +89,16 @@ void WorksheetEdits::xoa(const KhoiChon& khoi)
     if (rows.empty() || columns.empty()) {
         return;
     }
+    const std::string itemId = store_.trangThai().hangMucId();
     store_.doi([&](const json::Value& duAn) {
-        return xoaKhoi(duAn, model_.dauVao().hangMucId, rows, columns, model_.diaChi());
+        return xoaKhoi(duAn, itemId, rows, columns, model_.diaChi());
     });
 }
 
 void WorksheetEdits::caoDong(int dong, std::optional<int> cao)
 {
     const DongLuoi& row = model_.dong(dong);
-    const std::string& itemId = model_.dauVao().hangMucId;
+    const std::string itemId = store_.trangThai().hangMucId();
     if (row.loai == LoaiDongLuoi::HangMuc) {
         // The row is found again by its id in the document the change lands on.
         store_.doi([&](const json::Value& duAn) {
@@ -130,7 +132,7 @@ std::string WorksheetEdits::chenMa(int dong, const QStringList& codes, const Tra
     for (const QString& code : codes) {
         list.push_back(textOf(code));
     }
-    const std::string& itemId = model_.dauVao().hangMucId;
+    const std::string itemId = store_.trangThai().hangMucId();
     const std::string& rowId = model_.dong(dong).id;
     std::string written;
     store_.doi([&](const json::Value& duAn) {
@@ -156,7 +158,7 @@ bool WorksheetEdits::suaDuoc(OLuoiChon o) const
 
 QString WorksheetEdits::chuDangGo(OLuoiChon o) const
 {
-    return fromText(velor::chuDangGo(model_.dauVao().duAn, model_.hangMuc(), model_.dong(o.dong),
+    return fromText(velor::chuDangGo(store_.hienTai(), model_.hangMuc(), model_.dong(o.dong),
                                      model_.cot()[static_cast<std::size_t>(o.cot)],
                                      model_.diaChi()));
 }

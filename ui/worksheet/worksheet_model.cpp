@@ -6,6 +6,7 @@
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/merge_cells.h"
 #include "core/worksheet/numbering.h"
+#include "core/worksheet/project_state.h"
 #include "core/worksheet/row_fields.h"
 #include "sheets/overlays.h"
 #include "ui/sheet_view.h"
@@ -70,7 +71,7 @@ WorksheetModel::~WorksheetModel() = default;
 
 void WorksheetModel::fillSources()
 {
-    nguon_.duAn = &inputs_.duAn;
+    nguon_.duAn = &duAn_;
     nguon_.hangMuc = hangMuc_;
     nguon_.dong = &rows_;
     nguon_.ketQua = ketQua_.get();
@@ -87,14 +88,18 @@ void WorksheetModel::fillSources()
 
 void WorksheetModel::hien(const DauVaoLuoi& inputs)
 {
-    const DauVaoLuoi old = std::exchange(inputs_, inputs);
     const std::shared_ptr<const KetQuaHangMuc> oldResult = ketQua_;
     const json::Value oldItem = *hangMuc_;
-    hangMuc_ = &workItemOf(inputs_.duAn, fromText(inputs_.hangMucId));
+    const DauVaoLuoi old = std::exchange(inputs_, inputs);
+    const json::Value oldDocument = std::exchange(
+        duAn_, inputs_.trangThai != nullptr ? inputs_.trangThai->duAn() : json::Value());
+    const std::string oldItemId = std::exchange(
+        hangMucId_, inputs_.trangThai != nullptr ? inputs_.trangThai->hangMucId() : std::string());
+    hangMuc_ = &workItemOf(duAn_, fromText(hangMucId_));
     static const json::Array noRows;
     const json::Array* rows = hangMuc_->get("dong").asArray();
     rows_ = rows != nullptr ? *rows : noRows;
-    ketQua_ = computeWorkItem(rows_, inputs_.duAn, inputs_.traMa);
+    ketQua_ = computeWorkItem(rows_, duAn_, inputs_.traMa);
     std::vector<DongLuoi> shown = dongLuoi(rows_, inputs_.anDienGiai);
     diaChi_ = std::make_unique<BanDoDiaChi>(inputs_.cot, rows_);
     stt_ = sttTexts(rows_);
@@ -106,8 +111,8 @@ void WorksheetModel::hien(const DauVaoLuoi& inputs)
     // library, the columns, and (for references) every row's number.
     const bool sameSurroundings =
         sameColumns && old.traMa.sameAs(inputs_.traMa) && old.boDinhMuc == inputs_.boDinhMuc &&
-        old.duAn.get("bangGia").stringOr() == inputs_.duAn.get("bangGia").stringOr() &&
-        old.hangMucId == inputs_.hangMucId && mergesOf(oldItem) == mergesOf(*hangMuc_);
+        oldDocument.get("bangGia").stringOr() == duAn_.get("bangGia").stringOr() &&
+        oldItemId == hangMucId_ && mergesOf(oldItem) == mergesOf(*hangMuc_);
     const bool sameAddresses = sameRows && sameSurroundings;
 
     std::vector<Entry> next(shown.size());
@@ -332,8 +337,8 @@ std::optional<int> WorksheetModel::caoTay(int row) const
     if (shown.loai == LoaiDongLuoi::Moi) {
         return std::nullopt;
     }
-    const std::string key = "cong-trinh:" + inputs_.hangMucId;
-    return sheets::doDaiCoDinh(inputs_.duAn.get("caoDongTrang").get(key).get(shown.id));
+    const std::string key = "cong-trinh:" + hangMucId_;
+    return sheets::doDaiCoDinh(duAn_.get("caoDongTrang").get(key).get(shown.id));
 }
 
 int WorksheetModel::caoTuDong(int row, int width,
@@ -369,11 +374,11 @@ std::shared_ptr<const std::set<std::string>> WorksheetModel::maDaDung() const
 {
     // The memo holds the document it was made from: an address alone could be a later
     // document's once the first is gone.
-    if (codes_ && codesOf_.sameAs(inputs_.duAn)) {
+    if (codes_ && codesOf_.sameAs(duAn_)) {
         return codes_;
     }
     auto codes = std::make_shared<std::set<std::string>>();
-    if (const json::Array* items = inputs_.duAn.get("hangMuc").asArray()) {
+    if (const json::Array* items = duAn_.get("hangMuc").asArray()) {
         for (const json::Value& item : *items) {
             if (const json::Array* rows = item.get("dong").asArray()) {
                 for (const json::Value& row : *rows) {
@@ -386,7 +391,7 @@ std::shared_ptr<const std::set<std::string>> WorksheetModel::maDaDung() const
         }
     }
     codes_ = std::move(codes);
-    codesOf_ = inputs_.duAn;
+    codesOf_ = duAn_;
     return codes_;
 }
 

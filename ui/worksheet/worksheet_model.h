@@ -24,11 +24,15 @@
 #include "core/worksheet/tra_ma.h"
 #include "ui/worksheet/worksheet_cells.h"
 
+namespace velor {
+class TrangThaiDuAn;
+}
+
 namespace velor::ui {
 
 struct DauVaoLuoi {
-    json::Value duAn;
-    std::string hangMucId;
+    // The document and the selected work item are read from the project state when shown.
+    const TrangThaiDuAn* trangThai = nullptr;
     TraMa traMa;
     std::string boDinhMuc;
     std::vector<std::string> cot;  // displayed column ids, in order
@@ -66,6 +70,8 @@ public:
     int dongCua(std::string_view id) const;
 
     const DauVaoLuoi& dauVao() const { return inputs_; }
+    // The work item the cells were made from, as it was then: what is painted, never what an
+    // edit acts on (that is the project state's).
     const json::Value& hangMuc() const { return *hangMuc_; }
     const json::Array& cacDongHangMuc() const { return rows_; }
     const BanDoDiaChi& diaChi() const { return *diaChi_; }
@@ -94,6 +100,10 @@ private:
     Entry& entry(int row) const;
 
     DauVaoLuoi inputs_;
+    // The document and work item id the cells were made from: the keys the kept rows are
+    // compared on.
+    json::Value duAn_;
+    std::string hangMucId_;
     const json::Value* hangMuc_ = nullptr;
     json::Array rows_;
     std::vector<DongLuoi> dong_;

@@ -117,7 +117,6 @@ WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
             [this](const QString& rowId, const QString& cot) {
                 grid_->denO(rowId.toStdString(), cot.toStdString());
             });
-    connect(commands_, &WorksheetCommands::workItemChosen, this, &WorksheetView::workItemChosen);
     connect(commands_, &WorksheetCommands::selectionCleared, this,
             [this] { grid_->chonO(grid_->tieuDiem()); });
     connect(popup_, &TraMaPopup::chonMa, this, [this](const QStringList& codes) {
@@ -173,7 +172,6 @@ void WorksheetView::resizeEvent(QResizeEvent* event)
 void WorksheetView::showInputs(const SheetInputs& inputs)
 {
     inputs_ = inputs;
-    commands_->datHangMuc(inputs.hangMucId);
     commands_->datThuVien(inputs.thuVien);
     refresh();
 }
@@ -181,10 +179,9 @@ void WorksheetView::showInputs(const SheetInputs& inputs)
 void WorksheetView::refresh()
 {
     DauVaoLuoi shown;
-    shown.duAn = inputs_.duAn;
-    shown.hangMucId = inputs_.hangMucId.toStdString();
+    shown.trangThai = &store_.trangThai();
     shown.traMa = inputs_.traMa;
-    const std::string_view set = inputs_.duAn.get("boDinhMuc").stringOr();
+    const std::string_view set = store_.hienTai().get("boDinhMuc").stringOr();
     shown.boDinhMuc = std::string(!set.empty()                 ? set
                                   : inputs_.thuVien != nullptr ? inputs_.thuVien->bo()
                                                                : std::string_view());
@@ -220,7 +217,8 @@ void WorksheetView::applyColumns()
         }
         fixed += left && fixed == static_cast<int>(columnIds_.size()) - 1 ? 1 : 0;
     }
-    if (!inputs_.hangMucId.isEmpty()) {
+    // Before the first inputs there is nothing to show yet.
+    if (inputs_.trangThai != nullptr) {
         refresh();
     }
     grid_->datCot(std::move(widths), fixed);
@@ -236,14 +234,14 @@ void WorksheetView::datTrangThaiCot(sheets::TrangThaiCot state)
 void WorksheetView::datAnDienGiai(bool an)
 {
     anDienGiai_ = an;
-    store_.trangThai().xem().anDienGiai = an;
+    store_.xem().anDienGiai = an;
     refresh();
 }
 
 void WorksheetView::datHienDinhMuc(bool hien)
 {
     hienDinhMuc_ = hien;
-    store_.trangThai().xem().hienDinhMuc = hien;
+    store_.xem().hienDinhMuc = hien;
     status_->hien(0, anDienGiai_, model_->ketQua(), hienDinhMuc_);
     refresh();
 }
@@ -282,7 +280,7 @@ void WorksheetView::selectionMoved()
     const bool otherTask = task != shownTask_;
     // Moving within the rows of one task leaves the panel as it is.
     if (hienDinhMuc_ && (panelStale_ || otherTask)) {
-        normPanel_->hien(inputs_.duAn, inputs_.traMa, inputs_.hangMucId, task);
+        normPanel_->hien(inputs_.traMa, task);
         panelStale_ = false;
     }
     if (otherTask) {

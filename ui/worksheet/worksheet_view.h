@@ -2,7 +2,8 @@
 
 // The "cong-trinh" screen of a work item: the address box, the grid, the line under it and the
 // norm panel, with the code lookup, the context menus and the row commands. Everything it shows
-// comes from its inputs; it keeps the view state, the selection and the open editor.
+// comes from the project state of its store (the document, the selected work item) and its
+// inputs; it keeps the view state, the selected cells and the open editor.
 
 #include <memory>
 #include <optional>
@@ -62,7 +63,6 @@ public:
 signals:
     // The task of the selected row changed (empty: none).
     void selectedRowChanged(const QString& rowId);
-    void workItemChosen(const QString& id);
     // "In sheet này": the window's print dialog on this sheet.
     void printRequested();
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "core/worksheet/merge_cells.h"
+#include "ui/document_store.h"
 #include "ui/sheet_view/range_summary.h"
 #include "ui/worksheet/worksheet_commands.h"
 #include "ui/worksheet/worksheet_grid.h"
@@ -168,7 +169,8 @@ void WorksheetView::showMenu(QPoint global, bool onCell)
         }
     }
     QMenu menu(this);
-    dungMenuCongTrinh(menu, inputs_.duAn, inputs_.hangMucId, where, state, commands, *commands_);
+    dungMenuCongTrinh(menu, store_.hienTai(), commands_->hangMucId(), where, state, commands,
+                      *commands_);
     menu.exec(global);
 }
 
