@@ -34,6 +34,10 @@ public:
     void chon(const std::string& sheetId, const std::string& hangMucId);
     TuyChonXem& xem() { return state_.xem(); }
     BanChepCongTac& banChep() { return state_.banChep(); }
+    void datCaiDatLuong(std::optional<json::Value> caiDat)
+    {
+        state_.datCaiDatLuong(std::move(caiDat));
+    }
 
     // The change function every screen receives: an update of the current document and an
     // optional merge key. Nothing happens when the update gives the same document back.

@@ -60,7 +60,7 @@ WageSheetView::WageSheetView(DocumentStore& store, QWidget* parent)
     : SheetView(parent), store_(store)
 {
     // The sheet starts from the document's settings each time it is opened.
-    store_.trangThai().datCaiDatLuong(std::nullopt);
+    store_.datCaiDatLuong(std::nullopt);
 
     XuLyLuoi handlers = commonSheetHandlers(
         store_,
@@ -166,7 +166,7 @@ QWidget* WageSheetView::header()
     suggestion_->setToolTip(fromText(kGoiYTheoDiaDiem));
     connect(suggestion_, &QPushButton::clicked, this, [this] {
         if (communes_ && inputs_) {
-            choose(chonGoiYLuong(inputs_->duAn, bang_, *communes_));
+            choose(chonGoiYLuong(inputs_->duAn(), bang_, *communes_));
         }
     });
     second->addWidget(suggestion_);
@@ -242,7 +242,7 @@ void WageSheetView::rebuild()
         return;
     }
     const std::shared_ptr<const NguonGia> source = nguonGiaChuongTrinh();
-    bang_ = bangLuong(inputs_->duAn, store_.trangThai().caiDatLuong(), *source, inputs_->traMa);
+    bang_ = bangLuong(inputs_->duAn(), store_.trangThai().caiDatLuong(), *source, inputs_->traMa);
     const KyGia* chosen = bang_.kyChon();
     if (chosen == nullptr || bang_.kyLuong.isNull()) {
         communes_ = nullptr;
@@ -250,9 +250,9 @@ void WageSheetView::rebuild()
         // Another version read: the picker starts again with its communes.
         communes_ = dsXaLuong(bang_, *source);
     }
-    screen_ = manHinhLuong(inputs_->duAn, bang_, communes_.get());
-    page_ = sheets::dungTrangLuongNc(inputs_->duAn, bang_);
-    luoi_->hien(page_, std::string(kSheetId), inputs_->duAn);
+    screen_ = manHinhLuong(inputs_->duAn(), bang_, communes_.get());
+    page_ = sheets::dungTrangLuongNc(inputs_->duAn(), bang_);
+    luoi_->hien(page_, std::string(kSheetId), inputs_->duAn());
     paintControls();
 }
 
@@ -309,7 +309,7 @@ void WageSheetView::choose(std::optional<json::Value> settings)
         paintControls();
         return;
     }
-    store_.trangThai().datCaiDatLuong(std::move(*settings));
+    store_.datCaiDatLuong(std::move(*settings));
     rebuild();
 }
 
@@ -335,7 +335,7 @@ void WageSheetView::printPage()
         return;
     }
     const sheets::SheetDangKy* entry = sheets::timSheet(kSheetId);
-    emit printShown(output::chuanBiTrangHien(inputs_->duAn, kSheetId,
+    emit printShown(output::chuanBiTrangHien(inputs_->duAn(), kSheetId,
                                              entry != nullptr ? entry->tenIn : "", page_,
                                              output::doChuChung()));
 }
