@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -111,6 +112,7 @@ QWidget* WageSheetView::header()
     first->addWidget(label("Tỉnh/TP", box));
     province_ = new QComboBox(box);
     province_->setObjectName(QStringLiteral("tinhLuong"));
+    province_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(province_, &QComboBox::activated, this, [this](int index) {
         choose(chonTinhLuong(bang_, province_->itemData(index).toString().toStdString()));
     });
@@ -119,19 +121,29 @@ QWidget* WageSheetView::header()
     first->addWidget(label("Văn bản", box));
     document_ = new QComboBox(box);
     document_->setObjectName(QStringLiteral("vanBanLuong"));
-    document_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its longest document where there is room, narrower in a small window.
+    document_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    document_->setMinimumContentsLength(24);
+    document_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(document_, &QComboBox::activated, this, [this](int index) {
         choose(chonVanBanLuong(bang_, document_->itemData(index).toString().toStdString()));
     });
-    first->addWidget(document_);
-    newerNote_ = label(kCoBanMoi, box);
-    first->addWidget(newerNote_);
-    newer_ = new QPushButton(fromText(kXemThayDoi), box);
+    first->addWidget(document_, 1);
+    first->addStretch(0);
+    rows->addLayout(first);
+
+    // On a line of its own, shown only when another version is listed.
+    newerRow_ = new QWidget(box);
+    auto* newerLine = new QHBoxLayout(newerRow_);
+    newerLine->setContentsMargins(0, 0, 0, 0);
+    newerNote_ = label(kCoBanMoi, newerRow_);
+    newerLine->addWidget(newerNote_);
+    newer_ = new QPushButton(fromText(kXemThayDoi), newerRow_);
     newer_->setObjectName(QStringLiteral("xemThayDoi"));
     connect(newer_, &QPushButton::clicked, this, [this] { choose(xemBanMoiLuong(bang_)); });
-    first->addWidget(newer_);
-    first->addStretch(1);
-    rows->addLayout(first);
+    newerLine->addWidget(newer_);
+    newerLine->addStretch(1);
+    rows->addWidget(newerRow_);
 
     message_ = new QLabel(box);
     message_->setObjectName(QStringLiteral("loiLuongNc"));
@@ -263,8 +275,7 @@ void WageSheetView::paintControls()
     province_->setEnabled(!screen_.tinh.empty());
     fill(document_, screen_.vanBan, screen_.vanBanChon);
     document_->setEnabled(!screen_.vanBan.empty());
-    newerNote_->setVisible(screen_.coBanMoi);
-    newer_->setVisible(screen_.coBanMoi);
+    newerRow_->setVisible(screen_.coBanMoi);
     message_->setText(fromText(screen_.loi));
     message_->setVisible(!screen_.loi.empty());
 

@@ -80,6 +80,7 @@ private:
     QComboBox* circular_ = nullptr;
     QComboBox* province_ = nullptr;
     QComboBox* document_ = nullptr;
+    QWidget* newerRow_ = nullptr;
     QLabel* newerNote_ = nullptr;
     QPushButton* newer_ = nullptr;
     QLabel* message_ = nullptr;

@@ -149,6 +149,7 @@ private slots:
         test::typeInto(windowOf(), QStringLiteral("xã Hà Tr"));
         QVERIFY(picker->moDanhSach());
         QCOMPARE(items(picker->danhSach()).value(0), QStringLiteral("Xã Hà Trung"));
+        test::savePicture(window_->grab().toImage(), QStringLiteral("luong-nc-goi-y.png"));
         const int shown = picker->danhSach()->count();
         test::press(windowOf(), Qt::Key_Down);
         QCOMPARE(picker->danhSach()->currentRow(), shown > 1 ? 1 : 0);
@@ -353,6 +354,10 @@ private slots:
                 .arg(text(kCarriedSha)));
         QVERIFY(open(document, true, storeFolder.path()));
         QVERIFY(view()->xemThayDoi()->isVisible());
+        // At the window's smallest size the controls still fit beside each other.
+        window_->resize(ui::MainWindow::kMinimumSize);
+        QTest::qWait(20);
+        test::savePicture(window_->grab().toImage(), QStringLiteral("luong-nc-ban-moi.png"));
         QCOMPARE(view()->vanBan()->currentText(),
                  QStringLiteral("5190/SXD-KTVL ngày 04/7/2026 của Thanh Hóa"));
         QTest::mouseClick(windowOf(), Qt::LeftButton, {}, at(view()->xemThayDoi()));
