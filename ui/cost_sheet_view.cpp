@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/costs/danh_muc_tmdt.h"
 #include "core/costs/tong_muc.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/don_gia_chi_tiet.h"
@@ -268,8 +270,37 @@ QWidget* CostSheetView::optionBar()
 QWidget* CostSheetView::notesBar()
 {
     auto* bar = new QWidget(this);
-    notesRow_ = new QHBoxLayout(bar);
-    notesRow_->setContentsMargins(8, 4, 8, 4);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(8, 4, 8, 4);
+    rows->setSpacing(4);
+    if (sheetId_ == sheets::kSheetTmdt) {
+        // The kind and the level of the works, the heading's two selectors.
+        auto* selectors = new QHBoxLayout;
+        const auto selector = [&](const QString& label, const char* name,
+                                  std::string_view clickKey) {
+            selectors->addWidget(new QLabel(label, bar));
+            auto* box = new QComboBox(bar);
+            box->setObjectName(QString::fromUtf8(name));
+            for (const sheets::LuaChonO& choice : sheets::bamTmdt(store_.hienTai(), clickKey)) {
+                box->addItem(fromText(choice.nhan));
+            }
+            connect(box, &QComboBox::activated, this, [this, clickKey](int index) {
+                std::vector<sheets::LuaChonO> choices = sheets::bamTmdt(store_.hienTai(), clickKey);
+                if (index >= 0 && static_cast<std::size_t>(index) < choices.size()) {
+                    store_.doi(std::move(choices[static_cast<std::size_t>(index)].ap),
+                               std::string(clickKey));
+                }
+            });
+            selectors->addWidget(box);
+            return box;
+        };
+        loai_ = selector(QStringLiteral("Loại công trình "), "loaiCongTrinh", sheets::kBamLoai);
+        cap_ = selector(QStringLiteral("Cấp công trình "), "capCongTrinh", sheets::kBamCap);
+        selectors->addStretch(1);
+        rows->addLayout(selectors);
+    }
+    notesRow_ = new QHBoxLayout;
+    rows->addLayout(notesRow_);
     note_ = new QLabel(bar);
     note_->setObjectName(QStringLiteral("ghiChuSheet"));
     note_->setWordWrap(true);
@@ -456,6 +487,21 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
             notesRow_->insertWidget(at++, button);
             button->show();
             commandButtons_.push_back(button);
+        }
+    }
+    if (loai_ != nullptr) {
+        const QSignalBlocker quietKind(loai_);
+        const QSignalBlocker quietLevel(cap_);
+        const BanGhiTmdt record = docTmdt(duAn.get("tmdt"));
+        for (std::size_t k = 0; k < loaiTmdt().size(); ++k) {
+            if (loaiTmdt()[k].khoa == record.loai) {
+                loai_->setCurrentIndex(static_cast<int>(k));
+            }
+        }
+        for (std::size_t k = 0; k < capTmdt().size(); ++k) {
+            if (capTmdt()[k].khoa == record.cap) {
+                cap_->setCurrentIndex(static_cast<int>(k));
+            }
         }
     }
     if (chonChiPhi_ != nullptr) {

@@ -15,6 +15,7 @@
 #include "ui/sheet_view/luoi_trang.h"
 
 class QCheckBox;
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -78,7 +79,9 @@ private:
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar
     std::vector<QPushButton*> commandButtons_;
-    int fixedButtons_ = 0;  // the bar's buttons before the commands
+    int fixedButtons_ = 0;       // the bar's buttons before the commands
+    QComboBox* loai_ = nullptr;  // the investment total's kind and level selectors
+    QComboBox* cap_ = nullptr;
     // The summary bar: its buttons and view check boxes, and the settings switched on.
     std::vector<QPushButton*> barButtons_;
     std::vector<std::pair<std::string, QCheckBox*>> viewBoxes_;

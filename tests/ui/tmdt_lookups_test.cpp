@@ -168,6 +168,37 @@ private slots:
         QVERIFY(store().hienTai() == before);
     }
 
+    // The bar's kind and level selectors each change the record as one step and follow it.
+    void theKindAndLevelSelectorsChangeTheRecord()
+    {
+        const json::Value before = store().hienTai();
+        auto* kind = child<QComboBox>(view(), "loaiCongTrinh");
+        auto* level = child<QComboBox>(view(), "capCongTrinh");
+        QVERIFY(kind != nullptr && level != nullptr);
+        QCOMPARE(kind->count(), 5);
+        QCOMPARE(kind->currentText(), QStringLiteral("Công trình dân dụng"));
+        QCOMPARE(level->currentText(), QStringLiteral("Cấp III"));
+        chooseByKeys(kind, QStringLiteral("Công trình giao thông"));
+        QTRY_COMPARE(store().hienTai().get("tmdt").get("loai").stringOr(),
+                     std::string_view("giao-thong"));
+        QVERIFY(test::findCell(view()->luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.gt == "Công trình giao thông";
+        }));
+        const json::Value kindChosen = store().hienTai();
+        chooseByKeys(child<QComboBox>(view(), "capCongTrinh"), QStringLiteral("Cấp I"));
+        QTRY_COMPARE(store().hienTai().get("tmdt").get("capCongTrinh").stringOr(),
+                     std::string_view("Cấp I"));
+        QCOMPARE(store().hienTai().get("tmdt").get("cap").stringOr(), std::string_view("I"));
+        window_->undo();
+        QVERIFY(store().hienTai() == kindChosen);
+        QTRY_COMPARE(child<QComboBox>(view(), "capCongTrinh")->currentText(),
+                     QStringLiteral("Cấp III"));
+        window_->undo();
+        QVERIFY(store().hienTai() == before);
+        QTRY_COMPARE(child<QComboBox>(view(), "loaiCongTrinh")->currentText(),
+                     QStringLiteral("Công trình dân dụng"));
+    }
+
     void theLevelLookupSearchesTypesAndApplies()
     {
         const json::Value before = store().hienTai();
