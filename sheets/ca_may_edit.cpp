@@ -116,6 +116,40 @@ void periodChoices(std::vector<LuaChonO>& out, std::string_view title, std::stri
 
 }  // namespace
 
+json::Value chonMayTT37(const json::Value& duAn, std::string_view ma, std::string_view maTT37)
+{
+    const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", ma};
+    return ghiVanBanGo(duAn, path, maTT37, 1);
+}
+
+std::vector<MayCanChon> mayCanChon(const json::Value& duAn, const TraMa& traMa)
+{
+    const DuLieuMay data = duLieuMay();
+    std::vector<MayCanChon> out;
+    for (const MayCanTinh& machine : mayDuAn(duAn, traMa)) {
+        out.push_back({machine.ma, machine.ten,
+                       mayCuaMa(duAn, machine.ma, data.soLieu.get(), data.ghep.get())});
+    }
+    return out;
+}
+
+std::string trangThaiChonMay(const MayCuaMa& may)
+{
+    if (may.may == nullptr) {
+        return may.lyDoTrong.empty() ? std::string("Chưa có máy TT37")
+                                     : "Chưa có máy TT37: " + may.lyDoTrong;
+    }
+    return noi({"Đang dùng ", may.maTT37, may.cach == "tay" ? " (bạn chọn)" : " (theo bảng ghép)"});
+}
+
+std::string nhanTraLaiMay(const std::vector<MayCanChon>& may)
+{
+    const auto missing = static_cast<std::size_t>(std::count_if(
+        may.begin(), may.end(), [](const MayCanChon& m) { return m.may.may == nullptr; }));
+    return missing == 0 ? std::string("Tra lại máy")
+                        : "Tra lại máy (" + std::to_string(missing) + " máy chưa có)";
+}
+
 std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view editKey)
 {
     if (!editKey.starts_with(kSuaCaMay)) {
@@ -143,10 +177,7 @@ std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view edit
         chosen ? "Lấy lại máy TT37 theo bảng ghép" : "Đang dùng máy mặc định theo bảng ghép";
     mapped.bat = chosen;
     mapped.khoaDoi = noi({kBamMay, code});
-    mapped.ap = [code](const json::Value& current) {
-        const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", code};
-        return ghiVanBanGo(current, path, "", 1);
-    };
+    mapped.ap = [code](const json::Value& current) { return chonMayTT37(current, code, ""); };
     return {std::move(restore), std::move(mapped)};
 }
 
@@ -162,18 +193,15 @@ std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickK
         const std::string code(rest.substr(0, colon));
         const std::string_view chosen = json::getIn(duAn, {"caMay", "chonTT37", code}).stringOr();
         if (!chosen.empty()) {
-            out.push_back(
-                {"Về máy mặc định", [code](const json::Value& current) {
-                     const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", code};
-                     return ghiVanBanGo(current, path, "", 1);
-                 }});
+            out.push_back({std::string(kLenhVeMayMacDinh), [code](const json::Value& current) {
+                               return chonMayTT37(current, code, "");
+                           }});
         }
         for (const MayTt37* machine : timMayTt37(rest.substr(colon + 1))) {
             out.push_back(
                 {noi({machine->ma == chosen ? "✓ " : "", machine->ma, "  ", machine->ten}),
                  [code, ma = machine->ma](const json::Value& current) {
-                     const std::array<json::PathStep, 3> path = {"caMay", "chonTT37", code};
-                     return ghiVanBanGo(current, path, ma, 1);
+                     return chonMayTT37(current, code, ma);
                  }});
         }
         return out;

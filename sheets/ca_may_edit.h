@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "core/prices/gia_ca_may.h"
+#include "core/worksheet/tra_ma.h"
 #include "sheets/sheet_registry.h"
 
 namespace velor::sheets {
@@ -45,6 +47,26 @@ std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickK
 std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view editKey);
 inline constexpr std::string_view kLenhVeSoLieu = "Về số liệu TT37";
 inline constexpr std::string_view kLenhVeMayMacDinh = "Về máy mặc định";
+
+// The machines of the project with the machine each has, for "Tra lại máy".
+struct MayCanChon {
+    std::string ma;
+    std::string ten;
+    MayCuaMa may;
+};
+std::vector<MayCanChon> mayCanChon(const json::Value& duAn, const TraMa& traMa);
+// "Đang dùng <code> (bạn chọn)", "Đang dùng <code> (theo bảng ghép)", or "Chưa có máy TT37" and
+// ": <reason>".
+std::string trangThaiChonMay(const MayCuaMa& may);
+// "Tra lại máy", with " (<n> máy chưa có)" when machines lack a machine data entry.
+std::string nhanTraLaiMay(const std::vector<MayCanChon>& may);
+// The document with the machine data entry chosen for a norms machine (empty: back to the
+// mapping's).
+json::Value chonMayTT37(const json::Value& duAn, std::string_view ma, std::string_view maTT37);
+
+inline constexpr std::string_view kTieuDeTraLaiMay = "Tra lại máy TT37 cho máy của dự toán";
+inline constexpr std::string_view kGoiYTraLaiMay =
+    "Chọn máy TT37 cho máy chưa khớp hoặc đổi máy đã khớp";
 
 inline constexpr std::string_view kGoiYSoSua = "Số bạn sửa (xóa trắng để lấy lại số TT37)";
 inline constexpr std::string_view kTheApCaMay = "caMay:apDung";

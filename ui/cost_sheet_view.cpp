@@ -21,6 +21,7 @@
 
 #include "core/costs/danh_muc_tmdt.h"
 #include "core/costs/tong_muc.h"
+#include "sheets/ca_may_edit.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/overlays.h"
@@ -35,6 +36,7 @@
 #include "ui/sheet_catalog.h"
 #include "ui/sheet_handlers.h"
 #include "ui/sheet_view/luoi_trang.h"
+#include "ui/tra_lai_may_dialog.h"
 
 namespace velor::ui {
 
@@ -339,6 +341,15 @@ QWidget* CostSheetView::notesBar()
         });
         notesRow_->insertWidget(fixedButtons_, properties);
     }
+    if (sheetId_ == "tinh-gia-ca-may") {
+        // Choosing the machine data of the project's machines is a dialog of its own.
+        traLaiMay_ = new QPushButton(QStringLiteral("Tra lại máy"), bar);
+        traLaiMay_->setObjectName(QStringLiteral("traLaiMay"));
+        traLaiMay_->setToolTip(fromText(sheets::kGoiYTraLaiMay));
+        connect(traLaiMay_, &QPushButton::clicked, this,
+                [this] { moTraLaiMay(window(), store_, traMa_); });
+        notesRow_->insertWidget(fixedButtons_++, traLaiMay_);
+    }
     if (const sheets::SheetDangKy* target = goesTo()) {
         auto* open = new QPushButton(QString::fromUtf8(target->tieuDe), bar);
         open->setObjectName(QStringLiteral("diToiBang"));
@@ -508,6 +519,9 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
         chonChiPhi_->setText(QStringLiteral("Chọn chi phí (") +
                              QString::number(chiPhiDaChon(duAn.get("tmdt")).size()) +
                              QStringLiteral(")"));
+    }
+    if (traLaiMay_ != nullptr) {
+        traLaiMay_->setText(fromText(sheets::nhanTraLaiMay(sheets::mayCanChon(duAn, traMa_))));
     }
     note_->setText(fromText(entry_.ghiChu(duAn, traMa_)));
 }

@@ -38,6 +38,7 @@ public:
     QPushButton* nutTraTyLe() const { return traTyLe_; }
     // The investment total's "Chọn chi phí (n)", or null on another sheet.
     QPushButton* nutChonChiPhi() const { return chonChiPhi_; }
+    QPushButton* nutTraLaiMay() const { return traLaiMay_; }
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
     // The bold figure of a sheet's bar ("du-thau": the difference to the estimate), else null.
@@ -75,6 +76,7 @@ private:
     QLabel* noItem_ = nullptr;
     QPushButton* traTyLe_ = nullptr;
     QPushButton* chonChiPhi_ = nullptr;
+    QPushButton* traLaiMay_ = nullptr;
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar

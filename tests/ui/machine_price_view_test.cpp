@@ -25,6 +25,12 @@
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
+#include "ui/tra_lai_may_dialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
 
 using namespace velor;
 using velor::test::FakeHost;
@@ -186,6 +192,51 @@ private slots:
         QVERIFY(back.has_value());
         QTRY_COMPARE(QString::fromStdString(luoi()->moHinh().o(back->row, back->column).gt),
                      QStringLiteral("280"));
+    }
+
+    // "Tra lại máy": the machine found by its name is chosen at once, marked as the user's, and
+    // "Về máy mặc định" takes the mapping's machine back; each is one undo step.
+    void theLookupDialogChoosesAndRestoresAMachine()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr && view()->nutTraLaiMay() != nullptr);
+        QCOMPARE(view()->nutTraLaiMay()->text(), QStringLiteral("Tra lại máy"));
+        QTest::mouseClick(view()->nutTraLaiMay(), Qt::LeftButton);
+        auto* dialog = window_->findChild<ui::TraLaiMayDialog*>();
+        QVERIFY(dialog != nullptr);
+        // Every machine has one: the filter starts off, the first machine is selected.
+        QVERIFY(!dialog->chiChuaCo()->isChecked());
+        QCOMPARE(dialog->danhSach()->topLevelItemCount(), 1);
+        QCOMPARE(dialog->danhSach()->topLevelItem(0)->text(1), QStringLiteral("M101.0101"));
+        QCOMPARE(dialog->trangThai()->text(),
+                 QStringLiteral("Đang dùng M101.0101 (theo bảng ghép)"));
+        QCOMPARE(dialog->oTim()->text(), QStringLiteral("Máy đào một gầu"));
+        QVERIFY(dialog->ketQua()->count() > 0 && dialog->ketQua()->count() <= 40);
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("tra-lai-may.png"));
+
+        dialog->oTim()->setText(QStringLiteral("M101.0201"));
+        QListWidgetItem* dozer = dialog->ketQua()->item(0);
+        QVERIFY(dozer != nullptr);
+        QVERIFY(dozer->text().startsWith(QStringLiteral("M101.0201")));
+        const json::Value before = window_->session().store().hienTai();
+        QListWidget* results = dialog->ketQua();
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->visualItemRect(dozer).center());
+        QTRY_COMPARE(
+            json::getIn(window_->session().store().hienTai(), {"caMay", "chonTT37", "M101.0101"})
+                .stringOr(),
+            std::string_view("M101.0201"));
+        QTRY_COMPARE(dialog->trangThai()->text(), QStringLiteral("Đang dùng M101.0201 (bạn chọn)"));
+        QCOMPARE(dialog->danhSach()->topLevelItem(0)->text(1), QStringLiteral("M101.0201"));
+        QVERIFY(dialog->nutVeMacDinh()->isVisible());
+        QTest::mouseClick(dialog->nutVeMacDinh(), Qt::LeftButton);
+        QTRY_VERIFY(window_->session().store().hienTai().get("caMay").get("chonTT37").isNull());
+        QTRY_COMPARE(dialog->trangThai()->text(),
+                     QStringLiteral("Đang dùng M101.0101 (theo bảng ghép)"));
+        window_->undo();
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
     }
 
 private:
