@@ -5,11 +5,12 @@
 #include <unordered_map>
 
 #include "core/costs/bo_nho_gan.h"
-#include "core/costs/dong_hao_phi.h"
 #include "core/norms/collation.h"
 #include "core/number/number_text.h"
 #include "core/prices/bang_gia_gop.h"
 #include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/consumption_list.h"
+#include "core/worksheet/row_fields.h"
 
 namespace velor {
 namespace {
@@ -88,8 +89,9 @@ void sortEntries(std::vector<MucVatTu>& entries)
                    std::make_move_iterator(percentage.end()));
 }
 
-DanhSachVatTu buildList(std::shared_ptr<const std::vector<MucHaoPhi>> lines, const GiaDuAn& gia,
-                        std::string_view nhom, TuyChonVatTu options)
+// A part's entries in order of first appearance with their sums, not yet rounded, hidden or sorted.
+DanhSachVatTu gather(std::shared_ptr<const std::vector<MucHaoPhi>> lines, const GiaDuAn& gia,
+                     std::string_view nhom, bool anTamTinh)
 {
     std::vector<MucVatTu> entries;
     std::unordered_map<std::string_view, std::size_t> byCode;
@@ -116,7 +118,7 @@ DanhSachVatTu buildList(std::shared_ptr<const std::vector<MucHaoPhi>> lines, con
     for (const MucHaoPhi& line : *lines) {
         if (line.loai == LoaiMucHaoPhi::CongTac) {
             task = &line;
-            skipping = options.anTamTinh && temporaryCode(line.ma);
+            skipping = anTamTinh && temporaryCode(line.ma);
             taskLines.clear();
             continue;
         }
@@ -155,15 +157,33 @@ DanhSachVatTu buildList(std::shared_ptr<const std::vector<MucHaoPhi>> lines, con
         }
         recordTask(entry, *task, line.klHaoPhi);
     }
-
     DanhSachVatTu list;
     list.dong = std::move(lines);
-    for (MucVatTu& entry : entries) {
+    list.muc = std::move(entries);
+    return list;
+}
+
+// The totals of the entries gathered: differences (and, for the project, amounts) rounded to whole
+// đồng, the entries the options hide dropped, the rest ordered.
+void finish(DanhSachVatTu& list, TuyChonVatTu options, bool amounts)
+{
+    std::vector<MucVatTu> kept;
+    kept.reserve(list.muc.size());
+    for (MucVatTu& entry : list.muc) {
+        entry.tongChenh.reset();
+        entry.thanhTien.reset();
         if (entry.phanTram) {
             entry.tongChenh = nonZero(roundPlaces(entry.chenhPhanTram, 0));
-        } else if (entry.kl && entry.chenhLech && !entry.kl->isZero() &&
-                   !entry.chenhLech->isZero()) {
-            entry.tongChenh = nonZero(roundPlaces(*entry.kl * *entry.chenhLech, 0));
+            if (amounts) {
+                entry.thanhTien = nonZero(roundPlaces(entry.tienPhanTram, 0));
+            }
+        } else if (entry.kl) {
+            if (entry.chenhLech) {
+                entry.tongChenh = nonZero(roundPlaces(*entry.kl * *entry.chenhLech, 0));
+            }
+            if (amounts && entry.giaHienTai) {
+                entry.thanhTien = nonZero(roundPlaces(*entry.kl * *entry.giaHienTai, 0));
+            }
         }
         if (options.anKhongChenh && zeroOrNone(entry.chenhLech) && zeroOrNone(entry.tongChenh)) {
             continue;
@@ -174,13 +194,189 @@ DanhSachVatTu buildList(std::shared_ptr<const std::vector<MucHaoPhi>> lines, con
                             : zeroOrNone(entry.kl))) {
             continue;
         }
-        if (entry.tongChenh) {
-            list.tongChenh += *entry.tongChenh;
-        }
-        list.muc.push_back(std::move(entry));
+        list.tongChenh += entry.tongChenh.value_or(Decimal());
+        list.thanhTien += entry.thanhTien.value_or(Decimal());
+        kept.push_back(std::move(entry));
     }
+    list.muc = std::move(kept);
     sortEntries(list.muc);
+}
+
+// An entry's identity, quantities and prices; its tasks are added as the parts are merged.
+MucVatTu withoutTasks(const MucVatTu& m)
+{
+    MucVatTu out;
+    out.ma = m.ma;
+    out.ten = m.ten;
+    out.donVi = m.donVi;
+    out.nhom = m.nhom;
+    out.phanTram = m.phanTram;
+    out.kl = m.kl;
+    out.giaGoc = m.giaGoc;
+    out.giaThongBao = m.giaThongBao;
+    out.buGia = m.buGia;
+    out.cuocBo = m.cuocBo;
+    out.bocXep = m.bocXep;
+    out.lenCao = m.lenCao;
+    out.giaHienTai = m.giaHienTai;
+    out.chenhLech = m.chenhLech;
+    out.tienPhanTram = m.tienPhanTram;
+    out.chenhPhanTram = m.chenhPhanTram;
+    return out;
+}
+
+// The parts' entries merged by code in order (quantities and percentage sums added, tasks one
+// after the other, each with its part's work item id when given), kept alive through `nguon`.
+DanhSachVatTu mergeParts(std::vector<std::shared_ptr<const DanhSachVatTu>> parts,
+                         std::vector<std::string> itemIds)
+{
+    DanhSachVatTu list;
+    std::vector<MucVatTu> entries;
+    std::unordered_map<std::string_view, std::size_t> byCode;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const std::string_view itemId =
+            itemIds.empty() ? std::string_view() : std::string_view(itemIds[part]);
+        for (const MucVatTu& source : parts[part]->muc) {
+            const auto [found, added] = byCode.try_emplace(source.ma, entries.size());
+            if (added) {
+                entries.push_back(withoutTasks(source));
+            } else {
+                MucVatTu& entry = entries[found->second];
+                if (source.kl) {
+                    entry.kl = entry.kl ? *entry.kl + *source.kl : *source.kl;
+                }
+                entry.tienPhanTram += source.tienPhanTram;
+                entry.chenhPhanTram += source.chenhPhanTram;
+            }
+            MucVatTu& entry = entries[found->second];
+            for (const CongTacDung& task : source.congTac) {
+                entry.congTac.push_back(task);
+                if (!itemId.empty()) {
+                    entry.congTac.back().hangMucId = itemId;
+                }
+            }
+        }
+    }
+    list.muc = std::move(entries);
+    list.nguon = std::move(parts);
+    // Moved whole, the ids keep the addresses the tasks' views point at.
+    list.hangMucIds = std::move(itemIds);
     return list;
+}
+
+// A work item's rows are listed in runs, each kept apart, so that an edit recomputes only the run
+// that holds the edited row. A run ends before a task or heading whose id falls on the spread (the
+// same places whatever is inserted elsewhere), and at the latest after kRunRows rows.
+constexpr std::size_t kRunRows = 160;
+constexpr std::size_t kRunSpread = 24;
+
+struct RunKey {
+    std::vector<json::Value> rows;
+    std::vector<std::optional<Decimal>> kl;  // the tasks' computed quantities
+    TraMa traMa;
+
+    std::size_t hash() const
+    {
+        return std::hash<const void*>{}(rows.front().identity()) ^ (rows.size() << 1);
+    }
+    bool sameAs(const RunKey& other) const
+    {
+        if (rows.size() != other.rows.size() || kl != other.kl || !traMa.sameAs(other.traMa)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (!rows[k].sameAs(other.rows[k])) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+struct PartKey {
+    std::shared_ptr<const std::vector<MucHaoPhi>> lines;
+    GiaDuAn gia;
+    std::string nhom;
+    bool anTamTinh = false;
+
+    std::size_t hash() const
+    {
+        return std::hash<const void*>{}(lines.get()) ^ std::hash<std::string>{}(nhom) ^
+               static_cast<std::size_t>(anTamTinh);
+    }
+    bool sameAs(const PartKey& other) const
+    {
+        return lines == other.lines && gia.identity() == other.gia.identity() &&
+               nhom == other.nhom && anTamTinh == other.anTamTinh;
+    }
+};
+
+// Enough runs for some ten states of a 50 000-row work item, per group and hiding of
+// provisional tasks.
+constexpr std::size_t kRunsKept = 8192;
+
+bool startsRun(const json::Object& row)
+{
+    const LoaiDong kind = loaiDong(row);
+    if (kind != LoaiDong::CongTac && kind != LoaiDong::Nhom && kind != LoaiDong::NhomNhanh) {
+        return false;
+    }
+    const std::string_view id = textOr(row, "id");
+    return !id.empty() && std::hash<std::string_view>{}(id) % kRunSpread == 0;
+}
+
+using RunLines = std::vector<std::shared_ptr<const std::vector<MucHaoPhi>>>;
+
+// The consumption lines of the work item's runs.
+RunLines runLines(const json::Array& rows, const KetQuaHangMuc& results, const TraMa& traMa)
+{
+    RunLines out;
+    RunKey key{{}, {}, traMa};
+    const auto close = [&] {
+        RunKey next{{}, {}, traMa};
+        std::swap(next, key);
+        out.push_back(boNhoChungNhieu<RunKey, std::vector<MucHaoPhi>, kRunsKept>().get(
+            std::move(next), [&results, &traMa](const RunKey& run) {
+                return consumptionList(json::Array(run.rows), results, traMa);
+            }));
+    };
+    for (const json::Value& value : rows) {
+        const json::Object& row = objectOf(value);
+        if (!key.rows.empty() && (key.rows.size() >= kRunRows || startsRun(row))) {
+            close();
+        }
+        key.rows.push_back(value);
+        if (loaiDong(row) == LoaiDong::CongTac) {
+            const KetQuaDong* result = results.kq(textOr(row, "id"));
+            key.kl.push_back(result != nullptr ? result->kl : std::nullopt);
+        }
+    }
+    if (!key.rows.empty()) {
+        close();
+    }
+    return out;
+}
+
+// The runs of a work item, shared by its three groups.
+struct RunsKey {
+    json::Array rows;
+    std::shared_ptr<const KetQuaHangMuc> ketQua;
+    TraMa traMa;
+
+    bool sameAs(const RunsKey& other) const
+    {
+        return rows.sameAs(other.rows) && ketQua == other.ketQua && traMa.sameAs(other.traMa);
+    }
+};
+
+std::shared_ptr<const RunLines> runsOf(const json::Array& rows,
+                                       const std::shared_ptr<const KetQuaHangMuc>& ketQua,
+                                       const TraMa& traMa)
+{
+    return boNhoChung<RunsKey, RunLines>().get(RunsKey{rows, ketQua, traMa}, [&] {
+        static const KetQuaHangMuc nothing;
+        return runLines(rows, ketQua != nullptr ? *ketQua : nothing, traMa);
+    });
 }
 
 struct ItemKey {
@@ -213,79 +409,6 @@ struct ProjectKey {
 
 constexpr std::array<std::string_view, 3> kGroups = {"VL", "NC", "M"};
 
-// An entry's identity, quantities and prices; its tasks are added with their work item.
-MucVatTu withoutTasks(const MucVatTu& m)
-{
-    MucVatTu out;
-    out.ma = m.ma;
-    out.ten = m.ten;
-    out.donVi = m.donVi;
-    out.nhom = m.nhom;
-    out.phanTram = m.phanTram;
-    out.kl = m.kl;
-    out.giaGoc = m.giaGoc;
-    out.giaThongBao = m.giaThongBao;
-    out.buGia = m.buGia;
-    out.cuocBo = m.cuocBo;
-    out.bocXep = m.bocXep;
-    out.lenCao = m.lenCao;
-    out.giaHienTai = m.giaHienTai;
-    out.chenhLech = m.chenhLech;
-    out.tienPhanTram = m.tienPhanTram;
-    out.chenhPhanTram = m.chenhPhanTram;
-    return out;
-}
-
-DanhSachVatTu mergeGroup(const ProjectKey& key, std::size_t group)
-{
-    DanhSachVatTu list;
-    list.hangMucIds = key.itemIds;
-    std::vector<MucVatTu> entries;
-    std::unordered_map<std::string_view, std::size_t> byCode;
-    for (std::size_t item = 0; item < key.itemIds.size(); ++item) {
-        const auto& itemList = key.lists[item * kGroups.size() + group];
-        list.nguon.push_back(itemList);
-        for (const MucVatTu& source : itemList->muc) {
-            const auto [found, added] = byCode.try_emplace(source.ma, entries.size());
-            if (added) {
-                entries.push_back(withoutTasks(source));
-            } else {
-                MucVatTu& entry = entries[found->second];
-                if (source.kl) {
-                    entry.kl = entry.kl ? *entry.kl + *source.kl : *source.kl;
-                }
-                entry.tienPhanTram += source.tienPhanTram;
-                entry.chenhPhanTram += source.chenhPhanTram;
-            }
-            MucVatTu& entry = entries[found->second];
-            for (CongTacDung task : source.congTac) {
-                task.hangMucId = list.hangMucIds[item];
-                entry.congTac.push_back(std::move(task));
-            }
-        }
-    }
-    for (MucVatTu& entry : entries) {
-        entry.tongChenh.reset();
-        entry.thanhTien.reset();
-        if (entry.phanTram) {
-            entry.tongChenh = nonZero(roundPlaces(entry.chenhPhanTram, 0));
-            entry.thanhTien = nonZero(roundPlaces(entry.tienPhanTram, 0));
-        } else if (entry.kl) {
-            if (entry.chenhLech) {
-                entry.tongChenh = nonZero(roundPlaces(*entry.kl * *entry.chenhLech, 0));
-            }
-            if (entry.giaHienTai) {
-                entry.thanhTien = nonZero(roundPlaces(*entry.kl * *entry.giaHienTai, 0));
-            }
-        }
-        list.tongChenh += entry.tongChenh.value_or(Decimal());
-        list.thanhTien += entry.thanhTien.value_or(Decimal());
-    }
-    list.muc = std::move(entries);
-    sortEntries(list.muc);
-    return list;
-}
-
 const json::Array& rowsOf(const json::Value& hangMuc)
 {
     static const json::Array noRows;
@@ -301,7 +424,17 @@ danhSachVatTu(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc
 {
     ItemKey key{rows, ketQua, gia, traMa, std::string(nhom), tuyChon};
     return boNhoChung<ItemKey, DanhSachVatTu>().get(std::move(key), [&] {
-        return buildList(lapDongHaoPhi(rows, ketQua, traMa), gia, nhom, tuyChon);
+        std::vector<std::shared_ptr<const DanhSachVatTu>> parts;
+        for (const auto& lines : *runsOf(rows, ketQua, traMa)) {
+            PartKey part{lines, gia, std::string(nhom), tuyChon.anTamTinh};
+            parts.push_back(boNhoChungNhieu<PartKey, DanhSachVatTu, kRunsKept * 3>().get(
+                std::move(part), [](const PartKey& run) {
+                    return gather(run.lines, run.gia, run.nhom, run.anTamTinh);
+                }));
+        }
+        DanhSachVatTu list = mergeParts(std::move(parts), {});
+        finish(list, tuyChon, false);
+        return list;
     });
 }
 
@@ -331,7 +464,12 @@ std::shared_ptr<const VatTuDuAn> vatTuDuAn(const json::Value& duAn, const TraMa&
     return boNhoChung<ProjectKey, VatTuDuAn>().get(key, [&] {
         VatTuDuAn lists;
         for (std::size_t g = 0; g < kGroups.size(); ++g) {
-            lists.nhom[g] = mergeGroup(key, g);
+            std::vector<std::shared_ptr<const DanhSachVatTu>> items;
+            for (std::size_t item = 0; item < key.itemIds.size(); ++item) {
+                items.push_back(key.lists[item * kGroups.size() + g]);
+            }
+            lists.nhom[g] = mergeParts(std::move(items), key.itemIds);
+            finish(lists.nhom[g], {}, true);
         }
         return lists;
     });

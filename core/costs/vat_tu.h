@@ -56,7 +56,9 @@ struct MucVatTu {
 };
 
 struct DanhSachVatTu {
-    // What the records point into: the consumption lines, or the work items' lists.
+    // What the records point into: a run of consumption lines (the lists of a run of rows), or
+    // the lists merged (a work item's runs, the project's work items). A task line's `stt` is its
+    // number within its run of rows, not the worksheet's.
     std::shared_ptr<const std::vector<MucHaoPhi>> dong;
     std::vector<std::shared_ptr<const DanhSachVatTu>> nguon;
     std::vector<std::string> hangMucIds;
@@ -74,7 +76,8 @@ struct TuyChonVatTu {
 };
 
 // The resource list of one work item for group "VL", "NC" or "M". Memoised on the identity of the
-// rows, the computed result, the price records and the lookup.
+// rows, the computed result, the price records and the lookup; made of the lists of runs of rows,
+// each memoised on its rows and its tasks' quantities, so that an edit recomputes one run.
 std::shared_ptr<const DanhSachVatTu>
 danhSachVatTu(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,
               const GiaDuAn& gia, const TraMa& traMa, std::string_view nhom,

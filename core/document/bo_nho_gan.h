@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace velor {
@@ -74,12 +75,65 @@ private:
     std::list<std::pair<Key, std::shared_ptr<const Result>>> entries_;
 };
 
+// The same for many small results at once (the pieces of a large work item, each asked for on
+// every edit): the keys also give `std::size_t hash() const`, the entries are found through it,
+// and the least recently asked for go once there are more than MaxEntries. `compute(key)` makes a
+// missing result from the key it is given.
+template <class Key, class Result, std::size_t MaxEntries>
+class BoNhoGanNhieu {
+public:
+    template <class Compute>
+    std::shared_ptr<const Result> get(Key key, Compute&& compute)
+    {
+        const std::size_t hash = key.hash();
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            const auto [begin, end] = byHash_.equal_range(hash);
+            for (auto it = begin; it != end; ++it) {
+                if (it->second->first.sameAs(key)) {
+                    entries_.splice(entries_.begin(), entries_, it->second);
+                    return entries_.front().second;
+                }
+            }
+        }
+        auto result = std::make_shared<const Result>(compute(std::as_const(key)));
+        const std::lock_guard<std::mutex> lock(mutex_);
+        entries_.emplace_front(std::move(key), result);
+        byHash_.emplace(hash, entries_.begin());
+        while (entries_.size() > MaxEntries) {
+            const auto last = std::prev(entries_.end());
+            const auto [begin, end] = byHash_.equal_range(last->first.hash());
+            for (auto it = begin; it != end; ++it) {
+                if (it->second == last) {
+                    byHash_.erase(it);
+                    break;
+                }
+            }
+            entries_.pop_back();
+        }
+        return result;
+    }
+
+private:
+    using Entries = std::list<std::pair<Key, std::shared_ptr<const Result>>>;
+    std::mutex mutex_;
+    Entries entries_;
+    std::unordered_multimap<std::size_t, typename Entries::iterator> byHash_;
+};
+
 // A memo that is never destroyed: its entries hold document values, which must not be freed after
 // the per-thread state their destruction uses is gone at exit.
 template <class Key, class Result, std::size_t MaxEntries = 32>
 BoNhoGan<Key, Result, MaxEntries>& boNhoChung()
 {
     static auto* instance = new BoNhoGan<Key, Result, MaxEntries>;
+    return *instance;
+}
+
+template <class Key, class Result, std::size_t MaxEntries>
+BoNhoGanNhieu<Key, Result, MaxEntries>& boNhoChungNhieu()
+{
+    static auto* instance = new BoNhoGanNhieu<Key, Result, MaxEntries>;
     return *instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,79 @@ TEST(ResourceList, MemoisedOnTheIdentityOfItsInputs)
     const json::Value priced = json::setIn(doc, {"gia", "XM"}, json::Value("7"));
     EXPECT_NE(listOf(priced, "VL").get(), first.get());
     EXPECT_EQ(text(entry(*listOf(priced, "VL"), "XM")->giaGoc), "7");
+}
+
+// A large work item is listed in runs of rows: an edit or an insertion makes new lists for the
+// runs that hold it and keeps every other run's, and the merged list is what a fresh computation
+// of the edited document gives.
+TEST(ResourceList, AnEditRecomputesOnlyItsRun)
+{
+    const auto rowsText = [](std::size_t edited, std::string_view quantity, bool inserted) {
+        std::string rows;
+        for (std::size_t k = 0; k < 600; ++k) {
+            if (k % 50 == 0) {
+                rows +=
+                    R"({"id": "h)" + std::to_string(k) + R"(", "loai": "nhom", "ten": "Phần"},)";
+            }
+            if (inserted && k == 100) {
+                rows += task("moi", "AB.1", "3") + ",";
+            }
+            rows += task("t" + std::to_string(k), "AB.1", k == edited ? quantity : "1") + ",";
+        }
+        rows.pop_back();
+        return R"({"gia": {"XM": "1.000", "CAT": "2.000"}, "giaThongBao": {"XM": "1.500"},
+                   "hangMuc": [{"id": "a", "ten": "A", "dong": [)" +
+               rows + "]}]}";
+    };
+    const json::Value doc = parse(rowsText(600, "", false));
+    const auto before = listOf(doc, "VL");
+    ASSERT_GT(before->nguon.size(), 4u);
+    const auto newParts = [&](const DanhSachVatTu& after) {
+        return static_cast<std::size_t>(
+            std::count_if(after.nguon.begin(), after.nguon.end(), [&](const auto& part) {
+                return std::find(before->nguon.begin(), before->nguon.end(), part) ==
+                       before->nguon.end();
+            }));
+    };
+
+    const json::Value edited = json::setIn(
+        doc, {"hangMuc", std::size_t{0}, "dong", std::size_t{307}, "klNhap"}, json::Value("7"));
+    const auto after = listOf(edited, "VL");
+    EXPECT_EQ(after->nguon.size(), before->nguon.size());
+    EXPECT_EQ(newParts(*after), 1u);
+    // 599 tasks of 1 m³ and one of 7: cement 10 × 606, sand 4 × 606; the cement's difference
+    // 500 × 6 060.
+    EXPECT_EQ(text(entry(*after, "XM")->kl), "6060");
+    EXPECT_EQ(text(entry(*after, "CAT")->kl), "2424");
+    EXPECT_EQ(text(entry(*after, "XM")->tongChenh), "3030000");
+    EXPECT_EQ(entry(*after, "XM")->congTac.size(), 600u);
+    // Row 307 is the task "t301" (seven headings before it).
+    const auto fresh = listOf(parse(rowsText(301, "7", false)), "VL");
+    ASSERT_EQ(codes(*fresh), codes(*after));
+    for (std::size_t k = 0; k < fresh->muc.size(); ++k) {
+        EXPECT_EQ(fresh->muc[k].kl, after->muc[k].kl) << fresh->muc[k].ma;
+        EXPECT_EQ(fresh->muc[k].tongChenh, after->muc[k].tongChenh) << fresh->muc[k].ma;
+        ASSERT_EQ(fresh->muc[k].congTac.size(), after->muc[k].congTac.size());
+        for (std::size_t t = 0; t < fresh->muc[k].congTac.size(); ++t) {
+            EXPECT_EQ(fresh->muc[k].congTac[t].congTac->id, after->muc[k].congTac[t].congTac->id);
+        }
+    }
+    EXPECT_EQ(fresh->tongChenh, after->tongChenh);
+
+    // A task inserted in the middle: the runs after it are the same rows and stay.
+    const json::Value longer = parse(rowsText(600, "", true));
+    const auto grown = listOf(longer, "VL");
+    EXPECT_EQ(text(entry(*grown, "XM")->kl), "6030");
+    // A fresh document shares no rows with the first: every run is new there, and here only
+    // those of the inserted task are, once the same rows are listed from the same values.
+    const json::Array& rows = *doc.get("hangMuc")[0].get("dong").asArray();
+    std::vector<json::Value> withNew(rows.begin(), rows.end());
+    withNew.insert(withNew.begin() + 103, longer.get("hangMuc")[0].get("dong")[103]);
+    const json::Value inserted = json::setIn(doc, {"hangMuc", std::size_t{0}, "dong"},
+                                             json::Value(json::Array(std::move(withNew))));
+    const auto insertedList = listOf(inserted, "VL");
+    EXPECT_EQ(text(entry(*insertedList, "XM")->kl), "6030");
+    EXPECT_LE(newParts(*insertedList), 2u);
 }
 
 }  // namespace
