@@ -57,17 +57,18 @@ void attachPrices(MucVatTu& entry, const GiaDuAn& gia)
     }
 }
 
-// Adds a task's consumption to an entry, one record per task.
-void recordTask(MucVatTu& entry, const MucHaoPhi& task, const std::optional<Decimal>& quantity)
+// Adds a task's consumption to an entry's tasks, one record per task.
+void recordTask(std::vector<CongTacDung>& tasks, const MucHaoPhi& task,
+                const std::optional<Decimal>& quantity)
 {
-    if (!entry.congTac.empty() && entry.congTac.back().congTac == &task) {
-        CongTacDung& last = entry.congTac.back();
+    if (!tasks.empty() && tasks.back().congTac == &task) {
+        CongTacDung& last = tasks.back();
         if (quantity) {
             last.kl = last.kl ? *last.kl + *quantity : *quantity;
         }
         return;
     }
-    entry.congTac.push_back(CongTacDung{&task, quantity, {}});
+    tasks.push_back(CongTacDung{&task, quantity, {}});
 }
 
 void sortEntries(std::vector<MucVatTu>& entries)
@@ -94,10 +95,12 @@ DanhSachVatTu gather(std::shared_ptr<const std::vector<MucHaoPhi>> lines, const 
                      std::string_view nhom, bool anTamTinh)
 {
     std::vector<MucVatTu> entries;
+    std::vector<std::vector<CongTacDung>> tasks;  // per entry
     std::unordered_map<std::string_view, std::size_t> byCode;
     const auto entryOf = [&](const MucHaoPhi& line, bool percentage) -> std::size_t {
         const auto [found, added] = byCode.try_emplace(line.ma, entries.size());
         if (added) {
+            tasks.emplace_back();
             MucVatTu entry;
             entry.ma = line.ma;
             entry.ten = line.ten;
@@ -148,14 +151,18 @@ DanhSachVatTu gather(std::shared_ptr<const std::vector<MucHaoPhi>> lines, const 
             const Decimal rate = canonicalOr(line.muc, Decimal()) / Decimal(100);
             entry.tienPhanTram += amount * rate;
             entry.chenhPhanTram += difference * rate;
-            recordTask(entry, *task, std::nullopt);
+            recordTask(tasks[at], *task, std::nullopt);
             continue;
         }
         if (line.klHaoPhi) {
             entry.kl = entry.kl ? *entry.kl + *line.klHaoPhi : *line.klHaoPhi;
             taskLines.emplace_back(&*line.klHaoPhi, at);
         }
-        recordTask(entry, *task, line.klHaoPhi);
+        recordTask(tasks[at], *task, line.klHaoPhi);
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        entries[k].congTac.themDoan(
+            {std::make_shared<const std::vector<CongTacDung>>(std::move(tasks[k])), {}});
     }
     DanhSachVatTu list;
     list.dong = std::move(lines);
@@ -249,11 +256,8 @@ DanhSachVatTu mergeParts(std::vector<std::shared_ptr<const DanhSachVatTu>> parts
                 entry.chenhPhanTram += source.chenhPhanTram;
             }
             MucVatTu& entry = entries[found->second];
-            for (const CongTacDung& task : source.congTac) {
-                entry.congTac.push_back(task);
-                if (!itemId.empty()) {
-                    entry.congTac.back().hangMucId = itemId;
-                }
+            for (const CacCongTac::Doan& piece : source.congTac.doan()) {
+                entry.congTac.themDoan({piece.dong, itemId.empty() ? piece.hangMucId : itemId});
             }
         }
     }
@@ -340,6 +344,10 @@ RunLines runLines(const json::Array& rows, const KetQuaHangMuc& results, const T
                 return consumptionList(json::Array(run.rows), results, traMa);
             }));
     };
+    // With every id once, a row's result is the one at its place: no look-up by id.
+    const bool inPlace = results.chiMuc != nullptr && !results.chiMuc->coIdLap() &&
+                         results.dong.sameAs(rows) && results.theoDong.size() == rows.size();
+    std::size_t position = 0;
     for (const json::Value& value : rows) {
         const json::Object& row = objectOf(value);
         if (!key.rows.empty() && (key.rows.size() >= kRunRows || startsRun(row))) {
@@ -347,9 +355,11 @@ RunLines runLines(const json::Array& rows, const KetQuaHangMuc& results, const T
         }
         key.rows.push_back(value);
         if (loaiDong(row) == LoaiDong::CongTac) {
-            const KetQuaDong* result = results.kq(textOr(row, "id"));
+            const KetQuaDong* result =
+                inPlace ? &results.theoDong[position] : results.kq(textOr(row, "id"));
             key.kl.push_back(result != nullptr ? result->kl : std::nullopt);
         }
+        ++position;
     }
     if (!key.rows.empty()) {
         close();
@@ -417,6 +427,53 @@ const json::Array& rowsOf(const json::Value& hangMuc)
 }
 
 }  // namespace
+
+CongTacDung CacCongTac::Iterator::operator*() const
+{
+    const Doan& piece = (*doan_)[piece_];
+    CongTacDung task = (*piece.dong)[at_];
+    if (!piece.hangMucId.empty()) {
+        task.hangMucId = piece.hangMucId;
+    }
+    return task;
+}
+
+CongTacDung CacCongTac::operator[](std::size_t k) const
+{
+    for (const Doan& piece : doan_) {
+        if (k < piece.dong->size()) {
+            CongTacDung task = (*piece.dong)[k];
+            if (!piece.hangMucId.empty()) {
+                task.hangMucId = piece.hangMucId;
+            }
+            return task;
+        }
+        k -= piece.dong->size();
+    }
+    return {};
+}
+
+void CacCongTac::themDoan(Doan piece)
+{
+    if (piece.dong == nullptr || piece.dong->empty()) {
+        return;
+    }
+    size_ += piece.dong->size();
+    doan_.push_back(std::move(piece));
+}
+
+bool operator==(const CacCongTac& a, const CacCongTac& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+        if (!(*x == *y)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::shared_ptr<const DanhSachVatTu>
 danhSachVatTu(const json::Array& rows, const std::shared_ptr<const KetQuaHangMuc>& ketQua,

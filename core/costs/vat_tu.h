@@ -5,6 +5,8 @@
 // against the base price.
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,76 @@ struct CongTacDung {
     friend bool operator==(const CongTacDung&, const CongTacDung&) = default;
 };
 
+// The tasks that consume an entry, kept in the pieces the lists were merged from: a merge shares
+// the pieces instead of copying every task. Read as a sequence of CongTacDung values.
+class CacCongTac {
+public:
+    struct Doan {
+        std::shared_ptr<const std::vector<CongTacDung>> dong;
+        std::string_view hangMucId;  // when not empty, the work item of every task of the piece
+    };
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = CongTacDung;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = CongTacDung;
+        Iterator() = default;
+        Iterator(const std::vector<Doan>* doan, std::size_t piece, std::size_t at)
+            : doan_(doan), piece_(piece), at_(at)
+        {
+            skipEmpty();
+        }
+        CongTacDung operator*() const;
+        Iterator& operator++()
+        {
+            ++at_;
+            skipEmpty();
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b)
+        {
+            return a.piece_ == b.piece_ && a.at_ == b.at_;
+        }
+
+    private:
+        void skipEmpty()
+        {
+            while (doan_ != nullptr && piece_ < doan_->size() &&
+                   at_ >= (*doan_)[piece_].dong->size()) {
+                ++piece_;
+                at_ = 0;
+            }
+        }
+        const std::vector<Doan>* doan_ = nullptr;
+        std::size_t piece_ = 0;
+        std::size_t at_ = 0;
+    };
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Iterator begin() const { return Iterator(&doan_, 0, 0); }
+    Iterator end() const { return Iterator(&doan_, doan_.size(), 0); }
+    CongTacDung front() const { return *begin(); }
+    CongTacDung operator[](std::size_t k) const;
+    const std::vector<Doan>& doan() const { return doan_; }
+    void themDoan(Doan piece);
+
+    friend bool operator==(const CacCongTac& a, const CacCongTac& b);
+
+private:
+    std::vector<Doan> doan_;
+    std::size_t size_ = 0;
+};
+
 struct MucVatTu {
     std::string ma;
     std::string ten;
@@ -51,7 +123,7 @@ struct MucVatTu {
     // Percentage lines: the unrounded sums of rate × the task's preceding amounts and differences.
     Decimal tienPhanTram;
     Decimal chenhPhanTram;
-    std::vector<CongTacDung> congTac;
+    CacCongTac congTac;
     friend bool operator==(const MucVatTu&, const MucVatTu&) = default;
 };
 

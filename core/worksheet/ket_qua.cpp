@@ -35,6 +35,7 @@ ChiMucDong::ChiMucDong(std::vector<std::string_view> ids)
                 break;
             }
             if (matches(slot, id, prefix)) {
+                repeated_ = true;
                 break;
             }
         }

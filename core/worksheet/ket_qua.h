@@ -42,6 +42,8 @@ public:
     std::optional<std::size_t> find(std::string_view id) const;
     std::string_view idAt(std::size_t position) const { return ids_[position]; }
     std::size_t size() const { return ids_.size(); }
+    // Whether some id is repeated: without, the id at a position finds that position.
+    bool coIdLap() const { return repeated_; }
 
 private:
     // By open addressing. A slot keeps its id's length and first bytes, which decide for the
@@ -53,6 +55,7 @@ private:
     };
     bool matches(const Slot& slot, std::string_view id, std::uint64_t prefix) const;
     std::vector<std::string_view> ids_;
+    bool repeated_ = false;
     std::vector<Slot> slots_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/costs/dong_hao_phi.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "tests/support/norms_fixture.h"
@@ -293,6 +294,39 @@ TEST(ResourceList, AnEditRecomputesOnlyItsRun)
     const auto insertedList = listOf(inserted, "VL");
     EXPECT_EQ(text(entry(*insertedList, "XM")->kl), "6030");
     EXPECT_LE(newParts(*insertedList), 2u);
+}
+
+// With a repeated id the list agrees with the consumption sheet's lines, and an edit of the first
+// row of that id reaches the repeated one in another run as a fresh computation does.
+TEST(ResourceList, ARepeatedIdAgreesWithTheConsumptionLines)
+{
+    const auto documentWith = [](std::string_view first) {
+        std::string rows;
+        for (std::size_t k = 0; k < 400; ++k) {
+            rows += task("t" + std::to_string(k), "AB.1", k == 0 ? first : "1") + ",";
+        }
+        rows += task("t0", "AB.1", "5");
+        return parse(R"({"hangMuc": [{"id": "a", "ten": "A", "dong": [)" + rows + "]}]}");
+    };
+    const auto cementOfLines = [](const json::Value& doc) {
+        const json::Array& rows = *doc.get("hangMuc")[0].get("dong").asArray();
+        Decimal sum;
+        for (const MucHaoPhi& line :
+             *lapDongHaoPhi(rows, computeWorkItem(rows, doc, lookup()), lookup())) {
+            if (line.ma == "XM" && line.klHaoPhi) {
+                sum += *line.klHaoPhi;
+            }
+        }
+        return sum;
+    };
+    const json::Value doc = documentWith("1");
+    EXPECT_EQ(*entry(*listOf(doc, "VL"), "XM")->kl, cementOfLines(doc));
+    const json::Value edited = json::setIn(
+        doc, {"hangMuc", std::size_t{0}, "dong", std::size_t{0}, "klNhap"}, json::Value("3"));
+    const json::Value fresh = documentWith("3");
+    EXPECT_EQ(*entry(*listOf(edited, "VL"), "XM")->kl, cementOfLines(fresh));
+    EXPECT_EQ(*entry(*listOf(edited, "VL"), "XM")->kl, *entry(*listOf(fresh, "VL"), "XM")->kl);
+    EXPECT_NE(*entry(*listOf(edited, "VL"), "XM")->kl, *entry(*listOf(doc, "VL"), "XM")->kl);
 }
 
 }  // namespace
