@@ -381,12 +381,17 @@ std::vector<const MucCap*> DuLieuCap::tim(std::string_view phuLuc, std::string_v
         return out;
     }
     if (looksLikeNumber(q)) {
-        // The number itself first, then the numbers below it, in table order.
+        // The number itself first, then the numbers below it, in table order: "2.1" holds
+        // "2.1.3" and "2.1a" but not "2.10".
         const std::string wanted = foldedNumber(q);
+        const auto below = [&wanted](const std::string& have) {
+            return have.size() > wanted.size() && have.starts_with(wanted) &&
+                   (wanted.back() == '.' || !isDigit(have[wanted.size()]));
+        };
         for (const bool exact : {true, false}) {
             for (const MucCap* m : index.items) {
                 const std::string have = foldedNumber(m->ma);
-                if (exact ? have == wanted : (have != wanted && have.starts_with(wanted))) {
+                if (exact ? have == wanted : below(have)) {
                     if (out.size() == gioiHan) {
                         return out;
                     }

@@ -189,6 +189,16 @@ TEST(CapCongTrinh, SearchFindsByFoldedNameOrNumberWithinTheAppendix)
         numbers(data.tim("I", "1.2.2.8")),
         (std::vector<std::string>{"1.2.2.8a", "1.2.2.8b", "1.2.2.8c", "1.2.2.8d", "1.2.2.8đ"}));
     EXPECT_EQ(data.tim("II", "2.1").front()->ma, "2.1");
+    // A number holds the items below it, not those whose number merely starts alike.
+    EXPECT_EQ(numbers(data.tim("II", "2.1")), std::vector<std::string>{"2.1"});
+    EXPECT_EQ(numbers(data.tim("I", "1.2.1.1")), std::vector<std::string>{"1.2.1.1"});
+    EXPECT_EQ(
+        numbers(data.tim("II", "2.7")),
+        (std::vector<std::string>{"2.7.1a", "2.7.1b", "2.7.1c", "2.7.2a", "2.7.2b", "2.7.2c"}));
+    EXPECT_EQ(numbers(data.tim("II", "2.10")),
+              (std::vector<std::string>{"2.10.1", "2.10.2", "2.10.3"}));
+    EXPECT_EQ(numbers(data.tim("II", "2.10.")),
+              (std::vector<std::string>{"2.10.1", "2.10.2", "2.10.3"}));
     // Appendix II items stay out of an Appendix I search.
     for (const MucCap* m : data.tim("I", "đập")) {
         EXPECT_NE(m->bang, "2");
