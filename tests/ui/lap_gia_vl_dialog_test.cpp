@@ -225,7 +225,9 @@ private slots:
         for (int k = 0; k < 4; ++k) {
             test::press(test::windowOf(chooser), Qt::Key_Backspace);
         }
-        test::typeInto(test::windowOf(chooser), QStringLiteral("da 2x4"));
+        test::typeInto(test::windowOf(chooser), QStringLiteral("da"));
+        velor::test::savePicture(window_->grab().toImage(), QStringLiteral("chon-dong.png"));
+        test::typeInto(test::windowOf(chooser), QStringLiteral(" 2x4"));
         QCOMPARE(chooser->danhSach()->count(), 1);
         test::press(test::windowOf(chooser), Qt::Key_Down);
         QVERIFY(chooser->danhSach()->hasFocus());
