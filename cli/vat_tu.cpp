@@ -8,6 +8,7 @@
 #include "cli/library.h"
 #include "core/costs/vat_tu.h"
 #include "core/document/json.h"
+#include "core/document/work_item.h"
 #include "core/worksheet/tra_ma.h"
 
 namespace velor::cli {
@@ -96,22 +97,14 @@ int vatTu(Invocation& call)
     const TraMa traMa(*library);
     json::Object out;
     if (oneItem) {
-        const json::Value* item = nullptr;
-        if (const json::Array* items = document.get("hangMuc").asArray()) {
-            for (const json::Value& candidate : *items) {
-                if (candidate.get("id").stringOr() == itemId) {
-                    item = &candidate;
-                    break;
-                }
-            }
-        }
-        if (item == nullptr) {
+        const json::Value& item = timHangMuc(document, itemId);
+        if (item.isNull()) {
             return fail(call, "Không có hạng mục " + itemId);
         }
         out = out.set("hangMuc", json::Value(itemId));
         for (const std::string_view group : kGroups) {
-            out = out.set(group,
-                          listOut(*danhSachVatTuHangMuc(document, *item, traMa, group), false));
+            out =
+                out.set(group, listOut(*danhSachVatTuHangMuc(document, item, traMa, group), false));
         }
     } else {
         const auto lists = vatTuDuAn(document, traMa);

@@ -12,6 +12,7 @@
 #include "host/background.h"
 #include "host/price_store_name.h"
 #include "host/replace_file.h"
+#include "output/xlsx_file.h"
 
 namespace velor::host {
 
@@ -198,9 +199,9 @@ QFuture<KetQuaRong> DesktopHost::mo_thu_muc(const QString& tep)
 
 QFuture<KetQuaRong> DesktopHost::ghi_excel(const QString& tep, const QString& noiDung)
 {
-    if (QFileInfo(tep).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0) {
-        return QtFuture::makeReadyFuture(
-            KetQuaRong::thatBai(QStringLiteral("Tên file phải có đuôi .xlsx")));
+    if (!xlsx::laTepXlsx(tep.toStdString())) {
+        return QtFuture::makeReadyFuture(KetQuaRong::thatBai(QString::fromUtf8(
+            xlsx::kSaiDuoi.data(), static_cast<qsizetype>(xlsx::kSaiDuoi.size()))));
     }
     if (!granted_.isGranted(tep)) {
         return QtFuture::makeReadyFuture(

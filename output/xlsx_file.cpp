@@ -87,6 +87,11 @@ std::string renameOver(const std::filesystem::path& scratch, const std::filesyst
 
 }  // namespace
 
+bool laTepXlsx(std::string_view path)
+{
+    return isXlsx(native(path));
+}
+
 std::string tepTam(std::string_view path)
 {
     const std::filesystem::path target = native(path);

@@ -12,6 +12,10 @@ namespace velor::xlsx {
 
 inline constexpr std::string_view kSaiDuoi = "Tên file phải có đuôi .xlsx";
 
+// Whether the path names a workbook: its extension is ".xlsx", in any case. The host's write of
+// a workbook and the writer here refuse every other name with kSaiDuoi.
+bool laTepXlsx(std::string_view path);
+
 // The scratch file beside the target: its extension replaced by "xlsx.tam".
 std::string tepTam(std::string_view path);
 

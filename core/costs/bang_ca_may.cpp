@@ -10,6 +10,7 @@
 #include "core/norms/collation.h"
 #include "core/norms/search_index.h"
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 #include "core/number/number_text.h"
 #include "data/embedded.h"
 
@@ -19,12 +20,7 @@ namespace {
 
 std::string trimmedLower(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return lowerComposed(text.substr(first, last - first + 1));
+    return lowerComposed(trimBlanks(text));
 }
 
 // The kind of fuel a material of the project is, from its name and unit.

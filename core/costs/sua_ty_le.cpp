@@ -4,6 +4,7 @@
 
 #include "core/costs/ty_le_chi_phi.h"
 #include "core/formula/measure.h"
+#include "core/number/blanks.h"
 
 namespace velor {
 
@@ -22,7 +23,7 @@ std::optional<json::Value> suaTyLeChiPhi(const json::Value& duAn, std::string_vi
         }
     }
     std::string stored;
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (trimBlanks(text).empty()) {
         stored = defaultText;
     } else {
         const std::optional<Decimal> value = numberValue(text);

@@ -7,6 +7,7 @@
 #include "core/document/json.h"
 #include "core/formula/measure.h"
 #include "core/norms/text_fold.h"
+#include "core/number/blanks.h"
 #include "core/number/number_text.h"
 #include "core/prices/doc_ky_gia.h"
 #include "core/prices/luong_nc.h"
@@ -28,12 +29,7 @@ bool contains(std::string_view text, std::string_view part)
 
 std::string trimmed(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(trimBlanks(text));
 }
 
 // A value typed by the user: number text, blank meaning none.

@@ -24,10 +24,7 @@ KetQuaTach splitSection(const json::Value& duAn, std::string_view hangMucId,
         }
     }
     const json::Array items = *duAn.get("hangMuc").asArray();
-    std::size_t itemIndex = 0;
-    while (items[itemIndex].get("id").stringOr() != hangMucId) {
-        ++itemIndex;
-    }
+    const std::size_t itemIndex = viTriHangMuc(duAn, hangMucId).value_or(0);
     std::string name(trimBlanks(rows[at].get("ten").stringOr()));
     if (name.empty()) {
         name = "Hạng mục " + std::to_string(itemIndex + 2);

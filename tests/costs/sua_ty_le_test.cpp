@@ -29,6 +29,8 @@ TEST(SuaTyLeChiPhi, StoresTheTypedRateOfTheWholeProject)
         {"a formula", R"({"tyLeChiPhi": {"c": "6"}})", "tl", "=5+0,5", R"({"c":"6","tl":"5.5"})"},
         {"empty puts the default back", R"({"tyLeChiPhi": {"c": "6", "lt": "2"}})", "c", "  ",
          R"({"c":"7.3","lt":"2"})"},
+        {"a pasted no-break space is empty too", R"({"tyLeChiPhi": {"c": "6", "lt": "2"}})", "c",
+         "\u00a0", R"({"c":"7.3","lt":"2"})"},
         {"a point only separates thousands", R"({"tyLeChiPhi": {"c": "6"}})", "c", "7.3", nullptr},
         {"words change nothing", R"({"tyLeChiPhi": {"c": "6"}})", "c", "bảy", nullptr},
         {"an unknown key changes nothing", "{}", "x", "7", nullptr},
