@@ -65,8 +65,9 @@ QString firstWorkItemId(const json::Value& duAn)
 
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)),
-      session_(*services_.host, services_.data, services_.autosaveDelayMs), caiDat_(loadSettings()),
-      periods_(services_.data, services_.priceStoreFolder)
+      session_(*services_.host, services_.data, services_.autosaveDelayMs),
+      shown_(session_.store().hienTai(), session_.traMa(), services_.computePool),
+      caiDat_(loadSettings()), periods_(services_.data, services_.priceStoreFolder)
 {
     // The sheets that show price periods (the wage sheet) read the files this window reads.
     datNguonGiaChuongTrinh(priceSource(services_.data, services_.priceStoreFolder));
@@ -166,11 +167,18 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(leftColumn_, &LeftColumn::addWorkItemRequested, this, &MainWindow::addWorkItem);
 
     DocumentStore& store = session_.store();
-    connect(&store, &DocumentStore::changed, this, &MainWindow::refresh);
+    // A large document's work items are computed on the pool before the screens show it.
+    const auto follow = [this] {
+        const DocumentStore& current = session_.store();
+        titleBar_->setUndoState(current.coTheHoanTac(), current.coTheLamLai());
+        shown_.theo(current.hienTai(), session_.traMa());
+    };
+    connect(&store, &DocumentStore::changed, this, follow);
+    connect(&shown_, &ShownDocument::changed, this, &MainWindow::refresh);
     connect(&store, &DocumentStore::selectionChanged, this, &MainWindow::refresh);
-    connect(&session_, &Session::normsChanged, this, [this] {
+    connect(&session_, &Session::normsChanged, this, [this, follow] {
         showNorms();
-        refresh();
+        follow();
     });
     connect(&session_, &Session::savedCopyUnreadable, statusBar_, &StatusBar::setFailure);
     connect(&session_.autosave(), &Autosave::failed, statusBar_, &StatusBar::setFailure);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QString>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "core/number/decimal.h"
@@ -18,6 +19,7 @@
 #include "ui/print/shared_lookup.h"
 #include "ui/session.h"
 #include "ui/settings.h"
+#include "ui/shown_document.h"
 
 namespace velor::ui {
 
@@ -41,6 +43,9 @@ struct WindowServices {
     host::DichVuCapNhat* updates = nullptr;
     // After a new version was handed to its installer; by default the window closes.
     std::function<void()> afterInstall;
+    // Where a large document's work items are computed after a change; none: a one-thread pool
+    // of the window's own. Must outlive the window.
+    QThreadPool* computePool = nullptr;
 };
 
 class MainWindow : public QWidget {
@@ -57,6 +62,9 @@ public:
     void start();
 
     Session& session() { return session_; }
+    // What the screens show: the current document, or while a large one is computed the one
+    // before.
+    const ShownDocument& shownDocument() const { return shown_; }
     TitleBar* titleBar() const { return titleBar_; }
     LeftColumn* leftColumn() const { return leftColumn_; }
     SheetArea* sheetArea() const { return sheetArea_; }
@@ -109,6 +117,7 @@ private:
 
     WindowServices services_;
     Session session_;
+    ShownDocument shown_;
     CaiDat caiDat_;
     TitleBar* titleBar_ = nullptr;
     LeftColumn* leftColumn_ = nullptr;

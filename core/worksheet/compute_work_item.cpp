@@ -19,16 +19,27 @@ struct MemoKey {
     std::size_t lines() const { return rows.size(); }
 };
 
+// Enough for every work item of the current and the previous document.
+auto& memo()
+{
+    constexpr std::size_t kEntries = 64;
+    return boNhoChung<MemoKey, KetQuaHangMuc, kEntries>();
+}
+
 }  // namespace
 
 std::shared_ptr<const KetQuaHangMuc> computeWorkItem(const json::Array& rows,
                                                      const json::Value& duAn, const TraMa& traMa)
 {
-    // Enough for every work item of the current and the previous document.
-    constexpr std::size_t kEntries = 64;
     MemoKey key{rows, std::make_shared<const MoiTruongTinh>(moiTruongTinh(duAn, traMa))};
-    return boNhoChung<MemoKey, KetQuaHangMuc, kEntries>().get(
-        key, [&] { return tinhHangMuc(rows, key.env); });
+    return memo().get(key, [&] { return tinhHangMuc(rows, key.env); });
+}
+
+std::shared_ptr<const KetQuaHangMuc> ketQuaDaCo(const json::Array& rows, const json::Value& duAn,
+                                                const TraMa& traMa)
+{
+    return memo().find(
+        MemoKey{rows, std::make_shared<const MoiTruongTinh>(moiTruongTinh(duAn, traMa))});
 }
 
 }  // namespace velor

@@ -15,4 +15,8 @@ namespace velor {
 std::shared_ptr<const KetQuaHangMuc> computeWorkItem(const json::Array& rows,
                                                      const json::Value& duAn, const TraMa& traMa);
 
+// The result computeWorkItem keeps for these inputs, or nullptr; nothing is computed.
+std::shared_ptr<const KetQuaHangMuc> ketQuaDaCo(const json::Array& rows, const json::Value& duAn,
+                                                const TraMa& traMa);
+
 }  // namespace velor

@@ -13,6 +13,7 @@
 #include <QSemaphore>
 #include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,6 +29,7 @@
 #include "fake_host.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/confirm_dialog.h"
 #include "ui/group_header.h"
@@ -72,6 +74,46 @@ QString pricedDocument()
         R"("klNhap":"1"},{"id":"t2","loai":"congtac","ma":"AB.11111","ten":"Đào móng",)"
         R"("donVi":"m3","klNhap":"2"}]},{"id":"hm2","ten":"Thân","dong":[]}]})");
 }
+
+// Some 6 000 rows, more than the window computes while it waits: a task measured by one line, then
+// tasks with typed quantities.
+QString largeDocument()
+{
+    QString rows = QStringLiteral(
+        R"({"id":"t1","loai":"congtac","ma":"AB.11111","ten":"Đào móng","donVi":"m3"},)"
+        R"({"id":"l1","loai":"diengiai","ten":"2x3"})");
+    for (int k = 0; k < 6000; ++k) {
+        rows += QStringLiteral(R"(,{"id":"f%1","loai":"congtac","ma":"NC.00001",)"
+                               R"("ten":"Công nhật","donVi":"công","klNhap":"1"})")
+                    .arg(k);
+    }
+    return QStringLiteral(R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà lớn",)"
+                          R"("hangMuc":[{"id":"hm1","ten":"Móng","dong":[)") +
+           rows + QStringLiteral("]}]}");
+}
+
+// Keeps the one thread of a pool busy until released: work started there meanwhile waits.
+class HeldPool {
+public:
+    explicit HeldPool(QThreadPool& pool)
+    {
+        pool.start([this] { gate_.acquire(); });
+    }
+    HeldPool(const HeldPool&) = delete;
+    HeldPool& operator=(const HeldPool&) = delete;
+    ~HeldPool() { release(); }
+    void release()
+    {
+        if (!released_) {
+            released_ = true;
+            gate_.release();
+        }
+    }
+
+private:
+    QSemaphore gate_;
+    bool released_ = false;
+};
 
 ui::DataFiles smallData(bool withNorms = true)
 {
@@ -192,6 +234,7 @@ private slots:
     void aFileOpenedAtStartOutlivesTheSavedCopy();
     void openingWhatIsNoFile();
     void openingAnEstimateWhoseTextsReferToThemselves();
+    void editsOfALargeEstimateShowOnceComputed();
     void savingAFileOffersTheProjectName();
     void addedWorkItemIsSelected();
     void closingWaitsForTheWriteUnderWay();
@@ -827,6 +870,88 @@ void WindowTest::openingAnEstimateWhoseTextsReferToThemselves()
         return false;
     };
     QTRY_VERIFY(warning());
+}
+
+// A large estimate is computed on the pool after an edit, the grid showing the values before until
+// the new ones are in; edits typed in quick succession end at the newest document's values.
+void WindowTest::editsOfALargeEstimateShowOnceComputed()
+{
+    FakeHost host;
+    QThreadPool computing;
+    computing.setMaxThreadCount(1);
+    ui::writeStored(QString::fromLatin1(ui::kDocumentCopyKey), largeDocument());
+    ui::WindowServices services;
+    services.computePool = &computing;
+    auto window = makeWindow(host, smallData(), std::move(services));
+    QVERIFY(showAndActivate(*window));
+    QVERIFY(waitSettled(*window));
+    const ui::ShownDocument& shown = window->shownDocument();
+    const ui::DocumentStore& store = window->session().store();
+    const auto caughtUp = [&] {
+        return !shown.dangTinh() && shown.duAn().sameAs(store.hienTai()) &&
+               shown.traMa().sameAs(window->session().traMa());
+    };
+    QTRY_VERIFY(caughtUp());
+    // The worksheet view may be replaced when the document is: looked up afresh every time.
+    const auto worksheet = [&] {
+        return qobject_cast<ui::WorksheetView*>(window->sheetArea()->view());
+    };
+    const auto cell = [&](std::string_view rowId, std::string_view column) {
+        const ui::WorksheetView* sheet = worksheet();
+        if (sheet == nullptr) {
+            return QStringLiteral("<no worksheet>");
+        }
+        const ui::WorksheetModel& model = *sheet->model();
+        const int row = model.dongCua(rowId);
+        const int col = model.cotCua(column);
+        if (row < 0 || col < 0) {
+            return QStringLiteral("<no cell>");
+        }
+        return QString::fromStdString(model.o(row)[static_cast<std::size_t>(col)].chu);
+    };
+    const auto typeLine = [&](const QString& typed) {
+        ui::WorksheetView* sheet = worksheet();
+        QVERIFY(sheet != nullptr);
+        sheet->grid()->setFocus();
+        QTRY_VERIFY(sheet->grid()->hasFocus());
+        sheet->grid()->denO("l1", "ten");
+        QWindow* target = test::windowOf(sheet->grid());
+        test::typeInto(target, typed);
+        test::press(target, Qt::Key_Return);
+    };
+    const auto typedText = [&] {
+        return QString::fromUtf8(
+            json::getIn(store.hienTai(), {"hangMuc", 0, "dong", 1, "ten"}).stringOr());
+    };
+    QCOMPARE(cell("t1", "kl"), QStringLiteral("6"));
+
+    // Until the pool has computed the new document, the grid shows the one before.
+    auto held = std::make_unique<HeldPool>(computing);
+    typeLine(QStringLiteral("4x5"));
+    QCOMPARE(typedText(), QStringLiteral("4x5"));
+    QVERIFY(shown.dangTinh());
+    QCOMPARE(cell("l1", "ten"), QStringLiteral("2x3 = 6"));
+    QCOMPARE(cell("t1", "kl"), QStringLiteral("6"));
+    held->release();
+    QTRY_VERIFY(caughtUp());
+    QCOMPARE(cell("l1", "ten"), QStringLiteral("4x5 = 20"));
+    QCOMPARE(cell("t1", "kl"), QStringLiteral("20"));
+
+    held = std::make_unique<HeldPool>(computing);
+    typeLine(QStringLiteral("2x7"));
+    typeLine(QStringLiteral("3x9"));
+    typeLine(QStringLiteral("5x11"));
+    QCOMPARE(typedText(), QStringLiteral("5x11"));
+    QCOMPARE(cell("t1", "kl"), QStringLiteral("20"));
+    held->release();
+    QTRY_VERIFY(caughtUp());
+    QCOMPARE(cell("l1", "ten"), QStringLiteral("5x11 = 55"));
+    QCOMPARE(cell("t1", "kl"), QStringLiteral("55"));
+    // Each edit was kept: one undo gives the one before the last.
+    test::press(test::windowOf(worksheet()->grid()), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(caughtUp());
+    QCOMPARE(cell("l1", "ten"), QStringLiteral("3x9 = 27"));
+    QCOMPARE(cell("t1", "kl"), QStringLiteral("27"));
 }
 
 // A name given on the command line may name nothing, or a folder: the message says so in

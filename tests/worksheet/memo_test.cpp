@@ -17,6 +17,19 @@ TEST(ComputeWorkItem, SameInputsGiveTheSameResultObject)
     EXPECT_EQ(first->tong.vl.toString(), "1199000");
 }
 
+// What the window asks before it decides where to compute: the kept result, never a new one.
+TEST(ComputeWorkItem, KeptResultIsFoundWithoutComputing)
+{
+    const json::Value doc = fixture::document(kRows, R"("gia": {"XM": "3.000"})");
+    EXPECT_EQ(ketQuaDaCo(fixture::rowsOf(doc), doc, fixture::lookup()), nullptr);
+    EXPECT_EQ(ketQuaDaCo(fixture::rowsOf(doc), doc, fixture::lookup()), nullptr);
+    const auto computed = fixture::compute(doc);
+    EXPECT_EQ(ketQuaDaCo(fixture::rowsOf(doc), doc, fixture::lookup()).get(), computed.get());
+    const json::Value edited = json::setIn(doc, {"hangMuc", 0, "dong", 0, "klNhap"}, "5");
+    EXPECT_EQ(ketQuaDaCo(fixture::rowsOf(edited), edited, fixture::lookup()), nullptr);
+    EXPECT_EQ(ketQuaDaCo(fixture::rowsOf(doc), doc, TraMa()), nullptr);
+}
+
 TEST(ComputeWorkItem, ChangesRecomputeOnlyWhatTheyTouch)
 {
     const json::Value doc = fixture::document(kRows, R"("gia": {"XM": "1.000"})");

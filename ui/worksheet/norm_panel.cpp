@@ -13,6 +13,7 @@
 #include "ui/document_store.h"
 #include "ui/elided_label.h"
 #include "ui/local_storage.h"
+#include "ui/shown_document.h"
 #include "ui/worksheet/norm_panel_coefficients.h"
 #include "ui/worksheet/norm_panel_edits.h"
 #include "ui/worksheet/norm_panel_rows.h"
@@ -183,8 +184,13 @@ NormPanel::NormPanel(DocumentStore& store, QWidget* parent) : QWidget(parent), s
     connect(table_, &NormTable::consumptionTyped, this, &NormPanel::storeConsumption);
     connect(table_, &NormTable::announcedTyped, this, &NormPanel::storeAnnounced);
     connect(coefficients_, &NormCoefficients::typed, this, &NormPanel::storeCoefficient);
-    // What the panel stores shows at once, whoever else follows the document.
-    connect(&store_, &DocumentStore::changed, this, [this] { hien(traMa_, taskRowId_); });
+    // What the panel stores shows at once, whoever else follows the document; a document whose
+    // work items take long to compute comes through the worksheet once the window computed it.
+    connect(&store_, &DocumentStore::changed, this, [this] {
+        if (dongCanTinh(store_.hienTai(), traMa_) < kDongTinhNgay) {
+            hien(traMa_, taskRowId_);
+        }
+    });
     if (parent != nullptr) {
         parent->installEventFilter(this);
     }
