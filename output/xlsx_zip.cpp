@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -41,7 +42,11 @@ std::uint32_t narrow(std::uint64_t value)
 GoiZip::Khoi compress(const std::string& bytes, bool last)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    const int started = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    if (started == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
+    if (started != Z_OK) {
         throw std::runtime_error("deflateInit2");
     }
     GoiZip::Khoi out;
@@ -86,7 +91,10 @@ constexpr std::uint64_t kCrcAt = 14;
 
 }  // namespace
 
-GoiZip::GoiZip(NoiGhi& out, unsigned luong) : out_(out), threads_(luong == 0 ? 1 : luong) {}
+GoiZip::GoiZip(NoiGhi& out, unsigned luong, Nen nen)
+    : out_(out), threads_(luong == 0 ? 1 : luong), nen_(nen != nullptr ? nen : compress)
+{
+}
 
 GoiZip::~GoiZip()
 {
@@ -131,21 +139,22 @@ void GoiZip::them(std::string_view bytes)
 void GoiZip::submit(std::string block, bool last)
 {
     if (threads_ <= 1) {
-        writeBlock(compress(block, last));
+        writeBlock(nen_(block, last));
         return;
     }
     while (inFlight_.size() >= threads_) {
         writeOldest();
     }
-    inFlight_.push_back(std::async(
-        std::launch::async, [block = std::move(block), last] { return compress(block, last); }));
+    // What the worker throws, its future throws in writeOldest.
+    inFlight_.push_back(std::async(std::launch::async, [nen = nen_, block = std::move(block),
+                                                        last] { return nen(block, last); }));
 }
 
 void GoiZip::writeOldest()
 {
-    const Khoi block = inFlight_.front().get();
+    std::future<Khoi> oldest = std::move(inFlight_.front());
     inFlight_.pop_front();
-    writeBlock(block);
+    writeBlock(oldest.get());
 }
 
 void GoiZip::writeBlock(const Khoi& block)

@@ -54,8 +54,14 @@ inline constexpr std::size_t kKhoiNen = std::size_t{1} << 20;
 // UTF-8 names, method 8, time 0, date 2026-01-01, no extra fields, comments or attributes.
 class GoiZip {
 public:
+    struct Khoi;
+    // Compresses one block; the last one ends the part's stream.
+    using Nen = Khoi (*)(const std::string& bytes, bool last);
+
     // `luong`: blocks compressed at once on worker threads; 1 compresses on the caller's thread.
-    explicit GoiZip(NoiGhi& out, unsigned luong = 1);
+    // A failure while compressing (out of memory) is thrown on the caller's thread by the call
+    // that writes that block. `nen`: zlib's deflate unless given.
+    explicit GoiZip(NoiGhi& out, unsigned luong = 1, Nen nen = nullptr);
     ~GoiZip();
     GoiZip(const GoiZip&) = delete;
     GoiZip& operator=(const GoiZip&) = delete;
@@ -88,6 +94,7 @@ private:
 
     NoiGhi& out_;
     unsigned threads_;
+    Nen nen_;
     std::uint64_t written_ = 0;
     std::vector<Entry> entries_;
     bool open_ = false;

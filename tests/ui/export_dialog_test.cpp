@@ -3,8 +3,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <QFile>
 #include <QLabel>
@@ -59,6 +63,7 @@ private slots:
     void ticksAndModeAreKeptInTheDocument();
     void exportWritesTheWorkbookAndSaysWhat();
     void stopShowsProgressAndLeavesTheEarlierFile();
+    void failureOnTheWorkerIsAFailedExport();
 
 private:
     test::TestFolders folders_;
@@ -238,6 +243,62 @@ void ExportDialogTest::stopShowsProgressAndLeavesTheEarlierFile()
     QVERIFY2(dialog->result()->text().startsWith(QStringLiteral("Đã lưu 1 sheet vào ")),
              qPrintable(dialog->result()->text()));
     QVERIFY(contentOf(w.host.excelPath).startsWith("PK"));
+}
+
+// Memory running out (or another failure) while the worker makes the workbook: the export ends as
+// failed with a message, writes nothing over the earlier file, and the next export runs.
+void ExportDialogTest::failureOnTheWorkerIsAFailedExport()
+{
+    struct Case {
+        std::function<void()> fail;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {[] { throw std::bad_alloc(); },
+         QStringLiteral("Không đủ bộ nhớ để xuất Excel, không ghi file nào.")},
+        {[] { throw std::runtime_error("workbook part too large"); },
+         QStringLiteral("Không xuất được Excel (workbook part too large), không ghi file nào.")},
+    };
+    for (const Case& c : cases) {
+        PrintWindow w;
+        const std::string id(w.store.hienTai().get("hangMuc")[0].get("id").stringOr());
+        w.host.excelPath = folders_.path() + QStringLiteral("/hong.xlsx");
+        {
+            QFile earlier(w.host.excelPath);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        bool failing = true;
+        const ui::DungSheetXuat real = ui::dungSheetXuatMacDinh(w.lookup);
+        QThreadPool pool;
+        ui::ExportRun run(
+            w.host,
+            [&](const json::Value& duAn, const output::MucCatalog& entry) {
+                if (failing) {
+                    c.fail();
+                }
+                return real(duAn, entry);
+            },
+            pool);
+        const std::unique_ptr<ui::ExportDialog> dialog =
+            std::make_unique<ui::ExportDialog>(&w.window, w.store, run, "cong-trinh:" + id);
+        dialog->open();
+        QSignalSpy finished(dialog.get(), &ui::ExportDialog::finished);
+        QTest::mouseClick(dialog->exportOpenButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QCOMPARE(dialog->result()->text(), c.message);
+        QVERIFY(!run.running());
+        QFile kept(w.host.excelPath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier"));
+        kept.close();
+
+        failing = false;
+        QTest::mouseClick(dialog->exportOpenButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
+        QVERIFY2(dialog->result()->text().startsWith(QStringLiteral("Đã lưu 1 sheet vào ")),
+                 qPrintable(dialog->result()->text()));
+    }
 }
 
 QTEST_MAIN(ExportDialogTest)

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,47 @@ TEST(GoiZip, BlocksJoinIntoOneStreamWhateverTheThreadCount)
     const std::string small = deflatedWhole(parts[3].noiDung);
     const std::size_t at = one.find("small.xml") + std::string("small.xml").size();
     EXPECT_EQ(one.substr(at, small.size()), small);
+}
+
+// A compressor whose third block fails, as the deflate workers do when memory runs out.
+std::atomic<int> blocksCompressed = 0;
+bool failWithBadAlloc = true;
+GoiZip::Khoi failingThird(const std::string& bytes, bool)
+{
+    if (++blocksCompressed == 3) {
+        if (failWithBadAlloc) {
+            throw std::bad_alloc();
+        }
+        throw std::runtime_error("deflate");
+    }
+    return GoiZip::Khoi{"x", 0, bytes.size()};
+}
+
+TEST(GoiZip, FailureOnAWorkerReachesTheCaller)
+{
+    const std::string large = xmlLike(kKhoiNen * 6);
+    for (const bool badAlloc : {true, false}) {
+        for (const unsigned threads : {1u, 2u, 4u}) {
+            blocksCompressed = 0;
+            failWithBadAlloc = badAlloc;
+            std::string out;
+            NoiGhiChuoi sink(out);
+            const auto write = [&] {
+                GoiZip zip(sink, threads, failingThird);
+                zip.moPhan("large.xml");
+                zip.them(large);
+                zip.dongPhan();
+                zip.ketThuc();
+            };
+            if (badAlloc) {
+                EXPECT_THROW(write(), std::bad_alloc) << threads << " threads";
+            } else {
+                EXPECT_THROW(write(), std::runtime_error) << threads << " threads";
+            }
+            // Nothing past the failed block was written: the end record never was.
+            EXPECT_EQ(out.find("PK\x05\x06"), std::string::npos) << threads << " threads";
+        }
+    }
 }
 
 using test::sheet;

@@ -1,6 +1,8 @@
 #include "ui/print/export_run.h"
 
 #include <chrono>
+#include <exception>
+#include <new>
 
 #include <QPointer>
 #include <QTimer>
@@ -29,7 +31,27 @@ struct Workbook {
     std::size_t sheets = 0;
     xlsx::ThongKe thongKe;
     bool stopped = false;
+    QString failure;  // why the workbook could not be made (out of memory), for the user
 };
+
+// Makes the workbook; a failure on the way (out of memory, in the sheets or the compressing
+// threads) ends the export with a message instead of taking the program down with the worker.
+template <typename Make>
+Workbook madeOrFailed(Make make)
+{
+    try {
+        return make();
+    } catch (const std::bad_alloc&) {
+        Workbook failed;
+        failed.failure = QStringLiteral("Không đủ bộ nhớ để xuất Excel, không ghi file nào.");
+        return failed;
+    } catch (const std::exception& error) {
+        Workbook failed;
+        failed.failure = QStringLiteral("Không xuất được Excel (") +
+                         QString::fromUtf8(error.what()) + QStringLiteral("), không ghi file nào.");
+        return failed;
+    }
+}
 
 QString dangGhiSheet(std::size_t done, std::size_t total)
 {
@@ -129,36 +151,44 @@ bool ExportRun::xuat(const json::Value& duAn, std::vector<output::MucCatalog> en
                     Qt::QueuedConnection);
             };
             chayNen<Workbook>(pool_, [dung, duAn, entries, cach, stop, report] {
-                Workbook book;
-                std::vector<xlsx::SheetXuat> prepared;
-                for (std::size_t i = 0; i < entries.size(); ++i) {
-                    if (*stop) {
-                        book.stopped = true;
-                        return book;
+                return madeOrFailed([&] {
+                    Workbook book;
+                    std::vector<xlsx::SheetXuat> prepared;
+                    for (std::size_t i = 0; i < entries.size(); ++i) {
+                        if (*stop) {
+                            book.stopped = true;
+                            return book;
+                        }
+                        report(QString::fromStdString(output::dangDungSheet(i + 1, entries.size())),
+                               i, entries.size());
+                        if (std::optional<xlsx::SheetXuat> sheet =
+                                dung ? dung(duAn, entries[i]) : std::nullopt) {
+                            prepared.push_back(std::move(*sheet));
+                        }
                     }
-                    report(QString::fromStdString(output::dangDungSheet(i + 1, entries.size())), i,
-                           entries.size());
-                    if (std::optional<xlsx::SheetXuat> sheet =
-                            dung ? dung(duAn, entries[i]) : std::nullopt) {
-                        prepared.push_back(std::move(*sheet));
+                    book.sheets = prepared.size();
+                    if (!prepared.empty()) {
+                        xlsx::TheoDoiXuat following;
+                        following.luong = xlsx::soLuongNen();
+                        following.dung = [stop] { return stop->load(); };
+                        following.tienDo = [&](std::size_t written, std::size_t total) {
+                            report(dangGhiSheet(written, total), written, total);
+                        };
+                        xlsx::NoiGhiChuoi sink(*book.bytes);
+                        const xlsx::KetQuaGhi written =
+                            xlsx::xuatExcel(prepared, cach, sink, following);
+                        book.thongKe = written.thongKe;
+                        book.stopped = written.daDung;
                     }
-                }
-                book.sheets = prepared.size();
-                if (!prepared.empty()) {
-                    xlsx::TheoDoiXuat following;
-                    following.luong = xlsx::soLuongNen();
-                    following.dung = [stop] { return stop->load(); };
-                    following.tienDo = [&](std::size_t written, std::size_t total) {
-                        report(dangGhiSheet(written, total), written, total);
-                    };
-                    xlsx::NoiGhiChuoi sink(*book.bytes);
-                    const xlsx::KetQuaGhi written =
-                        xlsx::xuatExcel(prepared, cach, sink, following);
-                    book.thongKe = written.thongKe;
-                    book.stopped = written.daDung;
-                }
-                return book;
+                    return book;
+                });
             }).then(this, [this, done, path](Workbook book) mutable {
+                if (!book.failure.isEmpty()) {
+                    KetQuaXuatExcel failed;
+                    failed.thongBao = book.failure;
+                    finish(failed, done);
+                    return;
+                }
                 if (book.stopped) {
                     KetQuaXuatExcel stopped;
                     stopped.trangThai = KetQuaXuatExcel::TrangThai::Huy;
