@@ -221,6 +221,23 @@ private slots:
                                                               "hoặc bấm ô ngưỡng."));
 
         auto* criteria = child<QTableWidget>(dialog, "tieuChiI");
+        // A threshold cell clicked decides its column; clicked again, it no longer does.
+        QTableWidgetItem* below700 = criteria->item(0, 5);
+        QCOMPARE(below700->text(), QStringLiteral("<700"));
+        QCOMPARE(below700->toolTip(), QStringLiteral("Bấm để chọn ô này"));
+        QTest::mouseClick(criteria->viewport(), Qt::LeftButton, {},
+                          criteria->visualItemRect(below700).center());
+        QCOMPARE(labelText(dialog, "capMucI"), QStringLiteral("Cấp theo mục này: III"));
+        QVERIFY(below700->data(Qt::UserRole).toBool());
+        QTest::mouseClick(criteria->viewport(), Qt::LeftButton, {},
+                          criteria->visualItemRect(below700).center());
+        QCOMPARE(labelText(dialog, "capMucI"), QStringLiteral("Chưa xác định được cấp: gõ giá trị "
+                                                              "hoặc bấm ô ngưỡng."));
+        // A column without a threshold takes no click.
+        QTest::mouseClick(criteria->viewport(), Qt::LeftButton, {},
+                          criteria->visualItemRect(criteria->item(0, 2)).center());
+        QCOMPARE(labelText(dialog, "capMucI"), QStringLiteral("Chưa xác định được cấp: gõ giá trị "
+                                                              "hoặc bấm ô ngưỡng."));
         auto* pupils = qobject_cast<QLineEdit*>(criteria->cellWidget(0, 1));
         QVERIFY(pupils != nullptr);
         QCOMPARE(pupils->placeholderText(), QStringLiteral("Gõ số"));
