@@ -34,6 +34,7 @@ int apDung(Invocation& call);
 int giaCaMay(Invocation& call);
 int traCap(Invocation& call);
 int cap(Invocation& call);
+int thongTin(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -80,6 +81,11 @@ std::span<const Command> commands()
          "In dự toán gói thầu thi công xây dựng và gói thầu mua sắm vật tư, thiết bị dưới dạng "
          "JSON",
          goiThau},
+        {"thong-tin", "[FILE] [--dat KHÓA=GIÁ_TRỊ …] [-o RA.dutoan.json]",
+         "In thông tin công trình (tên, địa điểm, thongTin, địa bàn) dạng JSON; với -o: đặt các "
+         "khóa (ten, diaDiem, thamTra, coHangMuc, tenDuAn, chuDauTu, donViTuVan, …) và ghi file "
+         "dự toán mới",
+         thongTin},
         {"trang", "[FILE] [--sheet KHÓA] [--do-rong-chu 7] [--kho THƯ_MỤC]",
          "In trang đã dựng của sheet KHÓA (mặc định bảng khối lượng hạng mục đầu) dạng JSON",
          trang},

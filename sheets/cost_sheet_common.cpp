@@ -1,5 +1,6 @@
 #include "sheets/cost_sheet_common.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -191,33 +192,24 @@ json::Object datedBlock(json::Object block, const json::Value& thongTin)
 
 }  // namespace
 
-json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,
-                       ViTri second)
+json::Value kyCacNguoi(std::span<const int> widths, const json::Value& thongTin,
+                       std::span<const NguoiKy> signers, int top, int cao)
 {
-    const bool review = thongTin.get("thamTra").boolOr(false);
-    struct Signer {
-        ViTri at;
-        std::string_view title;
-        std::string name;
-        bool dated;
-    };
-    const Signer signers[2] = {
-        {first, review ? "NGƯỜI THẨM TRA" : "NGƯỜI LẬP", field(thongTin, "kySuLap"), false},
-        {second, review ? "CHỦ TRÌ THẨM TRA" : "NGƯỜI CHỦ TRÌ", field(thongTin, "chuTri"), true},
-    };
+    const bool anyDated =
+        std::any_of(signers.begin(), signers.end(), [](const NguoiKy& s) { return s.ngay; });
     json::Array blocks;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const Signer& signer = signers[i];
+    for (std::size_t i = 0; i < signers.size(); ++i) {
+        const NguoiKy& signer = signers[i];
         const auto [x, rong] = shareOf(widths, signer.at);
         // Undated blocks start one line lower, so that the titles line up.
         json::Object block{{"id", "md" + std::to_string(i)},
                            {"x", x},
                            {"rong", rong},
-                           {"y", kLine + (signer.dated ? 0 : kLine)},
-                           {"cao", 3 * kLine},
-                           {"chucDanh", signer.title},
-                           {"ten", signer.name}};
-        if (signer.dated) {
+                           {"y", top + (anyDated && !signer.ngay ? kLine : 0)},
+                           {"cao", cao},
+                           {"chucDanh", signer.chucDanh},
+                           {"ten", signer.ten}};
+        if (signer.ngay) {
             block = datedBlock(std::move(block), thongTin);
         }
         blocks = blocks.push_back(std::move(block));
@@ -225,15 +217,22 @@ json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin,
     return json::Object{{"khoi", std::move(blocks)}};
 }
 
+json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,
+                       ViTri second)
+{
+    const bool review = thongTin.get("thamTra").boolOr(false);
+    const NguoiKy signers[2] = {
+        {first, review ? "NGƯỜI THẨM TRA" : "NGƯỜI LẬP", field(thongTin, "kySuLap"), false},
+        {second, review ? "CHỦ TRÌ THẨM TRA" : "NGƯỜI CHỦ TRÌ", field(thongTin, "chuTri"), true},
+    };
+    return kyCacNguoi(widths, thongTin, signers, kLine, 3 * kLine);
+}
+
 json::Value kyMotNguoi(std::span<const int> widths, const json::Value& thongTin,
                        std::string_view title, ViTri at)
 {
-    const auto [x, rong] = shareOf(widths, at);
-    json::Object block{{"id", "md0"},         {"x", x},
-                       {"rong", rong},        {"y", 0},
-                       {"cao", 4 * kLine},    {"chucDanh", title},
-                       {"ten", std::string()}};
-    return json::Object{{"khoi", json::Array().push_back(datedBlock(std::move(block), thongTin))}};
+    const NguoiKy signer[1] = {{at, title, std::string(), true}};
+    return kyCacNguoi(widths, thongTin, signer, 0, 4 * kLine);
 }
 
 }  // namespace velor::sheets::cost_sheets

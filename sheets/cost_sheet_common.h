@@ -102,6 +102,16 @@ struct ViTri {
     int cot = 0;
     int soCot = 1;
 };
+// Signers placed over their columns from `top` down, each with `cao` pixels of signing room; an
+// undated block starts one line lower when another is dated, so that the titles line up.
+struct NguoiKy {
+    ViTri at;
+    std::string_view chucDanh;
+    std::string ten;
+    bool ngay = false;  // with the date line `ngayLap`
+};
+json::Value kyCacNguoi(std::span<const int> widths, const json::Value& thongTin,
+                       std::span<const NguoiKy> signers, int top, int cao);
 json::Value kyHaiNguoi(std::span<const int> widths, const json::Value& thongTin, ViTri first,
                        ViTri second);
 // One dated signer with that title over `at`, directly below the table, four lines high.

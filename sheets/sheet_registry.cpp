@@ -20,6 +20,7 @@
 #include "sheets/goi_thau_edit.h"
 #include "sheets/hang_muc_chung_sheet.h"
 #include "sheets/hao_phi_vt.h"
+#include "sheets/ho_so.h"
 #include "sheets/luong_nc.h"
 #include "sheets/overlays.h"
 #include "sheets/phu_luc_vua.h"
@@ -290,6 +291,21 @@ std::string ghiChuGoiThauTB(const json::Value&, const TraMa&)
     return std::string(kGhiChuGoiThauTB);
 }
 
+Trang biaNgoai(const DauVaoSheet& in)
+{
+    return trangBiaNgoai(in.duAn, namHienTai());
+}
+
+Trang biaTrong(const DauVaoSheet& in)
+{
+    return trangBiaTrong(in.duAn, in.traMa);
+}
+
+Trang thuyetMinh(const DauVaoSheet& in)
+{
+    return trangThuyetMinh(in.duAn, in.traMa);
+}
+
 // --- The list -----------------------------------------------------------------------------------
 
 constexpr bool kItem = true;
@@ -431,6 +447,9 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     supply.sua = suaGoiThau;
     supply.ghiChu = ghiChuGoiThauTB;
     supply.diToi = "chi-phi-tb";
+    at(kSheetBiaNgoai).dung = biaNgoai;
+    at(kSheetBiaTrong).dung = biaTrong;
+    at(kSheetThuyetMinh).dung = thuyetMinh;
     SheetDangKy& summary = at(kSheetThdtHangMuc);
     summary.dung = thdtHangMuc;
     summary.sua = suaOTyLe;

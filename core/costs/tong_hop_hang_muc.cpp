@@ -75,20 +75,38 @@ std::string dongBangChu(const TongHopHangMuc& tongHop)
     return "Bằng chữ: " + bangChuSauNhan(tongHop);
 }
 
-Decimal chiPhiTruocThueDuAn(const json::Value& duAn, const TraMa& traMa)
+namespace {
+
+// Visits the summary of every work item of the project.
+template <typename Visit>
+void moiTongHop(const json::Value& duAn, const TraMa& traMa, Visit visit)
 {
-    Decimal sum;
     const json::Array* items = duAn.get("hangMuc").asArray();
     if (items == nullptr) {
-        return sum;
+        return;
     }
     static const json::Array noRows;
     for (const json::Value& item : *items) {
         const json::Array* rows = item.get("dong").asArray();
         const auto result = computeWorkItem(rows != nullptr ? *rows : noRows, duAn, traMa);
-        sum += tongHopHangMuc(result->tong, duAn).chiPhi.G;
+        visit(tongHopHangMuc(result->tong, duAn));
     }
+}
+
+}  // namespace
+
+Decimal chiPhiTruocThueDuAn(const json::Value& duAn, const TraMa& traMa)
+{
+    Decimal sum;
+    moiTongHop(duAn, traMa, [&sum](const TongHopHangMuc& tongHop) { sum += tongHop.chiPhi.G; });
     return sum;
+}
+
+Decimal giaTriDuToan(const json::Value& duAn, const TraMa& traMa)
+{
+    Decimal sum;
+    moiTongHop(duAn, traMa, [&sum](const TongHopHangMuc& tongHop) { sum += tongHop.tongCong; });
+    return roundPlaces(sum, -3);
 }
 
 }  // namespace velor

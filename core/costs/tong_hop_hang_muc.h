@@ -48,4 +48,8 @@ std::string bangChuSoTien(const Decimal& amount);
 // The sum of the pre-tax cost G over the summaries of all work items of the project.
 Decimal chiPhiTruocThueDuAn(const json::Value& duAn, const TraMa& traMa);
 
+// The estimate value of the dossier: the sum of `tongCong` over the work items' summaries,
+// rounded to thousands.
+Decimal giaTriDuToan(const json::Value& duAn, const TraMa& traMa);
+
 }  // namespace velor

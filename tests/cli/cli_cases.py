@@ -651,6 +651,66 @@ class ExportChoices(unittest.TestCase):
                 self.assertIn("Không có sheet để in: " + key, pdf_err)
 
 
+class ProjectInformation(unittest.TestCase):
+    """thong-tin sets the project information as the dialog does, and the dossier's opening sheets
+    are built, printed and exported from it."""
+
+    def setUp(self):
+        code, sample, _ = run("mau")
+        self.assertEqual(code, 0)
+        self.source = write_temp(sample)
+        self.target = os.path.join(tempfile.mkdtemp(dir=SCRATCH.name), "ra.dutoan.json")
+
+    def texts(self, path, sheet):
+        code, out, err = run("trang", path, "--sheet", sheet)
+        self.assertEqual(code, 0, err)
+        return [cell["gt"] for row in json.loads(out)["dong"] for cell in row["o"] if "gt" in cell]
+
+    def test_keys_are_written_and_fill_the_covers(self):
+        code, out, err = run("thong-tin", self.source, "--dat", "thamTra=co",
+                             "--dat", "tenDuAn=Trường THCS Hòa Bình", "--dat", "goiThau=  ",
+                             "--dat", "donViTuVan=Công ty Tư vấn Sông Mã",
+                             "--dat", "diaDiem= Phường 1, Hồ Chí Minh ", "-o", self.target)
+        self.assertEqual(code, 0, err)
+        with open(self.target, encoding="utf-8") as handle:
+            written = json.load(handle)
+        self.assertEqual(written["thongTin"], {
+            "coHangMuc": True, "thamTra": True, "tenDuAn": "Trường THCS Hòa Bình",
+            "donViTuVan": "Công ty Tư vấn Sông Mã"})
+        self.assertEqual(written["diaDiem"], "Phường 1, Hồ Chí Minh")
+        # The sample's material table (Thanh Hóa, 2026-07-15) names the province, not the site.
+        self.assertEqual(json.loads(out)["diaBan"], "tỉnh Thanh Hóa")
+        outer = self.texts(self.target, "bia-ngoai")
+        self.assertIn("HỒ SƠ DỰ TOÁN THẨM TRA", outer)
+        self.assertIn("TRƯỜNG THCS HÒA BÌNH", outer)
+        self.assertIn("CÔNG TY TƯ VẤN SÔNG MÃ", outer)
+        self.assertNotIn("GÓI THẦU:", outer)
+        note = self.texts(self.target, "thuyet-minh")
+        self.assertIn("I. Căn cứ thẩm tra:", note)
+        self.assertTrue(any("ngày 15/07/2026 về giá vật liệu xây dựng kỳ 07/2026 trên địa bàn "
+                            "tỉnh Thanh Hóa." in text for text in note), note)
+        book = os.path.join(SCRATCH.name, "ho-so.xlsx")
+        code, _, err = run("xuat-excel", self.target, "-o", book, "--sheet", "bia-ngoai",
+                           "--sheet", "bia-trong", "--sheet", "thuyet-minh")
+        self.assertEqual(code, 0, err)
+        self.assertEqual([name for name, _ in workbook_sheets(book)],
+                         ["Bìa ngoài", "Bìa trong", "Thuyết minh"])
+
+    def test_wrong_settings_are_refused(self):
+        for args, message in [
+            (["--dat", "giamDoc=A", "-o", self.target], "Khóa lạ: giamDoc"),
+            (["--dat", "thamTra=hay", "-o", self.target], "phải là co hoặc khong"),
+            (["--dat", "=A", "-o", self.target], "Cần KHÓA=GIÁ_TRỊ"),
+            (["--dat", "ten"], "Cách dùng: velor thong-tin"),
+            (["--dat", "ten=A", "-o", self.source], "file dự toán đang đọc"),
+        ]:
+            with self.subTest(args=args):
+                code, out, err = run("thong-tin", self.source, *args)
+                self.assertEqual((code, out), (1, ""))
+                self.assertIn(message, err)
+        self.assertFalse(os.path.exists(self.target))
+
+
 class LevelCommands(unittest.TestCase):
     def level(self, *args):
         code, out, err = run("cap", *args)

@@ -54,10 +54,13 @@ with tempfile.TemporaryDirectory() as folder:
     check("xuat-pdf pages", pages > 1, pages)
     check("xuat-pdf text", "BẢNG CHI TIẾT KHỐI LƯỢNG CÔNG TÁC XÂY DỰNG" in pdf_text(whole))
     check("xuat-pdf message", out.startswith(f"Đã lưu {pages} trang vào "), out)
-    check("xuat-pdf number", pdf_text(whole, 2).split()[-1:] == ["2"], pdf_text(whole, 2)[-80:])
+    # The set opens with the outer cover, unnumbered: the page after it is page 1.
+    check("xuat-pdf cover", "HỒ SƠ DỰ TOÁN" in pdf_text(whole, 1), pdf_text(whole, 1)[:200])
+    check("xuat-pdf number", pdf_text(whole, 2).split()[-1:] == ["1"], pdf_text(whole, 2)[-80:])
+    check("xuat-pdf number 2", pdf_text(whole, 3).split()[-1:] == ["2"], pdf_text(whole, 3)[-80:])
 
     part = os.path.join(folder, "phan.pdf")
-    code, out, err = velor("xuat-pdf", "-o", part, "--trang", "2", "--so-trang", "tren-giua")
+    code, out, err = velor("xuat-pdf", "-o", part, "--trang", "3", "--so-trang", "tren-giua")
     check("range", code == 0 and pdf_pages(part) == 1, err)
     check("range number on top", pdf_text(part).split()[:1] == ["2"], pdf_text(part)[:80])
 

@@ -145,7 +145,9 @@ TEST(SheetRegistry, PreparesEveryBuiltSheetByItsKeyAndNothingElse)
         const DauVaoSheet in{doc, &cost_fixture::item(doc), lookup, {}};
         const std::optional<Trang> page = dungTrang(*entry, in);
         ASSERT_TRUE(page.has_value()) << key;
-        EXPECT_EQ(page->soDong() + (sheet->phu.dongKy ? 1u : 0u), sheet->phu.goc.soDong()) << key;
+        // The signature row, and on a cover the blank row after it.
+        const std::size_t added = sheet->phu.dongKy ? (page->laBia() ? 2u : 1u) : 0u;
+        EXPECT_EQ(page->soDong() + added, sheet->phu.goc.soDong()) << key;
         // Without its work item a work item's sheet has nothing to build.
         EXPECT_FALSE(inSheet(doc, entry->id, lookup, {}, measure).has_value()) << entry->id;
         EXPECT_FALSE(dungTrang(*entry, DauVaoSheet{doc, nullptr, lookup, {}}).has_value());
@@ -191,14 +193,17 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
         EXPECT_GT(sheet->phu.hien.soDong(), 0u) << entry->id;
         const std::optional<Trang> page = dungTrang(*entry, DauVaoSheet{doc, nullptr, lookup, {}});
         ASSERT_TRUE(page.has_value()) << entry->id;
-        EXPECT_EQ(page->soDong() + (sheet->phu.dongKy ? 1u : 0u), sheet->phu.goc.soDong());
+        // The signature row, and on a cover the blank row after it.
+        const std::size_t added = sheet->phu.dongKy ? (page->laBia() ? 2u : 1u) : 0u;
+        EXPECT_EQ(page->soDong() + added, sheet->phu.goc.soDong()) << entry->id;
         // A project-wide sheet has no key of a work item.
         EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
     }
-    EXPECT_EQ(built, (std::vector<std::string_view>{"tmdt", "th-vl-nc-m", "hang-muc-chung",
-                                                    "chi-phi-tb", "dp-truot-gia", "goi-thau-xd",
-                                                    "goi-thau-tb", "th-gia-du-thau", "luong-nc",
-                                                    "tinh-gia-ca-may", "nhien-lieu"}));
+    EXPECT_EQ(built, (std::vector<std::string_view>{"bia-ngoai", "bia-trong", "thuyet-minh", "tmdt",
+                                                    "th-vl-nc-m", "hang-muc-chung", "chi-phi-tb",
+                                                    "dp-truot-gia", "goi-thau-xd", "goi-thau-tb",
+                                                    "th-gia-du-thau", "luong-nc", "tinh-gia-ca-may",
+                                                    "nhien-lieu"}));
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ void PrintDialogTest::rangeDecidesThePagesAndTheButton()
     w.host.pdfPath = folders_.path() + QStringLiteral("/in.pdf");
     QTest::mouseClick(dialog->printButton(), Qt::LeftButton);
     QTRY_COMPARE(w.host.orders, 1);
-    QCOMPARE(w.host.printedNumbers, (std::vector<std::optional<int>>{1, 2, 4}));
+    // The set opens with the outer cover, which carries no number: the next page is page 1.
+    QCOMPARE(w.host.printedNumbers, (std::vector<std::optional<int>>{std::nullopt, 1, 3}));
     QTRY_VERIFY(w.commands->printDialog() == nullptr);
 }
 
@@ -405,8 +406,8 @@ void PrintDialogTest::previewPagesWithKeysAndOpensAtTheOpenSheet()
     waitPrepared(dialog);
     QVERIFY(!dialog->showSetButton()->isVisible());
     QCOMPARE(preview->currentPage(), std::size_t{0});
-    // The set opens at its first sheet, the investment total.
-    QVERIFY2(preview->description().startsWith(QStringLiteral("Hồ sơ chung · Tổng mức đầu tư · ")),
+    // The set opens at its first sheet, the outer cover.
+    QVERIFY2(preview->description().startsWith(QStringLiteral("Hồ sơ chung · Bìa ngoài · ")),
              qPrintable(preview->description()));
 
     // PageDown and PageUp turn pages from a button, not from a text box.

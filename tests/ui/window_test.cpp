@@ -543,8 +543,8 @@ void WindowTest::placeholderPages_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("cover") << "bia-ngoai"
-                           << "Bìa ngoài";
+    QTest::newRow("loading") << "boc-xep"
+                             << "Bốc xếp";
     QTest::newRow("freight") << "cuoc-oto"
                              << "Cước ô tô";
     QTest::newRow("unknown id") << "khong-co-sheet-nay"
