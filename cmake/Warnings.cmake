@@ -7,6 +7,11 @@ function(velor_warnings target)
   # that reads a stream, which no change of ours can silence.
   if(VELOR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s string concatenation
+    # (`"," + std::to_string(n)`), a known false alarm; it stays a warning so optimised builds pass.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 
