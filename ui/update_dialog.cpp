@@ -7,20 +7,9 @@
 #include <QVBoxLayout>
 
 #include "ui/update_texts.h"
+#include "ui/wrapped_label.h"
 
 namespace velor::ui {
-
-namespace {
-
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-}  // namespace
 
 QString UpdateDialog::notSavedText()
 {
@@ -40,7 +29,7 @@ UpdateDialog::UpdateDialog(QWidget* window, host::DichVuCapNhat& service, host::
     if (!current.isEmpty()) {
         intro += QStringLiteral(", máy đang dùng bản ") + current;
     }
-    body()->addWidget(wrapped(intro + u'.', parent));
+    body()->addWidget(wrappedPlainLabel(intro + u'.', parent));
 
     // The notes come from outside: shown as plain text, never as markup.
     const QStringList lines = notesLines(offer_.ghiChu);
@@ -52,23 +41,24 @@ UpdateDialog::UpdateDialog(QWidget* window, host::DichVuCapNhat& service, host::
         for (const QString& line : lines) {
             bulleted.append(QStringLiteral("• ") + line);
         }
-        QLabel* notes = wrapped(bulleted.join(u'\n'), parent);
+        QLabel* notes = wrappedPlainLabel(bulleted.join(u'\n'), parent);
         notes->setObjectName(QStringLiteral("ghiChuCapNhat"));
         body()->addWidget(notes);
     }
 
-    idleNote_ = wrapped(QStringLiteral("Dự án đang mở và dữ liệu trên máy được giữ nguyên. Tải "
-                                       "xong phần mềm tự đóng, cài bản mới rồi mở lại."),
-                        parent);
+    idleNote_ =
+        wrappedPlainLabel(QStringLiteral("Dự án đang mở và dữ liệu trên máy được giữ nguyên. Tải "
+                                         "xong phần mềm tự đóng, cài bản mới rồi mở lại."),
+                          parent);
     body()->addWidget(idleNote_);
-    status_ = wrapped({}, parent);
+    status_ = wrappedPlainLabel({}, parent);
     status_->setObjectName(QStringLiteral("trangThaiCapNhat"));
     body()->addWidget(status_);
     bar_ = new QProgressBar(parent);
     bar_->setTextVisible(false);
     bar_->setFixedHeight(8);
     body()->addWidget(bar_);
-    error_ = wrapped({}, parent);
+    error_ = wrappedPlainLabel({}, parent);
     error_->setObjectName(QStringLiteral("dongLoi"));
     body()->addWidget(error_);
 

@@ -2,12 +2,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "host/minisign.h"
 #include "host/update_service.h"
+#include "tests/support/fake_installer.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/signing_keys.h"
 
@@ -25,25 +27,6 @@ T await(QFuture<T> future)
     }
     return future.result();
 }
-
-// Records what it was handed, with the file's bytes at that moment.
-class FakeInstaller final : public TrinhCaiDat {
-public:
-    struct Record {
-        QStringList paths;
-        QByteArray bytes;
-    };
-    explicit FakeInstaller(std::shared_ptr<Record> record) : record_(std::move(record)) {}
-    KetQuaRong giaoCho(const QString& tep) override
-    {
-        record_->paths.append(tep);
-        record_->bytes = readFile(tep);
-        return KetQuaRong::thanhCong({});
-    }
-
-private:
-    std::shared_ptr<Record> record_;
-};
 
 QByteArray feedJson(const QString& version, const QString& url, const QByteArray& minisig)
 {
@@ -137,6 +120,30 @@ void UpdateServiceTest::initTestCase()
     publish(QStringLiteral("stalled"), peer_->url(QStringLiteral("treo/velor-pro_0.3.0_amd64.deb")),
             good);
     QVERIFY(writeFile(QDir(served_).filePath(QStringLiteral("garbage.json")), "<html>"));
+
+    // A feed as a release makes it: scripts/release-update signs the installer and writes it.
+    QVERIFY(QDir(served_).mkpath(QStringLiteral("released")));
+    const QString released = QDir(served_).filePath(QStringLiteral("released/velor-pro.deb"));
+    QVERIFY(writeFile(released, installer_));
+    const QString notes = QDir(keys).filePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeFile(notes, QByteArray("- Sửa lỗi in\n- Thêm bảng giá\n")));
+    const QString script = QStringLiteral(VELOR_SOURCE_DIR "/scripts/release-update");
+    QProcess release;
+    release.setProcessChannelMode(QProcess::ForwardedChannels);
+    release.start(
+        QStringLiteral("python3"),
+        {script, QStringLiteral("--secret-key"), ours_.sec, QStringLiteral("--public-key"),
+         ours_.pub, QStringLiteral("--no-password"), QStringLiteral("--version"),
+         QStringLiteral("0.3.0"), QStringLiteral("--notes"), notes, QStringLiteral("--date"),
+         QStringLiteral("2027-01-02T08:00:00Z"), QStringLiteral("--installer"),
+         QStringLiteral("linux-x86_64-deb=%1=%2")
+             .arg(released, peer_->url(QStringLiteral("released/velor-pro.deb"))),
+         QStringLiteral("--out"), QDir(served_).filePath(QStringLiteral("released/latest.json"))});
+    QVERIFY(release.waitForFinished(60000) && release.exitCode() == 0);
+    QProcess packed;
+    packed.start(QStringLiteral("python3"), {script, QStringLiteral("--packed-key"), ours_.pub});
+    QVERIFY(packed.waitForFinished(60000) && packed.exitCode() == 0);
+    QCOMPARE(packed.readAllStandardOutput().trimmed(), ours_.packed());
 }
 
 void UpdateServiceTest::init()
@@ -188,6 +195,9 @@ void UpdateServiceTest::checks_data()
         << QStringLiteral("treo/latest.json") << 400 << QString::fromUtf8(kHetThoiGian);
     QTest::newRow("not found") << QStringLiteral("khong-ton-tai/latest.json") << 15000
                                << QStringLiteral("Không hỏi được máy chủ cập nhật: ");
+    QTest::newRow("installer over http")
+        << QStringLiteral("http-installer/latest.json") << 15000
+        << QStringLiteral("Địa chỉ tải bản cài đặt không phải HTTPS nên phần mềm không tải.");
     QTest::newRow("not a feed") << QStringLiteral("garbage.json") << 15000
                                 << QString::fromUtf8(kFeedKhongDoc);
     QTest::newRow("redirected to http") << QStringLiteral("sang-http/good/latest.json") << 15000
@@ -254,6 +264,8 @@ void UpdateServiceTest::updates_data()
     QTest::addColumn<QString>("downloadError");  // empty: downloaded and handed over
 
     QTest::newRow("good update") << QStringLiteral("good") << 15000 << QString();
+    QTest::newRow("feed written by the release script")
+        << QStringLiteral("released") << 15000 << QString();
     QTest::newRow("tampered installer")
         << QStringLiteral("tampered") << 15000 << QString::fromUtf8(kChuKySai);
     QTest::newRow("signed by another key")

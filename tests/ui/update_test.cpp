@@ -23,6 +23,7 @@
 #include "host/update_feed.h"
 #include "host/update_service.h"
 #include "test_folders.h"
+#include "tests/support/fake_installer.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/pictures.h"
 #include "tests/support/signing_keys.h"
@@ -40,27 +41,6 @@ using namespace velor;
 using namespace velor::test;
 
 namespace {
-
-// Records what it was handed, with the file's bytes at that moment.
-class FakeInstaller final : public host::TrinhCaiDat {
-public:
-    struct Record {
-        QMutex mutex;
-        QStringList paths;
-        QByteArray bytes;
-    };
-    explicit FakeInstaller(std::shared_ptr<Record> record) : record_(std::move(record)) {}
-    host::KetQuaRong giaoCho(const QString& tep) override
-    {
-        const QMutexLocker lock(&record_->mutex);
-        record_->paths.append(tep);
-        record_->bytes = readFile(tep);
-        return host::KetQuaRong::thanhCong({});
-    }
-
-private:
-    std::shared_ptr<Record> record_;
-};
 
 // The real host over a folder of the test's own, whose temporary save can be made to fail or to
 // read back something else than was written.

@@ -11,6 +11,7 @@
 
 #include "ui/sheet_view/cell_painter.h"
 #include "ui/worksheet/worksheet_delegate.h"
+#include "ui/wrapped_label.h"
 
 namespace velor::ui {
 
@@ -60,14 +61,6 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
     return label;
 }
 
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 }  // namespace
 
 HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent, Qt::Popup)
@@ -103,7 +96,8 @@ HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent, Qt::Popup)
 
     column->addWidget(sectionTitle(QStringLiteral("Gõ như Excel"), content));
     for (const char* point : kTyping) {
-        column->addWidget(wrapped(QStringLiteral("• ") + QString::fromUtf8(point), content));
+        column->addWidget(
+            wrappedPlainLabel(QStringLiteral("• ") + QString::fromUtf8(point), content));
     }
 
     column->addWidget(sectionTitle(QStringLiteral("Phím tắt"), content));
@@ -119,7 +113,7 @@ HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent, Qt::Popup)
         name->ensurePolished();
         name->setMinimumHeight(name->sizeHint().height());
         keys->addWidget(name, row, 0, Qt::AlignLeft | Qt::AlignTop);
-        keys->addWidget(wrapped(QString::fromUtf8(key.text), content), row, 1);
+        keys->addWidget(wrappedPlainLabel(QString::fromUtf8(key.text), content), row, 1);
         ++row;
     }
     column->addLayout(keys);
@@ -145,7 +139,7 @@ HelpPanel::HelpPanel(QWidget* parent) : QFrame(parent, Qt::Popup)
         sample->setStyleSheet(
             QStringLiteral("color: %1; font-weight: bold;").arg(swatch.colour.name()));
         colours->addWidget(sample, row, 0, Qt::AlignLeft | Qt::AlignTop);
-        colours->addWidget(wrapped(QString::fromUtf8(swatch.text), content), row, 1);
+        colours->addWidget(wrappedPlainLabel(QString::fromUtf8(swatch.text), content), row, 1);
         ++row;
     }
     column->addLayout(colours);
