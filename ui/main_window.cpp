@@ -25,6 +25,7 @@
 #include "ui/sheet_catalog.h"
 #include "ui/status_bar.h"
 #include "ui/theme.h"
+#include "ui/thong_tin_dialog.h"
 #include "ui/title_bar.h"
 #include "ui/undo_keys.h"
 #include "ui/update_controller.h"
@@ -97,6 +98,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     sheetArea_->setFactory(QString::fromLatin1(kWorksheetId), [this](QWidget* area) {
         auto* worksheet = new WorksheetView(session_.store(), area);
         connect(worksheet, &WorksheetView::printRequested, this, &MainWindow::openPrintDialog);
+        connect(worksheet, &WorksheetView::projectInfoRequested, this,
+                [this] { moThongTinCongTrinh(this, session_.store()); });
         return worksheet;
     });
     // Every other built sheet of the registry shows in the generic sheet view.
@@ -152,6 +155,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(titleBar_, &TitleBar::quickPrintRequested, printCommands_, &PrintCommands::quickPrint);
     connect(titleBar_, &TitleBar::exportRequested, printCommands_,
             &PrintCommands::openExportDialog);
+    connect(titleBar_, &TitleBar::projectInfoRequested, this,
+            [this] { moThongTinCongTrinh(this, session_.store()); });
     printLookup_->dat(session_.traMa());
     connect(&session_, &Session::normsChanged, printCommands_, [this] {
         printLookup_->dat(session_.traMa());

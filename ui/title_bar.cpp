@@ -70,7 +70,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
     row->addWidget(redo_);
     row->addSpacing(4);
 
-    // Printing and export are wired to signals; the project information dialog comes later.
+    // Printing, export and the project information are wired to signals.
     const struct {
         const char* text;
         const char* tip;
@@ -90,13 +90,14 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
         QToolButton* button =
             command(QString::fromUtf8(item.text), QString::fromUtf8(item.tip), item.name);
         const std::string_view name(item.name);
-        button->setEnabled(name == "in" || name == "inNhanh" || name == "xuatExcel");
         if (name == "in") {
             connect(button, &QToolButton::clicked, this, &TitleBar::printRequested);
         } else if (name == "inNhanh") {
             connect(button, &QToolButton::clicked, this, &TitleBar::quickPrintRequested);
         } else if (name == "xuatExcel") {
             connect(button, &QToolButton::clicked, this, &TitleBar::exportRequested);
+        } else if (name == "thongTin") {
+            connect(button, &QToolButton::clicked, this, &TitleBar::projectInfoRequested);
         }
         row->addWidget(button);
         if (std::string_view(item.name) == "thongTin") {

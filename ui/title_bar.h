@@ -46,6 +46,8 @@ signals:
     void printRequested();
     void quickPrintRequested();
     void exportRequested();
+    // "Thông tin công trình".
+    void projectInfoRequested();
     // Each keystroke in the "Bảng giá" box.
     void priceTableEdited(const QString& text);
     void minimiseRequested();

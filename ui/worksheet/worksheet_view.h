@@ -65,6 +65,8 @@ signals:
     void selectedRowChanged(const QString& rowId);
     // "In sheet này": the window's print dialog on this sheet.
     void printRequested();
+    // "Thông tin công trình" of the sheet's menu.
+    void projectInfoRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -146,6 +146,7 @@ void WorksheetView::showMenu(QPoint global, bool onCell)
     commands.chonCaCot = [this, clickedColumn] { grid_->chonCaCot(clickedColumn); };
     commands.doRongVuaChu = [this] { fitColumns(); };
     commands.inSheet = [this] { emit printRequested(); };
+    commands.thongTinCongTrinh = [this] { emit projectInfoRequested(); };
 
     const std::vector<std::string> blockRows = dongChon();
     std::optional<VungGop> merge;
