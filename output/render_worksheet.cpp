@@ -46,10 +46,10 @@ SheetInPtr chuanBiCongTrinh(const json::Value& duAn, const json::Value& hangMuc,
 
 SheetInPtr chuanBiSheetHangMuc(const json::Value& duAn, std::string_view sheetKey,
                                const std::string& ten, const TraMa& traMa,
-                               const sheets::TextMeasure& measure)
+                               const sheets::TextMeasure& measure, std::span<const std::string> xem)
 {
     std::optional<sheets::SheetDaDung> prepared =
-        sheets::inSheet(duAn, sheetKey, traMa, sheets::TrangThaiCot{}, measure);
+        sheets::inSheet(duAn, sheetKey, traMa, sheets::TrangThaiCot{}, measure, xem);
     return prepared ? entryOf(duAn, sheetKey, ten, std::move(*prepared)) : nullptr;
 }
 

@@ -119,7 +119,7 @@ std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view
 
 std::optional<SheetDaDung> inSheet(const json::Value& duAn, std::string_view sheetKey,
                                    const TraMa& traMa, const TrangThaiCot& view,
-                                   const TextMeasure& measure)
+                                   const TextMeasure& measure, std::span<const std::string> xem)
 {
     const SheetDangKy* sheet = timSheet(idCuaKhoa(sheetKey));
     if (sheet == nullptr || sheet->dung == nullptr) {
@@ -138,7 +138,7 @@ std::optional<SheetDaDung> inSheet(const json::Value& duAn, std::string_view she
     } else if (colon != std::string_view::npos) {
         return std::nullopt;
     }
-    const DauVaoSheet in{duAn, item, traMa, view};
+    const DauVaoSheet in{duAn, item, traMa, view, xem};
     if (sheet->chuanBi != nullptr) {
         return sheet->chuanBi(in, measure);
     }

@@ -5,6 +5,8 @@
 // boTriTrang the same way.
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/document/json_value.h"
@@ -37,10 +39,12 @@ std::optional<SheetDaDung> inCongTrinh(const json::Value& duAn, std::string_view
 
 // Any sheet by its key ("<sheet id>" or "<sheet id>:<work item id>"), built by its entry of the
 // sheet registry (sheets/sheet_registry.h), as printed; nothing when the sheet id is unknown or not
-// built yet, or the work item is missing.
+// built yet, or the work item is missing. `xem`: the view settings of its option bar switched on,
+// so that the page is the one the screen shows.
 std::optional<SheetDaDung> inSheet(const json::Value& duAn, std::string_view sheetKey,
                                    const TraMa& traMa, const TrangThaiCot& view,
-                                   const TextMeasure& measure);
+                                   const TextMeasure& measure,
+                                   std::span<const std::string> xem = {});
 
 // The prepared page as JSON: column widths, scale, page height, the rows with their height and
 // the set attributes of their cells, and the pages with their repeated header rows.

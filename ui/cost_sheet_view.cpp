@@ -11,9 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -31,12 +28,12 @@
 #include "sheets/tmdt_edit.h"
 #include "sheets/vat_tu_sheets.h"
 #include "ui/document_store.h"
-#include "ui/local_storage.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
 #include "ui/sheet_handlers.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/tra_lai_may_dialog.h"
+#include "ui/view_settings.h"
 
 namespace velor::ui {
 
@@ -67,40 +64,7 @@ const sheets::SheetDangKy& entryOf(std::string_view sheetId)
     return *entry;
 }
 
-constexpr const char* kViewSettingsKey = "dutoan.xemBang";
-
-QJsonObject storedViewObject()
-{
-    const std::optional<QString> text = readStored(QString::fromLatin1(kViewSettingsKey));
-    return text ? QJsonDocument::fromJson(text->toUtf8()).object() : QJsonObject();
-}
-
 }  // namespace
-
-std::vector<std::string> storedViewSettings(std::string_view sheetId)
-{
-    std::vector<std::string> on;
-    const QJsonValue keys = storedViewObject().value(fromText(sheetId));
-    for (const QJsonValue& key : keys.toArray()) {
-        if (key.isString()) {
-            on.push_back(key.toString().toStdString());
-        }
-    }
-    return on;
-}
-
-void storeViewSettings(std::string_view sheetId, const std::vector<std::string>& on)
-{
-    QJsonObject all = storedViewObject();
-    QJsonArray keys;
-    for (const std::string& key : on) {
-        keys.append(QString::fromStdString(key));
-    }
-    all.insert(fromText(sheetId), keys);
-    // A setting that cannot be kept only lasts until the window closes.
-    writeStored(QString::fromLatin1(kViewSettingsKey),
-                QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
-}
 
 bool isCostSheet(std::string_view sheetId)
 {

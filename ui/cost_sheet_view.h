@@ -13,6 +13,7 @@
 #include "sheets/sheet_registry.h"
 #include "ui/sheet_view.h"
 #include "ui/sheet_view/luoi_trang.h"
+#include "ui/view_settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -91,11 +92,6 @@ private:
     std::vector<std::string> viewOn_;
     std::optional<SheetInputs> shown_;
 };
-
-// The view settings of that sheet's bar switched on, as this machine keeps them
-// ("dutoan.xemBang": {sheet id: [keys]}); unreadable storage gives none.
-std::vector<std::string> storedViewSettings(std::string_view sheetId);
-void storeViewSettings(std::string_view sheetId, const std::vector<std::string>& on);
 
 // Whether that sheet id is shown by CostSheetView: a built sheet other than the worksheet.
 bool isCostSheet(std::string_view sheetId);

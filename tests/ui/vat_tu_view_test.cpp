@@ -16,6 +16,10 @@
 #include "ui/app_setup.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/main_window.h"
+#include "ui/print/export_run.h"
+#include "ui/print/print_commands.h"
+#include "ui/print/shared_lookup.h"
+#include "ui/print/sheet_cache.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
@@ -61,6 +65,18 @@ std::vector<std::string> column(const ui::MoHinhTrang& model, std::size_t c)
         out.push_back(model.o(row, c).gt);
     }
     return out;
+}
+
+// How many cells of the page show that text.
+long cellsWith(const sheets::Trang& page, std::string_view text)
+{
+    long n = 0;
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        for (const sheets::O& cell : page.row(r).o) {
+            n += cell.gt == text ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 }  // namespace
@@ -142,6 +158,42 @@ private slots:
         QVERIFY(sheet->tichXem(sheets::kXemHienCongTac)->isChecked());
         QVERIFY(sheet->tichXem(sheets::kXemAnKhongChenh)->isChecked());
         QVERIFY(!open("nhan-cong")->tichXem(sheets::kXemHienCongTac)->isChecked());
+    }
+
+    // The printed page and the exported sheet are built with the check boxes the screen shows.
+    void printAndExportShowWhatTheScreenShows()
+    {
+        const json::Value document = window_->session().store().hienTai();
+        const output::MucCatalog entry{"vat-lieu:hm1", "Vật liệu", "vat-lieu", "hm1"};
+        ui::SheetCache& cache = window_->printCommands()->cache();
+        auto lookup = std::make_shared<ui::TraMaChung>();
+        lookup->dat(window_->session().traMa());
+        const ui::DungSheetXuat exported = ui::dungSheetXuatMacDinh(lookup);
+        const auto printedTasks = [&] {
+            const output::SheetInPtr printed = cache.lay(document, entry);
+            return printed ? cellsWith(printed->trang->hien, "Bê tông lót nền") : -1;
+        };
+        const auto exportedTasks = [&] {
+            const std::optional<xlsx::SheetXuat> sheet = exported(document, entry);
+            return sheet ? cellsWith(sheet->trang, "Bê tông lót nền") : -1;
+        };
+        // Held by the cache before the setting changes.
+        QCOMPARE(printedTasks(), 0L);
+        QCOMPARE(exportedTasks(), 0L);
+
+        ui::CostSheetView* sheet = open("vat-lieu");
+        clickThroughWindow(sheet->tichXem(sheets::kXemHienCongTac));
+        QVERIFY(sheet->tichXem(sheets::kXemHienCongTac)->isChecked());
+        // The task follows each of its two materials, as on the screen.
+        QCOMPARE(printedTasks(), 2L);
+        QCOMPARE(exportedTasks(), 2L);
+        const std::vector<std::string> shown = column(sheet->luoi()->moHinh(), 2);
+        QCOMPARE(std::count(shown.begin(), shown.end(), "Bê tông lót nền"), 2);
+
+        // Switched off again, printing and the export follow at once.
+        clickThroughWindow(sheet->tichXem(sheets::kXemHienCongTac));
+        QCOMPARE(printedTasks(), 0L);
+        QCOMPARE(exportedTasks(), 0L);
     }
 
 private:

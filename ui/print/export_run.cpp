@@ -12,8 +12,10 @@
 #include "output/render_texts.h"
 #include "output/xlsx_prepared.h"
 #include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
 #include "ui/print/sheet_cache.h"
 #include "ui/sheet_view.h"
+#include "ui/view_settings.h"
 
 namespace velor::ui {
 
@@ -65,8 +67,10 @@ DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa)
     return [traMa = std::move(traMa)](
                const json::Value& duAn,
                const output::MucCatalog& entry) -> std::optional<xlsx::SheetXuat> {
+        // Exported as the screen shows it.
+        const std::vector<std::string> xem = storedViewSettings(sheets::idCuaKhoa(entry.khoa));
         const std::optional<sheets::SheetDaDung> sheet = sheets::inSheet(
-            duAn, entry.khoa, traMa->lay(), sheets::TrangThaiCot{}, output::doChuChung());
+            duAn, entry.khoa, traMa->lay(), sheets::TrangThaiCot{}, output::doChuChung(), xem);
         if (!sheet) {
             return std::nullopt;
         }

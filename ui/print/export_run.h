@@ -29,7 +29,8 @@ namespace velor::ui {
 using DungSheetXuat = std::function<std::optional<xlsx::SheetXuat>(
     const json::Value& duAn, const output::MucCatalog& entry)>;
 
-// The sheets of the work items, laid out with the printing fonts.
+// The sheets of the work items, laid out with the printing fonts, with the view settings the
+// screen shows them with.
 DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa);
 
 struct KetQuaXuatExcel {

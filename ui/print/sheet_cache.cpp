@@ -3,14 +3,17 @@
 #include "output/render_measure.h"
 #include "output/render_worksheet.h"
 #include "sheets/prepared_sheet.h"
+#include "sheets/sheet_registry.h"
+#include "ui/view_settings.h"
 
 namespace velor::ui {
 
 DungSheet dungSheetMacDinh(TraMaChungPtr traMa)
 {
     return [traMa = std::move(traMa)](const json::Value& duAn, const output::MucCatalog& entry) {
+        const std::vector<std::string> xem = storedViewSettings(sheets::idCuaKhoa(entry.khoa));
         return output::chuanBiSheetHangMuc(duAn, entry.khoa, entry.ten, traMa->lay(),
-                                           output::doChuChung());
+                                           output::doChuChung(), xem);
     };
 }
 
@@ -18,6 +21,7 @@ SheetCache::Inputs SheetCache::inputsOf(const json::Value& duAn)
 {
     Inputs inputs;
     inputs.le = sheets::leCua(duAn);
+    inputs.xem = storedViewSettingsText();
     if (const json::Object* members = duAn.asObject()) {
         for (std::size_t i = 0; i < members->size(); ++i) {
             const std::string_view key = members->keyAt(i);
@@ -31,7 +35,7 @@ SheetCache::Inputs SheetCache::inputsOf(const json::Value& duAn)
 
 bool SheetCache::same(const Inputs& a, const Inputs& b)
 {
-    return a.le == b.le && a.members.size() == b.members.size() &&
+    return a.le == b.le && a.xem == b.xem && a.members.size() == b.members.size() &&
            std::equal(a.members.begin(), a.members.end(), b.members.begin(),
                       [](const auto& x, const auto& y) {
                           return x.first == y.first && x.second.sameAs(y.second);

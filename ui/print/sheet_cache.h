@@ -1,7 +1,8 @@
 #pragma once
 
 // The prepared sheets of the print catalog, kept per entry until their inputs change: the document
-// apart from its print and export choices, the margins, or the norms library. Preparing a sheet is
+// apart from its print and export choices, the margins, the summary sheets' view settings of this
+// machine, or the norms library. Preparing a sheet is
 // a pure function of those inputs, so it may run on any thread.
 
 #include <functional>
@@ -30,7 +31,8 @@ namespace velor::ui {
 using DungSheet =
     std::function<output::SheetInPtr(const json::Value& duAn, const output::MucCatalog& entry)>;
 
-// The sheets of the work items, through the sheet library, measured with the printing fonts.
+// The sheets of the work items, through the sheet library, measured with the printing fonts, with
+// the view settings the screen shows them with.
 DungSheet dungSheetMacDinh(TraMaChungPtr traMa);
 
 class SheetCache {
@@ -51,6 +53,7 @@ private:
     struct Inputs {
         std::vector<std::pair<std::string, json::Value>> members;
         sheets::Le le;
+        std::optional<QString> xem;
     };
     static Inputs inputsOf(const json::Value& duAn);
     static bool same(const Inputs& a, const Inputs& b);
