@@ -397,7 +397,7 @@ void CostSheetView::pressed(const sheets::NutThanh& button)
     if (!button.moBang.empty()) {
         emit openSheet(QString::fromStdString(button.moBang), {});
     } else if (button.hop == sheets::kHopLapGiaVL) {
-        moLapGiaVatLieu(window(), store_, traMa_);
+        moLapGiaVatLieu(window(), store_, traMa_, {}, shown_ ? shown_->pool : nullptr);
     }
 }
 

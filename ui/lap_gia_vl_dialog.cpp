@@ -1,5 +1,7 @@
 #include "ui/lap_gia_vl_dialog.h"
 
+#include <exception>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,6 +21,7 @@
 #include "core/document/json.h"
 #include "ui/document_store.h"
 #include "ui/local_storage.h"
+#include "ui/print/sheet_cache.h"
 
 namespace velor::ui {
 
@@ -226,13 +229,14 @@ bool ChonDongGia::eventFilter(QObject* watched, QEvent* event)
 // ---- the dialog ----
 
 LapGiaVatLieuDialog::LapGiaVatLieuDialog(QWidget* window, DocumentStore& store, const TraMa& traMa,
-                                         std::string chonTruoc)
-    : DialogFrame(window, QStringLiteral("Lắp giá vật liệu"), {}, DialogSize::Rong), store_(store)
+                                         std::string chonTruoc, QThreadPool* pool)
+    : DialogFrame(window, QStringLiteral("Lắp giá vật liệu"), {}, DialogSize::Rong), store_(store),
+      pool_(pool), source_(nguonGiaChuongTrinh())
 {
     const json::Value& duAn = store_.hienTai();
-    std::shared_ptr<const NguonGia> source = nguonGiaChuongTrinh();
-    model_ = std::make_shared<HopLapGiaVatLieu>(duAn, vatLieuCanGia(duAn, traMa), source,
-                                                rememberedLines(), std::move(chonTruoc));
+    model_ = std::make_shared<HopLapGiaVatLieu>(
+        duAn, vatLieuCanGia(duAn, traMa), source_, rememberedLines(), std::move(chonTruoc),
+        pool_ != nullptr ? HopLapGiaVatLieu::CachDoc::Sau : HopLapGiaVatLieu::CachDoc::Ngay);
     QWidget* parent = box();
 
     auto* heading = new QHBoxLayout;
@@ -467,6 +471,35 @@ void LapGiaVatLieuDialog::refresh()
     }
     footer_->setText(model_->coBang() ? qs(model_->chanTrang()) : QString());
     apply_->setEnabled(model_->lapGiaDuoc());
+    startReading();
+}
+
+void LapGiaVatLieuDialog::startReading()
+{
+    const std::optional<KyGia> wanted = model_->canDoc();
+    const auto same = [](const KyGia& a, const KyGia& b) {
+        return a.sha256 == b.sha256 && a.tep == b.tep && a.daTai == b.daTai;
+    };
+    if (pool_ == nullptr || !wanted || (reading_ && same(*reading_, *wanted))) {
+        return;
+    }
+    reading_ = wanted;
+    chayNen<BangGiaDaDoc>(*pool_, [source = source_, table = *wanted] {
+        try {
+            return docBangGiaVatLieu(*source, table);
+        } catch (const std::exception& error) {
+            BangGiaDaDoc failed;
+            failed.loi = error.what();
+            return failed;
+        }
+    }).then(this, [this, same, table = *wanted](BangGiaDaDoc read) {
+        if (reading_ && same(*reading_, table)) {
+            reading_.reset();
+        }
+        // A table chosen since is read next; this one is then dropped by the model.
+        model_->nhanBang(table, std::move(read));
+        refresh();
+    });
 }
 
 void LapGiaVatLieuDialog::refreshNotices()
@@ -606,9 +639,9 @@ QLabel* LapGiaVatLieuDialog::dangDung(const std::string& code) const
 }
 
 LapGiaVatLieuDialog* moLapGiaVatLieu(QWidget* window, DocumentStore& store, const TraMa& traMa,
-                                     std::string chonTruoc)
+                                     std::string chonTruoc, QThreadPool* pool)
 {
-    auto* dialog = new LapGiaVatLieuDialog(window, store, traMa, std::move(chonTruoc));
+    auto* dialog = new LapGiaVatLieuDialog(window, store, traMa, std::move(chonTruoc), pool);
     dialog->open();
     return dialog;
 }

@@ -6,6 +6,7 @@
 // paints it, passes the user's actions on, and keeps the remembered choices on this machine.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
+class QThreadPool;
 class QVBoxLayout;
 
 namespace velor::ui {
@@ -69,8 +71,9 @@ class LapGiaVatLieuDialog : public DialogFrame {
     Q_OBJECT
 
 public:
+    // The table is read on `pool` ("Đang mở bảng giá…" until it arrives), or at once without one.
     LapGiaVatLieuDialog(QWidget* window, DocumentStore& store, const TraMa& traMa,
-                        std::string chonTruoc = {});
+                        std::string chonTruoc = {}, QThreadPool* pool = nullptr);
 
     HopLapGiaVatLieu& model() const { return *model_; }
     // The parts a test looks at and uses.
@@ -112,11 +115,16 @@ private:
 
     void buildRows();
     void refresh();
+    // Starts reading the chosen table on the pool unless that read is under way.
+    void startReading();
     void refreshNotices();
     void openChooser(const std::string& code, QPushButton* anchor);
     const Row* rowOf(const std::string& code) const;
 
     DocumentStore& store_;
+    QThreadPool* pool_ = nullptr;
+    std::shared_ptr<const NguonGia> source_;
+    std::optional<KyGia> reading_;  // the table being read on the pool
     std::shared_ptr<HopLapGiaVatLieu> model_;
     QLabel* subtitle_ = nullptr;
     QPushButton* toggle_ = nullptr;
@@ -138,6 +146,6 @@ private:
 // Opens the dialog over the window for the store's document, the table `chonTruoc` (a sha256)
 // first when it is listed.
 LapGiaVatLieuDialog* moLapGiaVatLieu(QWidget* window, DocumentStore& store, const TraMa& traMa,
-                                     std::string chonTruoc = {});
+                                     std::string chonTruoc = {}, QThreadPool* pool = nullptr);
 
 }  // namespace velor::ui

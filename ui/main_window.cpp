@@ -269,8 +269,8 @@ void MainWindow::refresh()
     titleBar_->setUndoState(store.coTheHoanTac(), store.coTheLamLai());
     leftColumn_->showDocument(duAn, sheetId, hangMucId);
     const std::optional<ThuVien>& thuVien = session_.thuVien();
-    sheetArea_->show(sheetId,
-                     SheetInputs{&state(), session_.traMa(), thuVien ? &*thuVien : nullptr});
+    sheetArea_->show(sheetId, SheetInputs{&state(), session_.traMa(), thuVien ? &*thuVien : nullptr,
+                                          &shown_.pool()});
     statusBar_->setTotal(projectTotal());
     const ChosenPeriods::Texts& periods = periods_.of(duAn);
     titleBar_->setPriceTablesTip(periods.tip);

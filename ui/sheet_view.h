@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QThreadPool;
+
 #include "core/document/json.h"
 #include "core/worksheet/tra_ma.h"
 
@@ -24,6 +26,9 @@ struct SheetInputs {
     const TrangThaiDuAn* trangThai = nullptr;
     TraMa traMa;                       // finds nothing while the norms library is loading
     const ThuVien* thuVien = nullptr;  // the loaded norms library; null while loading
+    // Where the sheet's dialogs read slow inputs (the window's pool); null: on the interface
+    // thread.
+    QThreadPool* pool = nullptr;
 
     const json::Value& duAn() const;
     // The selected work item's id (empty when there is none) and the work item (null then).

@@ -35,6 +35,8 @@ public:
     const TraMa& traMa() const { return traMa_; }
     // A newer document than the one shown is being computed.
     bool dangTinh() const { return running_; }
+    // The pool the work items are computed on; the window's other slow reads share it.
+    QThreadPool& pool() const { return pool_; }
 
     // Hands this document with this library to the screens, now or once its work items are
     // computed.

@@ -44,9 +44,9 @@ std::size_t distinct(const std::vector<std::uint32_t>& lines, const BangGiaVatLi
 
 HopLapGiaVatLieu::HopLapGiaVatLieu(json::Value duAn, std::vector<VatLieuCanGia> vatLieu,
                                    std::shared_ptr<const NguonGia> nguon, json::Value daNho,
-                                   std::string chonTruoc)
+                                   std::string chonTruoc, CachDoc cach)
     : duAn_(std::move(duAn)), vatLieu_(std::move(vatLieu)), nguon_(std::move(nguon)),
-      daNho_(daNho.isObject() ? std::move(daNho) : json::Value(json::Object{}))
+      daNho_(daNho.isObject() ? std::move(daNho) : json::Value(json::Object{})), cach_(cach)
 {
     Result<std::vector<KyGia>> listed = lietKeKyGia(*nguon_);
     if (!listed) {
@@ -112,20 +112,55 @@ void HopLapGiaVatLieu::chonBang(std::size_t k)
     docBang();
 }
 
+BangGiaDaDoc docBangGiaVatLieu(const NguonGia& nguon, const KyGia& ky)
+{
+    BangGiaDaDoc out;
+    Result<DuLieuKy> read = docKyGia(nguon, ky);
+    if (!read) {
+        out.loi = read.error().message;
+        return out;
+    }
+    out.canhBao = std::move(read.value().canhBao);
+    out.duLieu = std::make_shared<const BangGiaVatLieu>(std::move(read.value().duLieu));
+    return out;
+}
+
 void HopLapGiaVatLieu::docBang()
 {
     duLieu_.reset();
     canhBao_.clear();
     loiDoc_.clear();
     tuDong_.clear();
-    Result<DuLieuKy> read = docKyGia(*nguon_, bang_.at(*chon_));
-    if (!read) {
-        loiDoc_ = read.error().message;
+    if (cach_ == CachDoc::Sau) {
+        dangDoc_ = true;
         return;
     }
-    canhBao_ = std::move(read.value().canhBao);
-    duLieu_ = std::make_unique<BangGiaVatLieu>(std::move(read.value().duLieu));
-    chonKhuVucTuDong();
+    datBang(docBangGiaVatLieu(*nguon_, bang_.at(*chon_)));
+}
+
+void HopLapGiaVatLieu::datBang(BangGiaDaDoc daDoc)
+{
+    dangDoc_ = false;
+    canhBao_ = std::move(daDoc.canhBao);
+    loiDoc_ = std::move(daDoc.loi);
+    duLieu_ = std::move(daDoc.duLieu);
+    if (duLieu_ != nullptr) {
+        chonKhuVucTuDong();
+    }
+}
+
+std::optional<KyGia> HopLapGiaVatLieu::canDoc() const
+{
+    return dangDoc_ && chon_ ? std::optional(bang_.at(*chon_)) : std::nullopt;
+}
+
+void HopLapGiaVatLieu::nhanBang(const KyGia& ky, BangGiaDaDoc daDoc)
+{
+    // Two entries of one file read the same.
+    if (dangDoc_ && chon_ && bang_.at(*chon_).sha256 == ky.sha256 &&
+        bang_.at(*chon_).tep == ky.tep && bang_.at(*chon_).daTai == ky.daTai) {
+        datBang(std::move(daDoc));
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> HopLapGiaVatLieu::khuVuc() const
@@ -241,6 +276,9 @@ std::vector<ThongBaoLapGia> HopLapGiaVatLieu::thongBao() const
         out.push_back({Loai::Loi, loiDanhSach_, {}});
     } else if (bang_.empty()) {
         out.push_back({Loai::ChuaCoBang, "Máy chưa có bảng giá vật liệu nào. ", "Tải giá tỉnh…"});
+    }
+    if (dangDoc_) {
+        out.push_back({Loai::DangDoc, "Đang mở bảng giá…", {}});
     }
     if (!loiDoc_.empty()) {
         out.push_back({Loai::Loi, "Không đọc được bảng giá (" + loiDoc_ + ")", {}});

@@ -66,19 +66,39 @@ struct KetQuaChonDong {
 
 // A notice above the table; `nut` is the text button it carries (empty for none).
 struct ThongBaoLapGia {
-    enum class Loai : std::uint8_t { BanKhac, ChuaCoBang, Loi, DongBo };
+    enum class Loai : std::uint8_t { BanKhac, ChuaCoBang, Loi, DangDoc, DongBo };
     Loai loai;
     std::string chu;
     std::string nut;
 };
 
+// A material table read for the dialog: its lines indexed and its dropped lines, or why it could
+// not be read. Reading and indexing a large table takes a while, so this may run on any thread.
+struct BangGiaDaDoc {
+    std::shared_ptr<const BangGiaVatLieu> duLieu;
+    std::vector<std::string> canhBao;
+    std::string loi;
+};
+BangGiaDaDoc docBangGiaVatLieu(const NguonGia& nguon, const KyGia& ky);
+
 class HopLapGiaVatLieu {
 public:
+    // Whether a chosen table is read at once, or handed in later through nhanBang.
+    enum class CachDoc : std::uint8_t { Ngay, Sau };
+
     // `daNho`: the remembered choices of this machine ({province → {material key → line}}; any
     // other value counts as none); `chonTruoc`: the sha256 of a table to show first.
     HopLapGiaVatLieu(json::Value duAn, std::vector<VatLieuCanGia> vatLieu,
                      std::shared_ptr<const NguonGia> nguon, json::Value daNho,
-                     std::string chonTruoc = {});
+                     std::string chonTruoc = {}, CachDoc cach = CachDoc::Ngay);
+
+    // With CachDoc::Sau: the chosen table waiting to be read ("Đang mở bảng giá…"), and the read
+    // table handed in. A table handed in for a table no longer chosen is dropped: the newest
+    // choice wins.
+    std::optional<KyGia> canDoc() const;
+    bool dangDoc() const { return canDoc().has_value(); }
+    void nhanBang(const KyGia& ky, BangGiaDaDoc daDoc);
+    const NguonGia& nguon() const { return *nguon_; }
 
     // The tables offered, the label of each ("<label> (<vanBan>)") and the one shown.
     const std::vector<KyGia>& bangGia() const { return bang_; }
@@ -130,6 +150,7 @@ private:
     };
 
     void docBang();
+    void datBang(BangGiaDaDoc daDoc);
     void chonKhuVucTuDong();
     DongLapGia dongVoiChon(const DongLapGia& tuDong) const;
     std::string tenKhuVuc(std::string_view ma) const;
@@ -145,7 +166,9 @@ private:
     std::string loiDanhSach_;
     std::vector<KyGia> bang_;
     std::optional<std::size_t> chon_;
-    std::unique_ptr<BangGiaVatLieu> duLieu_;
+    CachDoc cach_ = CachDoc::Ngay;
+    bool dangDoc_ = false;
+    std::shared_ptr<const BangGiaVatLieu> duLieu_;
     std::vector<std::string> canhBao_;
     std::string loiDoc_;
     std::string khuVuc_;

@@ -134,6 +134,60 @@ TEST(HopLapGiaVL, NoticesOfWhatCannotBeRead)
     EXPECT_TRUE(missing.thongBao().empty());
 }
 
+TEST(HopLapGiaVL, ATableReadLaterShowsThatItIsOpeningAndTheNewestChoiceWins)
+{
+    using Cach = HopLapGiaVatLieu::CachDoc;
+    const auto files = source(true);
+    HopLapGiaVatLieu later(project(), materials(), files, json::Value(), {}, Cach::Sau);
+    const HopLapGiaVatLieu now(project(), materials(), files, json::Value());
+
+    // Opened on Thanh Hóa, not read yet: only the opening notice, no rows, nothing to apply.
+    ASSERT_TRUE(later.canDoc().has_value());
+    EXPECT_EQ(later.canDoc()->maTinh, "thanh-hoa");
+    EXPECT_FALSE(later.coBang());
+    EXPECT_FALSE(later.lapGiaDuoc());
+    EXPECT_TRUE(later.dong().empty());
+    ASSERT_EQ(later.thongBao().size(), 1u);
+    EXPECT_EQ(later.thongBao()[0].loai, ThongBaoLapGia::Loai::DangDoc);
+    EXPECT_EQ(later.thongBao()[0].chu, "Đang mở bảng giá…");
+
+    // The user switches to Hà Nội while Thanh Hóa is read: Thanh Hóa arriving is dropped.
+    const KyGia thanhHoa = *later.canDoc();
+    const std::size_t haNoi = 1 - *later.bangDangChon();
+    later.chonBang(haNoi);
+    later.nhanBang(thanhHoa, docBangGiaVatLieu(*files, thanhHoa));
+    EXPECT_TRUE(later.dangDoc());
+    EXPECT_FALSE(later.coBang());
+    EXPECT_EQ(later.canDoc()->maTinh, "ha-noi");
+
+    // Back to Thanh Hóa: it arrives and the dialog is the one read at once, row for row.
+    later.chonBang(*now.bangDangChon());
+    later.nhanBang(thanhHoa, docBangGiaVatLieu(*files, thanhHoa));
+    EXPECT_FALSE(later.dangDoc());
+    EXPECT_FALSE(later.canDoc().has_value());
+    EXPECT_TRUE(later.coBang());
+    EXPECT_EQ(later.khuVucChon(), now.khuVucChon());
+    EXPECT_EQ(later.phuDe(), now.phuDe());
+    EXPECT_EQ(later.chanTrang(), now.chanTrang());
+    ASSERT_EQ(later.dong().size(), now.dong().size());
+    for (std::size_t k = 0; k < now.dong().size(); ++k) {
+        EXPECT_EQ(later.dong()[k].nut, now.dong()[k].nut) << k;
+        EXPECT_EQ(later.dong()[k].giaMoi, now.dong()[k].giaMoi) << k;
+    }
+    EXPECT_EQ(json::write(later.lapGia(project())), json::write(now.lapGia(project())));
+    // A late second copy of the same read changes nothing.
+    later.nhanBang(thanhHoa, BangGiaDaDoc{nullptr, {}, "stale"});
+    EXPECT_TRUE(later.coBang());
+
+    // A table that cannot be read ends the opening with its message.
+    HopLapGiaVatLieu broken(project(), materials(), source(), json::Value(), hash('c'), Cach::Sau);
+    const KyGia missing = *broken.canDoc();
+    broken.nhanBang(missing, docBangGiaVatLieu(*broken.nguon(), missing));
+    ASSERT_EQ(broken.thongBao().size(), 1u);
+    EXPECT_EQ(broken.thongBao()[0].chu,
+              "Không đọc được bảng giá (/du-lieu/bang-gia/hn/vl-2026-07.json: 404)");
+}
+
 TEST(HopLapGiaVL, RowTextsAsTheUserChoosesTypesAndClears)
 {
     HopLapGiaVatLieu dialog(project(), materials(), source(), json::Value());

@@ -1,7 +1,11 @@
 // "Lắp giá vật liệu" in the window, opened from the material summary's bar and used with keys and
 // clicks sent to the window: the table and area, a sure match, a line taken in the chooser with
 // its factor typed, a typed price, the apply as one undoable change with the choices remembered
-// on this machine, and a cancel that changes nothing.
+// on this machine, a cancel that changes nothing, and the table read off the interface thread.
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,9 +13,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "core/document/json.h"
+#include "core/prices/nguon_gia.h"
 #include "fake_host.h"
 #include "sheet_cells.h"
 #include "test_folders.h"
@@ -92,6 +98,57 @@ std::string published(const json::Value& duAn, const char* code)
 }
 
 }  // namespace
+
+// The program's price files, the material table's file held back until the test lets it through.
+class HeldTable final : public NguonGia {
+public:
+    explicit HeldTable(std::shared_ptr<const NguonGia> real) : real_(std::move(real)) {}
+
+    Result<std::string> docNhung(std::string_view tep) const override
+    {
+        if (tep == "th/vl-2026-07.json") {
+            std::unique_lock lock(mutex_);
+            asked_ = true;
+            opened_.wait(lock, [this] { return open_; });
+        }
+        return real_->docNhung(tep);
+    }
+    Result<std::optional<std::string>> docKho(std::string_view tep) const override
+    {
+        return real_->docKho(tep);
+    }
+    void letThrough()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    bool asked() const
+    {
+        const std::lock_guard lock(mutex_);
+        return asked_;
+    }
+
+private:
+    std::shared_ptr<const NguonGia> real_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable opened_;
+    mutable bool asked_ = false;
+    bool open_ = false;
+};
+
+QStringList noticeTexts(const ui::LapGiaVatLieuDialog& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.thongBao()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
 
 class LapGiaVatLieuDialogTest : public QObject {
     Q_OBJECT
@@ -276,8 +333,39 @@ private slots:
         QVERIFY(window_->session().store().hienTai().identity() == before.identity());
     }
 
+    void tableReadOffTheInterfaceThread()
+    {
+        auto held = std::make_shared<HeldTable>(nguonGiaChuongTrinh());
+        datNguonGiaChuongTrinh(held);
+        // Never leaves the window's pool waiting, whatever fails below.
+        const auto release = qScopeGuard([held] { held->letThrough(); });
+
+        ui::LapGiaVatLieuDialog* dialog = openDialog(false);
+        QVERIFY(dialog != nullptr);
+        // The window answers while the table is read: the dialog says so, and offers nothing yet.
+        QTRY_VERIFY(held->asked());
+        QTest::qWait(20);
+        QVERIFY(dialog->model().dangDoc());
+        QCOMPARE(noticeTexts(*dialog), QStringList{QStringLiteral("Đang mở bảng giá…")});
+        QVERIFY(dialog->thongBao()->isVisible());
+        QVERIFY(!dialog->nutLapGia()->isEnabled());
+        QVERIFY(dialog->chanTrang()->text().isEmpty());
+        QVERIFY(dialog->nutDong("DA") == nullptr);
+        velor::test::savePicture(window_->grab().toImage(), QStringLiteral("dang-mo-bang-gia.png"));
+
+        held->letThrough();
+        QTRY_VERIFY(!dialog->model().dangDoc());
+        QVERIFY(!noticeTexts(*dialog).contains(QStringLiteral("Đang mở bảng giá…")));
+        QVERIFY(dialog->nutDong("DA") != nullptr);
+        QCOMPARE(dialog->nutDong("DA")->text(), QStringLiteral("Chọn 1 trong 2 giá"));
+        QCOMPARE(dialog->giaMoi("THEP")->text(), QStringLiteral("15.000"));
+        QVERIFY(!dialog->chanTrang()->text().isEmpty());
+        QVERIFY(dialog->nutLapGia()->isEnabled());
+    }
+
 private:
-    ui::LapGiaVatLieuDialog* openDialog()
+    // Opened from the material summary's bar; by default once its table is read.
+    ui::LapGiaVatLieuDialog* openDialog(bool waitForTable = true)
     {
         window_->selectSheet(QStringLiteral("vat-lieu"));
         auto* view = qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
@@ -286,7 +374,12 @@ private:
         }
         click(view->nutThanh(QStringLiteral("Lắp giá vật liệu")));
         QTest::qWait(10);
-        return window_->findChild<ui::LapGiaVatLieuDialog*>();
+        auto* dialog = window_->findChild<ui::LapGiaVatLieuDialog*>();
+        if (dialog != nullptr && waitForTable &&
+            !QTest::qWaitFor([dialog] { return !dialog->model().dangDoc(); })) {
+            return nullptr;
+        }
+        return dialog;
     }
 
     test::TestFolders folders_;
