@@ -182,7 +182,7 @@ TEST(HopLapGiaVL, ATableReadLaterShowsThatItIsOpeningAndTheNewestChoiceWins)
     // A table that cannot be read ends the opening with its message.
     HopLapGiaVatLieu broken(project(), materials(), source(), json::Value(), hash('c'), Cach::Sau);
     const KyGia missing = *broken.canDoc();
-    broken.nhanBang(missing, docBangGiaVatLieu(*broken.nguon(), missing));
+    broken.nhanBang(missing, docBangGiaVatLieu(broken.nguon(), missing));
     ASSERT_EQ(broken.thongBao().size(), 1u);
     EXPECT_EQ(broken.thongBao()[0].chu,
               "Không đọc được bảng giá (/du-lieu/bang-gia/hn/vl-2026-07.json: 404)");
