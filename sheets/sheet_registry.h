@@ -101,9 +101,10 @@ struct SheetDangKy {
     LenhMenuSheet lenhMenu = nullptr;
     LenhOSheet lenhO = nullptr;
     GhiChuSheet ghiChu = nullptr;
-    const char* diToi = nullptr;   // the sheet its option bar and menu offer to open
-    ThanhSheetFn thanh = nullptr;  // a bar of templates, buttons and view settings
-    TomTatSheet tomTat = nullptr;  // with `thanh`: a figure of the sheet shown on its bar
+    const char* diToi = nullptr;      // the sheet its option bar and menu offer to open
+    const char* diToiThem = nullptr;  // a second one, beside it
+    ThanhSheetFn thanh = nullptr;     // a bar of templates, buttons and view settings
+    TomTatSheet tomTat = nullptr;     // with `thanh`: a figure of the sheet shown on its bar
     // What a typed cell's change tag starts with ("tmdt:"); the tag is the edit key alone when
     // null. Changes of one tag within a moment form one undo step, so another sheet's key that
     // reads alike must not merge with this sheet's.

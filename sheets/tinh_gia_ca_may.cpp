@@ -324,6 +324,7 @@ Trang dungTrangTinhGiaCaMay(const json::Value& duAn, const BangCaMay& bang)
         none.gop = builder.soCot() - 1;
         builder.dongBang({{0, std::move(none)}});
     }
+    across(std::string(kChuGiaiCaMay), nghieng());
     return builder.ket();
 }
 

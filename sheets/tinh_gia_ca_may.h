@@ -16,6 +16,10 @@ inline constexpr std::string_view kTieuDeTinhGiaCaMay = "BẢNG TÍNH GIÁ CA M�
 inline constexpr std::string_view kCanCuCaMay =
     "(Căn cứ theo TT 37/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng)";
 inline constexpr std::string_view kChuaDungMay = "Công trình chưa dùng máy nào.";
+// The line under the table, on screen and printed, that says what its marks mean.
+inline constexpr std::string_view kChuGiaiCaMay =
+    "Chú giải: chữ xanh là số bạn gõ; mã máy chữ đỏ là máy bạn tự đổi; dấu * đỏ là máy chưa có "
+    "máy TT37, bấm ô để chọn; bấm mũi tên ở ô mã để đổi máy.";
 inline constexpr std::string_view kTieuDeNhienLieu = "BẢNG TỔNG HỢP NHIÊN LIỆU";
 inline constexpr std::string_view kChuaDungNhienLieu = "Chưa có máy dùng nhiên liệu, năng lượng";
 inline constexpr std::string_view kGhiChuNhienLieu =

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/costs/danh_muc_tmdt.h"
+#include "core/costs/man_hinh_luong.h"
 #include "core/costs/tong_muc.h"
 #include "sheets/ca_may_edit.h"
 #include "sheets/cong_trinh_page.h"
@@ -27,6 +28,7 @@
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
 #include "sheets/vat_tu_sheets.h"
+#include "ui/chon_may_tt37.h"
 #include "ui/document_store.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
@@ -96,6 +98,10 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     }
     if (const sheets::BamOSheet click = entry_.bam) {
         handlers.onBamO = [this, click](const std::string& clickKey, QRect cell) {
+            if (isMachineSheet() && clickKey.starts_with(sheets::kBamMay)) {
+                chooseMachine(clickKey, cell);
+                return;
+            }
             showChoices(click(store_.hienTai(), clickKey), clickKey, cell);
         };
     }
@@ -154,7 +160,28 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
     if (entry_.lenhMenu != nullptr) {
         add(entry_.lenhMenu(store_.hienTai(), traMa_));
     }
-    if (const sheets::SheetDangKy* target = goesTo()) {
+    if (isMachineSheet()) {
+        if (context.o != nullptr && context.o->bam().starts_with(sheets::kBamMay) && context.dong &&
+            context.cot) {
+            MucMenu choose;
+            choose.nhan = QStringLiteral("Chọn máy TT37");
+            choose.chay = [this, row = *context.dong, column = *context.cot] {
+                luoi_->activateChooser(row, column, false);
+            };
+            entries.insert(entries.begin(), std::move(choose));
+        }
+        MucMenu lookup;
+        lookup.nhan = QStringLiteral("Tra lại máy");
+        lookup.goiY = fromText(sheets::kGoiYTraLaiMay);
+        lookup.chay = [this] { moTraLaiMay(window(), store_, traMa_); };
+        entries.push_back(std::move(lookup));
+        MucMenu print;
+        print.nhan = QStringLiteral("In bảng");
+        print.goiY = fromText(kGoiYMenuInBang);
+        print.chay = [this] { printShownPage(); };
+        entries.push_back(std::move(print));
+    }
+    for (const sheets::SheetDangKy* target : goesTo()) {
         MucMenu open;
         open.nhan = QStringLiteral("Đi tới bảng ") + QString::fromUtf8(target->tieuDe);
         open.chay = [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); };
@@ -213,6 +240,30 @@ void CostSheetView::showChoices(std::vector<sheets::LuaChonO> choices, const std
                 [this, update = std::move(choice.ap), clickKey] { store_.doi(update, clickKey); });
     }
     menu.exec(cell.bottomLeft());
+}
+
+// The machine chooser of a machine's code cell, as a pop-up under the cell.
+void CostSheetView::chooseMachine(const std::string& clickKey, QRect cell)
+{
+    const std::string_view rest = std::string_view(clickKey).substr(sheets::kBamMay.size());
+    const std::size_t colon = rest.find(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        return;
+    }
+    auto* popup = new ChonMayPopup(store_, traMa_, std::string(rest.substr(0, colon)), this);
+    popup->showAt(cell);
+}
+
+void CostSheetView::printShownPage()
+{
+    if (shown_ && page_) {
+        printPage(shown_->duAn(), pageKey_, *page_);
+    }
+}
+
+bool CostSheetView::isMachineSheet() const
+{
+    return sheetId_ == "tinh-gia-ca-may";
 }
 
 // The summary's bar above the grid: the rate lookup, which the build-up of this sheet comes from.
@@ -305,18 +356,21 @@ QWidget* CostSheetView::notesBar()
         });
         notesRow_->insertWidget(fixedButtons_, properties);
     }
-    if (sheetId_ == "tinh-gia-ca-may") {
-        // Choosing the machine data of the project's machines is a dialog of its own.
+    if (isMachineSheet()) {
+        // After the apply button and its status: choosing the machine data of the project's
+        // machines, a dialog of its own, and printing the page as shown.
         traLaiMay_ = new QPushButton(QStringLiteral("Tra lại máy"), bar);
         traLaiMay_->setObjectName(QStringLiteral("traLaiMay"));
         traLaiMay_->setToolTip(fromText(sheets::kGoiYTraLaiMay));
         connect(traLaiMay_, &QPushButton::clicked, this,
                 [this] { moTraLaiMay(window(), store_, traMa_); });
-        notesRow_->insertWidget(fixedButtons_++, traLaiMay_);
+        notesRow_->addWidget(traLaiMay_);
+        notesRow_->addWidget(printButton(bar, [this] { printShownPage(); }));
     }
-    if (const sheets::SheetDangKy* target = goesTo()) {
+    for (const sheets::SheetDangKy* target : goesTo()) {
         auto* open = new QPushButton(QString::fromUtf8(target->tieuDe), bar);
-        open->setObjectName(QStringLiteral("diToiBang"));
+        open->setObjectName(target->id == entry_.diToi ? QStringLiteral("diToiBang")
+                                                       : QStringLiteral("diToiBangThem"));
         connect(open, &QPushButton::clicked, this,
                 [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); });
         notesRow_->addWidget(open);
@@ -431,9 +485,15 @@ std::optional<std::string> CostSheetView::lineKey(const sheets::Dong& row)
     return std::nullopt;
 }
 
-const sheets::SheetDangKy* CostSheetView::goesTo() const
+std::vector<const sheets::SheetDangKy*> CostSheetView::goesTo() const
 {
-    return entry_.diToi != nullptr ? sheets::timSheet(entry_.diToi) : nullptr;
+    std::vector<const sheets::SheetDangKy*> targets;
+    for (const char* id : {entry_.diToi, entry_.diToiThem}) {
+        if (const sheets::SheetDangKy* target = id != nullptr ? sheets::timSheet(id) : nullptr) {
+            targets.push_back(target);
+        }
+    }
+    return targets;
 }
 
 void CostSheetView::refreshNotesBar(const json::Value& duAn)
@@ -509,7 +569,12 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     std::string key = entry_.theoHangMuc
                           ? sheets::khoaSheet(sheetId_, std::string(item.get("id").stringOr()))
                           : sheetId_;
-    luoi_->hien(*sheets::dungTrang(entry_, in), std::move(key), duAn);
+    sheets::Trang page = *sheets::dungTrang(entry_, in);
+    if (isMachineSheet()) {
+        page_ = page;
+        pageKey_ = key;
+    }
+    luoi_->hien(std::move(page), std::move(key), duAn);
     if (tomTat_ != nullptr) {
         tomTat_->setText(fromText(entry_.tomTat(in)));
     }

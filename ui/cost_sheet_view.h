@@ -63,8 +63,13 @@ private:
     QWidget* summaryBar(const sheets::ThanhSheet& bar);
     void pressed(const sheets::NutThanh& button);
     static std::optional<std::string> lineKey(const sheets::Dong& row);
-    // The sheet the option bar and the menu offer to open, or null.
-    const sheets::SheetDangKy* goesTo() const;
+    // The sheets the option bar and the menu offer to open.
+    std::vector<const sheets::SheetDangKy*> goesTo() const;
+    // Whether the sheet's bar and menu offer "In bảng" and the machine chooser (the shift price
+    // sheet).
+    bool isMachineSheet() const;
+    void chooseMachine(const std::string& clickKey, QRect cell);
+    void printShownPage();
     void refreshNotesBar(const json::Value& duAn);
     void showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
                      QRect cell);
@@ -91,6 +96,8 @@ private:
     QPushButton* chonMau_ = nullptr;
     std::vector<std::string> viewOn_;
     std::optional<SheetInputs> shown_;
+    std::optional<sheets::Trang> page_;  // the page shown, for "In bảng"
+    std::string pageKey_;
 };
 
 // Whether that sheet id is shown by CostSheetView: a built sheet other than the worksheet.

@@ -112,12 +112,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                 connect(sheet, &WageSheetView::goToTask, this, &MainWindow::goToWorksheetRow);
                 connect(sheet, &WageSheetView::openSheet, this,
                         [this](const QString& sheetId, const QString&) { selectSheet(sheetId); });
-                connect(sheet, &WageSheetView::printShown, this,
-                        [this](const output::SheetInPtr& shown) {
-                            if (shown) {
-                                printCommands_->printShown({shown});
-                            }
-                        });
+                connectPrintShown(sheet);
                 return sheet;
             });
         } else if (isCostSheet(id)) {
@@ -128,6 +123,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                         [this](const QString& sheetId, const QString& workItemId) {
                             session_.store().chon(sheetId.toStdString(), workItemId.toStdString());
                         });
+                connectPrintShown(sheet);
                 return sheet;
             });
         }
@@ -246,6 +242,15 @@ void MainWindow::selectSheet(const QString& id)
 void MainWindow::selectWorkItem(const QString& id)
 {
     session_.store().chonHangMuc(id.toStdString());
+}
+
+void MainWindow::connectPrintShown(SheetView* sheet)
+{
+    connect(sheet, &SheetView::printShown, this, [this](const output::SheetInPtr& shown) {
+        if (shown) {
+            printCommands_->printShown({shown});
+        }
+    });
 }
 
 void MainWindow::goToWorksheetRow(const QString& rowId, const QString& workItemId, bool withNorms)

@@ -26,6 +26,7 @@ namespace velor::ui {
 class LeftColumn;
 class SheetArea;
 class StatusBar;
+class SheetView;
 class TitleBar;
 class PrintCommands;
 class UpdateController;
@@ -105,6 +106,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A sheet's "In bảng" prints its shown page with the remembered options.
+    void connectPrintShown(SheetView* sheet);
     // The selection lives in the project state beside the document.
     const TrangThaiDuAn& state() const { return session_.store().trangThai(); }
     void refresh();

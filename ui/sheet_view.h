@@ -3,6 +3,7 @@
 // What every sheet in the middle of the window is given, and the widget it draws itself in.
 
 #include <functional>
+#include <string_view>
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,10 @@ class QThreadPool;
 
 #include "core/document/json.h"
 #include "core/worksheet/tra_ma.h"
+#include "output/render_sheet.h"
+#include "sheets/page.h"
+
+class QPushButton;
 
 namespace velor {
 class ThuVien;
@@ -45,6 +50,17 @@ public:
     // Shows the sheet for these inputs; called again after every change. May throw when the
     // sheet cannot be drawn, which the window turns into a page with "Thử lại".
     virtual void showInputs(const SheetInputs& inputs) = 0;
+
+signals:
+    // "In bảng": the shown page made ready for printing.
+    void printShown(const output::SheetInPtr& sheet);
+
+protected:
+    // "In bảng" of the page shown under that sheet key: printed as it is shown, under the sheet's
+    // print name, with the document's hand edits of the key.
+    void printPage(const json::Value& duAn, std::string_view sheetKey, sheets::Trang page);
+    // The option bar's "In bảng", which runs `print`.
+    QPushButton* printButton(QWidget* bar, std::function<void()> print);
 };
 
 using SheetFactory = std::function<SheetView*(QWidget* parent)>;

@@ -4,15 +4,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "core/costs/bang_ca_may.h"
 #include "sheets/ca_may_edit.h"
 #include "ui/document_store.h"
 
@@ -62,29 +59,8 @@ TraLaiMayDialog::TraLaiMayDialog(QWidget* window, DocumentStore& store, TraMa tr
     empty_->hide();
     body()->addWidget(empty_);
 
-    auto* chooser = new QVBoxLayout;
-    title_ = new QLabel(box());
-    title_->setWordWrap(true);
-    title_->setStyleSheet(QStringLiteral("font-weight: bold"));
-    chooser->addWidget(title_);
-    state_ = new QLabel(box());
-    state_->setObjectName(QStringLiteral("trangThaiMay"));
-    state_->setWordWrap(true);
-    chooser->addWidget(state_);
-    backToDefault_ = new QPushButton(fromText(sheets::kLenhVeMayMacDinh), box());
-    chooser->addWidget(backToDefault_);
-    search_ = new QLineEdit(box());
-    search_->setObjectName(QStringLiteral("timMay"));
-    search_->setPlaceholderText(QStringLiteral("Tìm máy TT37 theo tên hoặc mã, ví dụ Máy ủi 180"));
-    chooser->addWidget(search_);
-    results_ = new QListWidget(box());
-    results_->setObjectName(QStringLiteral("ketQuaMay"));
-    chooser->addWidget(results_, 1);
-    auto* footer =
-        new QLabel(QStringLiteral("Bấm một máy để chọn · Esc để đóng · Ctrl+Z hoàn tác"), box());
-    footer->setStyleSheet(QStringLiteral("color: #8a96a3"));
-    chooser->addWidget(footer);
-    row->addLayout(chooser, 2);
+    chooser_ = new ChonMayTT37(store_, traMa_, box());
+    row->addWidget(chooser_, 2);
     body()->addLayout(row);
     QPushButton* done = addButton(QStringLiteral("Xong"), true);
     connect(done, &QPushButton::clicked, this, &DialogFrame::closeFrame);
@@ -94,25 +70,11 @@ TraLaiMayDialog::TraLaiMayDialog(QWidget* window, DocumentStore& store, TraMa tr
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
                 if (item != nullptr) {
                     selected_ = item->data(0, Qt::UserRole).toString().toStdString();
-                    showChooser();
+                    chooser_->hienMay(selected_);
                 }
             });
-    connect(search_, &QLineEdit::textChanged, this, [this] { search(); });
-    connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const std::string code = selected_;
-        const std::string chosen = item->data(Qt::UserRole).toString().toStdString();
-        store_.doi([code, chosen](
-                       const json::Value& duAn) { return sheets::chonMayTT37(duAn, code, chosen); },
-                   "camay:" + code);
-    });
-    connect(backToDefault_, &QPushButton::clicked, this, [this] {
-        const std::string code = selected_;
-        store_.doi([code](const json::Value& duAn) { return sheets::chonMayTT37(duAn, code, ""); },
-                   "camay:" + code);
-    });
     connect(&store_, &DocumentStore::changed, this, [this] { refreshList(); });
     refreshList();
-    showChooser();
 }
 
 void TraLaiMayDialog::refreshList()
@@ -139,50 +101,7 @@ void TraLaiMayDialog::refreshList()
     if (current != nullptr) {
         list_->setCurrentItem(current);
     }
-    showChooser();
-}
-
-void TraLaiMayDialog::showChooser()
-{
-    const std::vector<sheets::MayCanChon> machines = sheets::mayCanChon(store_.hienTai(), traMa_);
-    const auto found = std::find_if(machines.begin(), machines.end(),
-                                    [this](const auto& m) { return m.ma == selected_; });
-    if (found == machines.end()) {
-        title_->setText(QStringLiteral("Chọn một máy bên trái."));
-        state_->clear();
-        backToDefault_->hide();
-        search_->setEnabled(false);
-        results_->clear();
-        return;
-    }
-    title_->setText(QStringLiteral("Chọn máy TT37 cho: ") + fromText(found->ten));
-    state_->setText(fromText(sheets::trangThaiChonMay(found->may)));
-    backToDefault_->setVisible(found->may.cach == "tay");
-    search_->setEnabled(true);
-    const QString query = fromText(cauTimMay(found->ten));
-    if (property("timCua").toString() != fromText(found->ma)) {
-        // A newly selected machine starts from its own name.
-        setProperty("timCua", fromText(found->ma));
-        const QSignalBlocker quiet(search_);
-        search_->setText(query);
-    }
-    search();
-}
-
-void TraLaiMayDialog::search()
-{
-    results_->clear();
-    const std::vector<const MayTt37*> found = timMayTt37(search_->text().toStdString());
-    for (const MayTt37* machine : found) {
-        auto* item = new QListWidgetItem(
-            fromText(machine->ma) + QStringLiteral("  ") + fromText(machine->ten), results_);
-        item->setData(Qt::UserRole, fromText(machine->ma));
-    }
-    if (found.empty()) {
-        auto* none = new QListWidgetItem(QStringLiteral("Không tìm thấy máy TT37, gõ ít chữ hơn."),
-                                         results_);
-        none->setFlags(Qt::NoItemFlags);
-    }
+    chooser_->hienMay(selected_);
 }
 
 TraLaiMayDialog* moTraLaiMay(QWidget* window, DocumentStore& store, const TraMa& traMa)

@@ -7,13 +7,11 @@
 #include <string>
 
 #include "core/worksheet/tra_ma.h"
+#include "ui/chon_may_tt37.h"
 #include "ui/dialog_frame.h"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QTreeWidget;
 
 namespace velor::ui {
@@ -27,27 +25,22 @@ public:
     TraLaiMayDialog(QWidget* window, DocumentStore& store, TraMa traMa);
 
     QTreeWidget* danhSach() const { return list_; }
-    QListWidget* ketQua() const { return results_; }
-    QLineEdit* oTim() const { return search_; }
     QCheckBox* chiChuaCo() const { return onlyMissing_; }
-    QLabel* trangThai() const { return state_; }
-    QPushButton* nutVeMacDinh() const { return backToDefault_; }
+    ChonMayTT37* chooser() const { return chooser_; }
+    QListWidget* ketQua() const { return chooser_->ketQua(); }
+    QLineEdit* oTim() const { return chooser_->oTim(); }
+    QLabel* trangThai() const { return chooser_->trangThai(); }
+    QPushButton* nutVeMacDinh() const { return chooser_->nutVeMacDinh(); }
 
 private:
     void refreshList();
-    void showChooser();
-    void search();
 
     DocumentStore& store_;
     TraMa traMa_;
     std::string selected_;  // the norms code of the selected machine
     QCheckBox* onlyMissing_ = nullptr;
     QTreeWidget* list_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* state_ = nullptr;
-    QPushButton* backToDefault_ = nullptr;
-    QLineEdit* search_ = nullptr;
-    QListWidget* results_ = nullptr;
+    ChonMayTT37* chooser_ = nullptr;
     QLabel* empty_ = nullptr;
 };
 

@@ -10,10 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/costs/bang_luong.h"
-#include "output/render_measure.h"
-#include "output/render_worksheet.h"
 #include "sheets/luong_nc.h"
-#include "sheets/sheet_registry.h"
 #include "ui/apply_button.h"
 #include "ui/document_store.h"
 #include "ui/location_picker.h"
@@ -81,7 +78,7 @@ WageSheetView::WageSheetView(DocumentStore& store, QWidget* parent)
         MucMenu print;
         print.nhan = QStringLiteral("In bảng");
         print.goiY = fromText(kGoiYMenuInBang);
-        print.chay = [this] { printPage(); };
+        print.chay = [this] { printShownPage(); };
         return std::vector<MucMenu>{std::move(print)};
     };
 
@@ -234,10 +231,7 @@ QWidget* WageSheetView::optionBar()
         choose(chonLamTron(bang_.caiDat, rounding_->itemData(index).toInt()));
     });
     row->addWidget(rounding_);
-    print_ = new QPushButton(QStringLiteral("In bảng"), bar);
-    print_->setObjectName(QStringLiteral("inBang"));
-    print_->setToolTip(fromText(kGoiYInBang));
-    connect(print_, &QPushButton::clicked, this, [this] { printPage(); });
+    print_ = printButton(bar, [this] { printShownPage(); });
     row->addWidget(print_);
     return bar;
 }
@@ -340,15 +334,11 @@ void WageSheetView::apply()
     });
 }
 
-void WageSheetView::printPage()
+void WageSheetView::printShownPage()
 {
-    if (!inputs_) {
-        return;
+    if (inputs_) {
+        printPage(inputs_->duAn(), kSheetId, page_);
     }
-    const sheets::SheetDangKy* entry = sheets::timSheet(kSheetId);
-    emit printShown(output::chuanBiTrangHien(inputs_->duAn(), kSheetId,
-                                             entry != nullptr ? entry->tenIn : "", page_,
-                                             output::doChuChung()));
 }
 
 }  // namespace velor::ui

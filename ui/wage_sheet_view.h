@@ -55,8 +55,6 @@ public:
 signals:
     void goToTask(const QString& rowId, const QString& workItemId, bool withNorms);
     void openSheet(const QString& sheetId, const QString& workItemId);
-    // "In bảng": the shown page made ready for printing.
-    void printShown(const output::SheetInPtr& sheet);
 
 private:
     QWidget* header();
@@ -66,7 +64,7 @@ private:
     // A choice's new pending settings; none changes nothing.
     void choose(std::optional<json::Value> settings);
     void apply();
-    void printPage();
+    void printShownPage();
 
     DocumentStore& store_;
     std::optional<SheetInputs> inputs_;

@@ -77,7 +77,10 @@ TEST_F(CaMaySheet, RowsKeysFormulasAndMarks)
                                 "Vùng/Khu vực: II (Khu vực 1 (Vùng II)).");
     EXPECT_EQ(rowText(page, 3), "Không đọc được kỳ giá xăng dầu, điện (x: 404)");
     const std::size_t first = 6;  // after the two header rows
-    ASSERT_EQ(page.soDong(), first + 3);
+    ASSERT_EQ(page.soDong(), first + 3 + 1);
+    // Under the machines, the legend of the marks across the whole table.
+    EXPECT_EQ(rowText(page, first + 3), kChuGiaiCaMay);
+    EXPECT_EQ(page.row(first + 3).o[0].gop, 16);
 
     // 809 944 000 × 17 % × 0,9 ÷ 280 = 442 576,54…; 43 × 20 000 × 1,03 = 885 800; the region's
     // operator 318 000; the sum rounded: 1 958 784 (worked by hand with the repairs and others).
@@ -125,7 +128,8 @@ TEST_F(CaMaySheet, RowsKeysFormulasAndMarks)
     BangCaMay empty;
     const Trang none = dungTrangTinhGiaCaMay(parsed("{}"), empty);
     EXPECT_EQ(rowText(none, 2), "Giá nhiên liệu, năng lượng: chưa có. Vùng/Khu vực: chưa chọn.");
-    EXPECT_EQ(rowText(none, none.soDong() - 1), kChuaDungMay);
+    EXPECT_EQ(rowText(none, none.soDong() - 2), kChuaDungMay);
+    EXPECT_EQ(rowText(none, none.soDong() - 1), kChuGiaiCaMay);
 }
 
 TEST_F(CaMaySheet, FuelSummaryRowsAndTotals)

@@ -1,6 +1,7 @@
 // The machine shift price sheet and the fuel summary in the window: the option bar's status and
 // "Áp dụng giá ca máy" follow the document, applying is one undo step, and a fuel price typed in
-// the fuel summary reprices the machines.
+// the fuel summary reprices the machines; the bar prints the shown page and opens the other
+// sheets; a code cell opens the machine chooser as a pop-up.
 
 #include <QApplication>
 #include <QLabel>
@@ -12,14 +13,17 @@
 #include <string_view>
 
 #include "core/document/json.h"
-#include "fake_host.h"
+#include "print_fixture.h"
 #include "sheet_cells.h"
+#include "sheets/tinh_gia_ca_may.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
 #include "tests/support/window_input.h"
 #include "ui/app_setup.h"
+#include "ui/chon_may_tt37.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/data_files.h"
+#include "ui/dialog_frame.h"
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_view/grid_table.h"
@@ -28,12 +32,14 @@
 #include "ui/tra_lai_may_dialog.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 using namespace velor;
-using velor::test::FakeHost;
 
 namespace {
 
@@ -239,7 +245,160 @@ private slots:
         QVERIFY(window_->session().store().hienTai() == before);
     }
 
+    // The bar: the apply button and its status, then "Tra lại máy", "In bảng", "Lương nhân công"
+    // and "Máy thi công". "In bảng" prints the page as shown, the legend under the machines
+    // included, to the chosen printer at once; the last two open their sheets.
+    void theBarPrintsTheShownPageAndOpensTheOtherSheets()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr);
+        const QString legend = QString::fromUtf8(
+            sheets::kChuGiaiCaMay.data(), static_cast<qsizetype>(sheets::kChuGiaiCaMay.size()));
+        const auto shown = test::findCell(luoi()->moHinh(), [&legend](const sheets::O& cell) {
+            return QString::fromStdString(cell.gt) == legend;
+        });
+        QVERIFY(shown.has_value());
+        const auto price = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        QVERIFY(price.has_value() && shown->row > price->row);
+
+        QStringList order;
+        auto* row = qobject_cast<QHBoxLayout*>(
+            view()->ghiChu()->parentWidget()->layout()->itemAt(0)->layout());
+        QVERIFY(row != nullptr);
+        for (int k = 0; k < row->count(); ++k) {
+            QWidget* widget = row->itemAt(k)->widget();
+            if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isVisible()) {
+                order << button->text();
+            } else if (widget == view()->ghiChu()) {
+                order << QStringLiteral("<trạng thái>");
+            }
+        }
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("Áp dụng giá ca máy"), QStringLiteral("<trạng thái>"),
+                              QStringLiteral("Tra lại máy"), QStringLiteral("In bảng"),
+                              QStringLiteral("Lương nhân công"), QStringLiteral("Máy thi công")}));
+
+        QSignalSpy printed(view(), &ui::SheetView::printShown);
+        QPushButton* print = buttonOf("In bảng");
+        QCOMPARE(print->toolTip(),
+                 QStringLiteral("In bảng đang hiện ra máy in đã chọn ở hộp In (Ctrl+P)"));
+        test::clickThroughWindow(print);
+        QCOMPARE(printed.count(), 1);
+        const auto sheet = printed.at(0).at(0).value<output::SheetInPtr>();
+        QVERIFY(sheet && sheet->trang);
+        QCOMPARE(QString::fromStdString(sheet->khoa), QStringLiteral("tinh-gia-ca-may"));
+        QCOMPARE(QString::fromStdString(sheet->ten), QStringLiteral("Tính giá ca máy"));
+        bool legendPrinted = false;
+        const sheets::Trang& page = sheet->trang->hien;
+        for (std::size_t r = 0; r < page.soDong(); ++r) {
+            for (const sheets::O& cell : page.row(r).o) {
+                legendPrinted = legendPrinted || QString::fromStdString(cell.gt) == legend;
+            }
+        }
+        QVERIFY(legendPrinted);
+        QTRY_COMPARE(host_.orders, 1);
+        QCOMPARE(host_.lastOrder->may, QStringLiteral("Văn phòng"));
+        QCOMPARE(host_.printedPages.size(), sheet->trangIn.size());
+        QPointer<ui::DialogFrame> result;
+        QTRY_VERIFY((result = window_->findChild<ui::DialogFrame*>()) != nullptr &&
+                    result->isVisible());
+        QCOMPARE(result->box()->accessibleName(), QStringLiteral("Đã gửi tới máy in"));
+        test::press(test::windowOf(window_.get()), Qt::Key_Escape);
+        QTRY_VERIFY(result.isNull() || !result->isVisible());
+
+        test::clickThroughWindow(buttonOf("Máy thi công"));
+        QTRY_COMPARE(window_->session().store().trangThai().sheetId(), std::string("may-thi-cong"));
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        test::clickThroughWindow(buttonOf("Lương nhân công"));
+        QTRY_COMPARE(window_->session().store().trangThai().sheetId(), std::string("luong-nc"));
+    }
+
+    // A double click on a machine's code opens the 460 px chooser under the cell, its search
+    // filled with the machine's name up to the first digit; a machine found by a typed search is
+    // chosen at once and closes it. Opened again, it shows the mapping's machine with "Về máy mặc
+    // định", which takes it back; Escape closes it. Each choice is one undo step.
+    void theCodeCellOpensTheMachineChooser()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr);
+        const json::Value before = window_->session().store().hienTai();
+        ui::ChonMayPopup* popup = openChooser();
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->width(), 460);
+        ui::ChonMayTT37* chooser = popup->chooser();
+        QCOMPARE(chooser->trangThai()->text(),
+                 QStringLiteral("Đang dùng M101.0101 (theo bảng ghép)"));
+        QVERIFY(!chooser->khoiMacDinh()->isVisible());
+        QCOMPARE(chooser->oTim()->text(), QStringLiteral("Máy đào một gầu"));
+        QVERIFY(chooser->ketQua()->count() > 0 && chooser->ketQua()->count() <= 40);
+        QVERIFY(chooser->ketQua()->item(0)->text().startsWith(QStringLiteral("M1")));
+        QTest::qWait(20);
+        velor::test::savePicture(popup->grab(), QStringLiteral("chon-may-tt37.png"));
+
+        // Typed into the focused search field through the pop-up's window.
+        QTRY_VERIFY(chooser->oTim()->hasFocus());
+        QWindow* window = test::windowOf(popup);
+        test::press(window, Qt::Key_A, Qt::ControlModifier);
+        test::typeInto(window, QStringLiteral("M101.0201"));
+        QTRY_VERIFY(chooser->ketQua()->count() > 0 &&
+                    chooser->ketQua()->item(0)->text().startsWith(QStringLiteral("M101.0201")));
+        QPointer<ui::ChonMayPopup> open(popup);
+        QListWidget* results = chooser->ketQua();
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->visualItemRect(results->item(0)).center());
+        QTRY_COMPARE(
+            json::getIn(window_->session().store().hienTai(), {"caMay", "chonTT37", "M101.0101"})
+                .stringOr(),
+            std::string_view("M101.0201"));
+        QTRY_VERIFY(open.isNull());
+
+        popup = openChooser();
+        QVERIFY(popup != nullptr);
+        chooser = popup->chooser();
+        QCOMPARE(chooser->trangThai()->text(), QStringLiteral("Đang dùng M101.0201 (bạn chọn)"));
+        QVERIFY(chooser->khoiMacDinh()->isVisible());
+        QVERIFY(chooser->mayMacDinh()->text().contains(QStringLiteral("M101.0101")));
+        QVERIFY(chooser->mayMacDinh()->text().contains(QStringLiteral("Máy đào")));
+        velor::test::savePicture(popup->grab(), QStringLiteral("chon-may-tt37-tu-chon.png"));
+        open = popup;
+        test::clickThroughWindow(chooser->nutVeMacDinh());
+        QTRY_VERIFY(window_->session().store().hienTai().get("caMay").get("chonTT37").isNull());
+        QTRY_VERIFY(open.isNull());
+
+        popup = openChooser();
+        QVERIFY(popup != nullptr);
+        open = popup;
+        test::press(test::windowOf(popup), Qt::Key_Escape);
+        QTRY_VERIFY(open.isNull());
+        QVERIFY(json::getIn(window_->session().store().hienTai(), {"caMay", "chonTT37"}).isNull());
+        window_->undo();
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+    }
+
 private:
+    // A double click on the machine's code cell, through the window.
+    ui::ChonMayPopup* openChooser() const
+    {
+        const auto code = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.bam().starts_with("camay:M101.0101:");
+        });
+        if (!code) {
+            return nullptr;
+        }
+        ui::BangLuoi* table = luoi()->bang();
+        const QRect cell = table->visualRect(
+            luoi()->moHinh().index(static_cast<int>(code->row), static_cast<int>(code->column)));
+        const QPoint at = table->viewport()->mapTo(table->window(), cell.center());
+        QTest::mouseDClick(test::windowOf(table), Qt::LeftButton, {}, at);
+        QTest::qWaitFor([this] {
+            const auto* popup = window_->findChild<ui::ChonMayPopup*>();
+            return popup != nullptr && popup->isVisible();
+        });
+        return window_->findChild<ui::ChonMayPopup*>();
+    }
+
     QPushButton* buttonOf(const char* text) const
     {
         for (QPushButton* button : view()->findChildren<QPushButton*>()) {
@@ -258,7 +417,7 @@ private:
     ui::LuoiTrang* luoi() const { return view() != nullptr ? view()->luoi() : nullptr; }
 
     test::TestFolders folders_;
-    FakeHost host_;
+    test::PrintHost host_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 

@@ -141,6 +141,10 @@ public:
     ThanhDinhDang* thanhDinhDang() const { return toolbar_; }
     LopKhoiKy* lopChuKy() const { return signatures_; }
 
+    // Opens the chooser of that cell as a click does (`single`: as a single click, which opens
+    // only the choosers that ask for it); false when the cell has none.
+    bool activateChooser(std::size_t row, std::size_t column, bool single);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,7 +153,6 @@ private:
     void rebuild();
     void applyGeometry();
     void focusChanged();
-    bool activateChooser(std::size_t row, std::size_t column, bool single);
     void submit(std::function<json::Value(const json::Value&)> update, std::string key);
     std::string changeKey(std::string_view kind) const;
     std::string baseText(std::size_t row, std::size_t column) const;
