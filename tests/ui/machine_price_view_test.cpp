@@ -279,6 +279,7 @@ private slots:
                               QStringLiteral("Tra lại máy"), QStringLiteral("In bảng"),
                               QStringLiteral("Lương nhân công"), QStringLiteral("Máy thi công")}));
 
+        host_.printers = {{QStringLiteral("Văn phòng"), true}};
         QSignalSpy printed(view(), &ui::SheetView::printShown);
         QPushButton* print = buttonOf("In bảng");
         QCOMPARE(print->toolTip(),
@@ -392,11 +393,11 @@ private:
             luoi()->moHinh().index(static_cast<int>(code->row), static_cast<int>(code->column)));
         const QPoint at = table->viewport()->mapTo(table->window(), cell.center());
         QTest::mouseDClick(test::windowOf(table), Qt::LeftButton, {}, at);
-        QTest::qWaitFor([this] {
+        const bool opened = QTest::qWaitFor([this] {
             const auto* popup = window_->findChild<ui::ChonMayPopup*>();
             return popup != nullptr && popup->isVisible();
         });
-        return window_->findChild<ui::ChonMayPopup*>();
+        return opened ? window_->findChild<ui::ChonMayPopup*>() : nullptr;
     }
 
     QPushButton* buttonOf(const char* text) const
