@@ -13,6 +13,7 @@ int thuyetMinh(Invocation& call);
 int tinh(Invocation& call);
 int tongHop(Invocation& call);
 int vatTu(Invocation& call);
+int doiGia(Invocation& call);
 int lapGia(Invocation& call);
 int thietBi(Invocation& call);
 int hangMucChung(Invocation& call);
@@ -57,6 +58,10 @@ std::span<const Command> commands()
          "In danh sách vật liệu, nhân công, máy (giá, chênh lệch) của dự án hoặc một hạng mục "
          "dưới dạng JSON",
          vatTu},
+        {"doi-gia", "FILE --sua \"KHÓA=GIÁ_TRỊ\" [--sua …] [--du-lieu THƯ_MỤC]",
+         "Gõ giá vật tư như người dùng (KHÓA: MÃ, gia:MÃ, giaThongBao:MÃ, buGiaMay:MÃ) và in JSON "
+         "các bảng bị thay đổi: lý do và số cũ → mới",
+         doiGia},
         {"lap-gia",
          "[FILE] --bang TỆP_KỲ.json [--khu-vuc MA] -o RA.dutoan.json [--du-lieu THƯ_MỤC]",
          "Lắp giá vật liệu từ một bảng giá (các vật liệu khớp tự động), ghi file dự toán mới và in "

@@ -1,15 +1,17 @@
 #pragma once
 
 // The state of one open project, without Qt: the document with its undo history, the selected
-// work item and sheet, how the worksheet is shown, and the task clipboard. The window holds one;
-// its views read it and change the document only through functions of the current document
-// (lichSu().doi(f), f reading its argument), never by handing in a document computed earlier.
+// work item and sheet, how the worksheet is shown, the task clipboard and the changed-value marks.
+// The window holds one; its views read it and change the document only through functions of the
+// current document (lichSu().doi(f), f reading its argument), never by handing in a document
+// computed earlier.
 
 #include <optional>
 #include <string>
 
 #include "core/document/history.h"
 #include "core/document/json_value.h"
+#include "core/worksheet/change_tracker.h"
 #include "core/worksheet/task_clipboard.h"
 
 namespace velor {
@@ -53,8 +55,10 @@ public:
     const std::optional<json::Value>& caiDatLuong() const { return caiDatLuong_; }
     void datCaiDatLuong(std::optional<json::Value> caiDat) { caiDatLuong_ = std::move(caiDat); }
 
-    // The change tracker of the changed-value marks is to live here, beside the history whose
-    // documents it compares.
+    // The changed-value marks: what each document change did to the values of the other sheets.
+    // They belong to the window's session with this project, never to the document.
+    TheoDoiThayDoi& theoDoi() { return theoDoi_; }
+    const TheoDoiThayDoi& theoDoi() const { return theoDoi_; }
 
 private:
     DocumentHistory lichSu_;
@@ -63,6 +67,7 @@ private:
     TuyChonXem xem_;
     BanChepCongTac banChep_;
     std::optional<json::Value> caiDatLuong_;
+    TheoDoiThayDoi theoDoi_;
 };
 
 }  // namespace velor
