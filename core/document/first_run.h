@@ -27,8 +27,10 @@
 //         ]
 //       }
 //     ],
-//     "thietBi": {...},                               equipment and price escalation records,
-//     "truotGia": {...}                               taken over as they are
+//     "thietBi": {...},                               equipment, price escalation, prices,
+//     "truotGia": {...},                              applied wages and machine prices, project
+//     "thongTin": {...}, "tmdt": {...}, ...           information and total investment choices,
+//                                                     taken over as they are
 //   }
 //
 // A task keeps its quantity as a typed quantity (`klNhap`, "," decimals) unless it has measurement

@@ -20,6 +20,27 @@ SITE = "Thôn Tân Hòa, xã Hà Trung, tỉnh Thanh Hóa"
 SITE_COMMUNE = "Hà Trung"
 WAGE_PROVINCE = "thanh-hoa"
 
+# Who prepared the dossier and for whom (sample names), so the covers, the note and the signature
+# blocks show filled-in information.
+INFO = {
+    "chuDauTu": "Ủy ban nhân dân xã Hà Trung",
+    "donViTuVan": "Công ty Cổ phần Tư vấn Xây dựng Sông Mã (đơn vị mẫu)",
+    "diaChiTuVan": "Số 12 đường Lê Lai, phường Hạc Thành, tỉnh Thanh Hóa",
+    "dienThoaiTuVan": "0237 3850 123",
+    "giamDocTuVan": "Lê Văn Thành",
+    "chuTri": "Trần Thị Hương",
+    "kySuLap": "Nguyễn Văn Minh",
+    "ngayLap": "Thanh Hóa, ngày 20 tháng 07 năm 2026",
+}
+# The works' level and the appraisal and design texts as the total investment sheet's dialogs
+# write them for a small public school building (an economic-technical report, one design step).
+INVESTMENT = {
+    "cap": "III",
+    "capCongTrinh": "Cấp III",
+    "loaiThietKe": "Thiết kế 1 bước (thiết kế bản vẽ thi công)",
+    "cachThamDinh": "Người quyết định đầu tư thẩm định Báo cáo kinh tế - kỹ thuật",
+}
+
 # work item -> groups -> tasks: (code, measurement lines [(label, formula)], typed quantity or None)
 ITEMS = [
     ("NHÀ LỚP HỌC 2 TẦNG 6 PHÒNG", [
@@ -333,7 +354,8 @@ def build(book, price_folder):
         {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
                                for group, tasks in groups]}
         for item, groups in ITEMS],
-        "thietBi": equipment(), "truotGia": ESCALATION}
+        "thietBi": equipment(), "truotGia": ESCALATION,
+        "thongTin": INFO, "tmdt": INVESTMENT}
     project.update(prices())
     # The wage sheet prices the labour: its applied wages replace typed ones.
     record, published, wages = applied_wages(book, price_folder)

@@ -674,8 +674,13 @@ class ProjectInformation(unittest.TestCase):
         self.assertEqual(code, 0, err)
         with open(self.target, encoding="utf-8") as handle:
             written = json.load(handle)
+        # The keys set are added to, or replace, the sample's own information; "goiThau" is
+        # blank, so it is not stored.
+        with open(self.source, encoding="utf-8") as handle:
+            before = json.load(handle).get("thongTin", {})
+        self.assertNotIn("goiThau", before)
         self.assertEqual(written["thongTin"], {
-            "coHangMuc": True, "thamTra": True, "tenDuAn": "Trường THCS Hòa Bình",
+            **before, "coHangMuc": True, "thamTra": True, "tenDuAn": "Trường THCS Hòa Bình",
             "donViTuVan": "Công ty Tư vấn Sông Mã"})
         self.assertEqual(written["diaDiem"], "Phường 1, Hồ Chí Minh")
         # The sample's material table (Thanh Hóa, 2026-07-15) names the province, not the site.
