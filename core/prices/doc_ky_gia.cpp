@@ -6,6 +6,7 @@
 #include "core/norms/collation.h"
 #include "core/norms/text_fold.h"
 #include "core/number/blanks.h"
+#include "core/prices/chu_ky_kho.h"
 #include "core/prices/tinh.h"
 
 namespace velor {
@@ -118,12 +119,30 @@ Result<DuLieuKy> docKyGia(const NguonGia& nguon, const KyGia& ky)
             return EvalError{"Thiếu file kỳ giá đã tải: " + ky.tep};
         }
         bytes = std::move(**local);
+        // The file may have been changed since it was checked on arrival: documents pin a
+        // version by its hash, so other bytes under that name are not that version.
+        if (sha256Hex(bytes) != ky.sha256) {
+            return EvalError{loiMaKiemTraKy(ky)};
+        }
     } else {
         Result<std::string> carried = nguon.docNhung(ky.tep);
         if (!carried) {
             return carried.error();
         }
         bytes = std::move(*carried);
+    }
+    return kiemTraNoiDungKy(ky, bytes);
+}
+
+std::string loiMaKiemTraKy(const KyGia& ky)
+{
+    return "File " + ky.ma + " tải về không khớp mã kiểm tra, đã bỏ";
+}
+
+Result<DuLieuKy> kiemTraNoiDungKy(const KyGia& ky, std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
     }
     const json::Parsed parsed = json::parse(bytes);
     if (!parsed.value) {

@@ -34,7 +34,14 @@ std::vector<KyGia> kyCuaTinh(const std::vector<KyGia>& ky, std::string_view maTi
 const KyGia* timKyGia(const std::vector<KyGia>& ky, std::string_view maTinh, std::string_view loai,
                       std::string_view maKy, std::string_view sha256 = {});
 
-// The period's content checked by its kind, with the warnings of what was dropped.
+// The period's content checked by its kind, with the warnings of what was dropped. A downloaded
+// period is read only when its bytes still have the hash its entry names.
 Result<DuLieuKy> docKyGia(const NguonGia& nguon, const KyGia& ky);
+
+// The bytes of a period file (a byte-order mark allowed) checked by the entry's kind.
+Result<DuLieuKy> kiemTraNoiDungKy(const KyGia& ky, std::string_view bytes);
+
+// "File <ma> tải về không khớp mã kiểm tra, đã bỏ"
+std::string loiMaKiemTraKy(const KyGia& ky);
 
 }  // namespace velor

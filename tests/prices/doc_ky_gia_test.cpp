@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document/json.h"
+#include "core/prices/chu_ky_kho.h"
 #include "core/prices/chon_ky.h"
 #include "core/prices/thu_muc_tinh.h"
 #include "price_source.h"
@@ -242,11 +243,18 @@ TEST(DocKy, FuelPeriodAndMissingFiles)
     downloaded.daTai = true;
     downloaded.tep = "ky/xd.json";
     EXPECT_EQ(docKyGia(nguon, downloaded).error().message, "Thiếu file kỳ giá đã tải: ky/xd.json");
-    nguon.kho["ky/xd.json"] =
+    const std::string kept =
         R"({"dinhDang":"xang-dau/1","matHang":[{"loai":"diezel","vung1":"18860","vung2":"19240"}]})";
+    nguon.kho["ky/xd.json"] = kept;
+    downloaded.sha256 = sha256Hex(kept);
     const auto read = docKyGia(nguon, downloaded);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->duLieu.get("matHang")[0].get("vung2").stringOr(), "19240");
+    // The same name with other bytes (a price changed on the disk) is not the version the entry
+    // names, and nothing of it is used.
+    nguon.kho["ky/xd.json"] = kept.substr(0, kept.size() - 5) + "9\"}]}";
+    EXPECT_EQ(docKyGia(nguon, downloaded).error().message,
+              "File " + downloaded.ma + " tải về không khớp mã kiểm tra, đã bỏ");
 }
 
 TEST(DanhMucTinh, FailuresAndFolders)
