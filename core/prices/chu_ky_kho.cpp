@@ -62,8 +62,9 @@ std::string keyCharacters(std::string_view text)
 
 std::optional<std::string> fromHex(std::string_view text)
 {
-    if (text.size() % 2 != 0 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
+    if (text.size() % 2 != 0 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        })) {
         return std::nullopt;
     }
     std::string out(text.size() / 2, '\0');
@@ -182,7 +183,8 @@ std::string kyNoiDung(const KhoaBiMat& khoa, std::string_view noiDung)
     unsigned char signature[crypto_sign_BYTES];
     crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(noiDung.data()),
                          noiDung.size(), khoa.khoa.data());
-    return maHoaBase64(std::string_view(reinterpret_cast<const char*>(signature), sizeof signature));
+    return maHoaBase64(
+        std::string_view(reinterpret_cast<const char*>(signature), sizeof signature));
 }
 
 std::string sha256Hex(std::string_view bytes)

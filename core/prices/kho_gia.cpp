@@ -235,10 +235,11 @@ Result<DanhSachTrenKho> fetchFresh(const CauHinhKhoGia& cauHinh, MangKhoGia& man
         }
     }
     const std::string luc = cauHinh.bayGio();
-    const json::Value copy = json::Object{{"goc", json::Value(cauHinh.goc)},
-                                          {"luc", json::Value(luc)},
-                                          {"noiDung", json::Value(*text)},
-                                          {"chuKy", json::Value(std::string(trimBlanks(*signature)))}};
+    const json::Value copy =
+        json::Object{{"goc", json::Value(cauHinh.goc)},
+                     {"luc", json::Value(luc)},
+                     {"noiDung", json::Value(*text)},
+                     {"chuKy", json::Value(std::string(trimBlanks(*signature)))}};
     DanhSachTrenKho out = fromNetwork(std::move(checked.value()), luc);
     if (const std::optional<std::string> failed = may.ghi(kTepBanLuuKho, json::write(copy, 1))) {
         out.canhBao.push_back("Không lưu được danh sách kho giá trên máy: " + *failed);
@@ -279,14 +280,16 @@ Result<std::string> enteredCatalogue(KhoGiaMay& may, const KyGia& ky, const std:
                 .set("maTinh", json::Value(ky.maTinh))
                 .set("tenTinh", json::Value(ky.tenTinh));
     entries.emplace_back(std::move(entry));
-    std::stable_sort(entries.begin(), entries.end(), [](const json::Value& a, const json::Value& b) {
-        const std::string_view ma = a.get("ma").stringOr();
-        const std::string_view other = b.get("ma").stringOr();
-        return ma != other ? ma < other : versionOf(a) < versionOf(b);
-    });
-    const json::Value catalogue = json::Object{{"dinhDang", json::Value("ky-gia/1")},
-                                               {"capNhat", json::Value(luc)},
-                                               {"ky", json::Value(json::Array(std::move(entries)))}};
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const json::Value& a, const json::Value& b) {
+                         const std::string_view ma = a.get("ma").stringOr();
+                         const std::string_view other = b.get("ma").stringOr();
+                         return ma != other ? ma < other : versionOf(a) < versionOf(b);
+                     });
+    const json::Value catalogue =
+        json::Object{{"dinhDang", json::Value("ky-gia/1")},
+                     {"capNhat", json::Value(luc)},
+                     {"ky", json::Value(json::Array(std::move(entries)))}};
     return json::write(catalogue, 1);
 }
 
@@ -480,10 +483,12 @@ std::vector<KyGia> kyNenTaiCuaTinh(const std::vector<KyGia>& kho, const std::vec
                                    std::string_view maTinh)
 {
     std::vector<KyGia> out;
-    for (const std::string_view loai : {std::string_view("vat-lieu"), std::string_view("nhan-cong")}) {
+    for (const std::string_view loai :
+         {std::string_view("vat-lieu"), std::string_view("nhan-cong")}) {
         const KyGia* newest = nullptr;
         for (const KyGia& ky : kho) {
-            if (ky.maTinh == maTinh && ky.loai == loai && (newest == nullptr || ky.ky > newest->ky)) {
+            if (ky.maTinh == maTinh && ky.loai == loai &&
+                (newest == nullptr || ky.ky > newest->ky)) {
                 newest = &ky;
             }
         }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/document/json.h"
-#include "core/prices/chu_ky_kho.h"
 #include "core/prices/chon_ky.h"
+#include "core/prices/chu_ky_kho.h"
 #include "core/prices/thu_muc_tinh.h"
 #include "price_source.h"
 

@@ -80,7 +80,8 @@ const std::string kNoLines = R"({"thongTin":{"maTinh":"thanh-hoa"},"gia":[]})";
 std::string entry(std::string_view ma, std::string_view loai, std::string_view ky,
                   std::string_view tep, const std::string& bytes, int version = 0)
 {
-    std::string text = R"({"ma":")" + std::string(ma) + R"(","maTinh":"thanh-hoa","tenTinh":"Thanh Hóa","loai":")" +
+    std::string text = R"({"ma":")" + std::string(ma) +
+                       R"(","maTinh":"thanh-hoa","tenTinh":"Thanh Hóa","loai":")" +
                        std::string(loai) + R"(","ky":")" + std::string(ky) +
                        R"(","vanBan":"1/SXD","ngay":"2026-07-04","tep":")" + std::string(tep) +
                        R"(","sha256":")" + sha256Hex(bytes) + R"(","soDong":1)";
@@ -196,7 +197,9 @@ TEST(DanhSachKho, RefusedCataloguesFallBackToTheVerifiedCopy)
         {"same instant in another zone is not older",
          [&](Fixture& f) { f.publish(catalogueOf("2027-01-01T15:00:00+07:00", {})); }, ""},
         {"not UTF-8",
-         [&](Fixture& f) { f.publish(R"({"dinhDang":"ky-gia/1","ky":[],"x":")" + std::string("\xC3\x28") + "\"}"); },
+         [&](Fixture& f) {
+             f.publish(R"({"dinhDang":"ky-gia/1","ky":[],"x":")" + std::string("\xC3\x28") + "\"}");
+         },
          "Danh sách trên kho giá không đúng định dạng ky-gia/1"},
         {"wrong form", [&](Fixture& f) { f.publish(R"({"dinhDang":"ky-gia/2","ky":[]})"); },
          "Danh sách trên kho giá không đúng định dạng ky-gia/1"},
@@ -251,14 +254,16 @@ TEST(DanhSachKho, ASavedCopyThatNoLongerVerifiesIsNoCopy)
 TEST(DanhSachKho, EntriesOutsideThePeriodFolderAreSkipped)
 {
     Fixture f;
-    const std::string names[] = {"../x", "danh-sach.json", "kho/danh-sach-kho.json", "ky/con.json",
-                                 "ky/", "/ky/a.json", "khac/a.json"};
+    const std::string names[] = {
+        "../x",       "danh-sach.json", "kho/danh-sach-kho.json", "ky/con.json", "ky/",
+        "/ky/a.json", "khac/a.json"};
     std::vector<std::string> entries;
     for (const std::string& name : names) {
-        entries.push_back(entry("thanh-hoa/nhan-cong/" + std::to_string(entries.size()), "nhan-cong",
-                                "2026-07", name, kWage2607));
+        entries.push_back(entry("thanh-hoa/nhan-cong/" + std::to_string(entries.size()),
+                                "nhan-cong", "2026-07", name, kWage2607));
     }
-    entries.push_back(entry("thanh-hoa/nhan-cong/ok", "nhan-cong", "2026-07", "ky/ok.json", kWage2607));
+    entries.push_back(
+        entry("thanh-hoa/nhan-cong/ok", "nhan-cong", "2026-07", "ky/ok.json", kWage2607));
     f.publish(catalogueOf("2027-01-01T08:00:00Z", entries));
     Result<DanhSachTrenKho> got = layDanhSachKho(f.cauHinh, f.net, f.store);
     ASSERT_TRUE(got);
@@ -289,16 +294,16 @@ TEST(TaiKy, KeptUnderItsHashByteForByte)
 {
     Fixture f;
     f.net.files["ky/vl.json"] = kMaterial;
-    f.publish(catalogueOf("2027-01-01T08:00:00Z",
-                          {entry("thanh-hoa/vat-lieu/2026-07", "vat-lieu", "2026-07", "ky/vl.json",
-                                 kMaterial)}));
+    f.publish(catalogueOf("2027-01-01T08:00:00Z", {entry("thanh-hoa/vat-lieu/2026-07", "vat-lieu",
+                                                         "2026-07", "ky/vl.json", kMaterial)}));
     const KyGia ky = f.storeEntry(0);
     const KetQuaTaiKy done = taiCacKy(f.net, f.store, std::span(&ky, 1), f.cauHinh.bayGio);
     ASSERT_FALSE(done.loi) << *done.loi;
     EXPECT_EQ(done.daTai, 1U);
     const std::string kept = "ky/" + sha256Hex(kMaterial) + ".json";
     EXPECT_EQ(f.store.files.at(kept), kMaterial);  // the byte-order mark too
-    const Result<std::vector<KyGia>> local = kiemTraDanhSach(parsed(f.store.files.at("danh-sach.json")));
+    const Result<std::vector<KyGia>> local =
+        kiemTraDanhSach(parsed(f.store.files.at("danh-sach.json")));
     ASSERT_TRUE(local);
     ASSERT_EQ(local->size(), 1U);
     EXPECT_EQ((*local)[0].tep, kept);
@@ -332,9 +337,9 @@ TEST(TaiKy, RefusedFilesAreNeverKept)
     for (const Case& c : cases) {
         Fixture f;
         f.net.files["ky/a.json"] = c.served;
-        f.publish(catalogueOf("2027-01-01T08:00:00Z", {entry("thanh-hoa/nhan-cong/2026-07",
-                                                             "nhan-cong", "2026-07", "ky/a.json",
-                                                             c.listedBytes)}));
+        f.publish(
+            catalogueOf("2027-01-01T08:00:00Z", {entry("thanh-hoa/nhan-cong/2026-07", "nhan-cong",
+                                                       "2026-07", "ky/a.json", c.listedBytes)}));
         const KyGia ky = f.storeEntry(0);
         f.store.written.clear();
         const KetQuaTaiKy done = taiCacKy(f.net, f.store, std::span(&ky, 1), f.cauHinh.bayGio);
@@ -362,8 +367,9 @@ TEST(TaiKy, TwoVersionsStayAndAListStopsAtTheFirstFailure)
     // The server goes away after the first period file.
     f.net.answersLeft = 1;
     std::vector<std::pair<std::size_t, std::size_t>> told;
-    KetQuaTaiKy done = taiCacKy(f.net, f.store, store, f.cauHinh.bayGio,
-                                [&](std::size_t n, std::size_t total) { told.emplace_back(n, total); });
+    KetQuaTaiKy done =
+        taiCacKy(f.net, f.store, store, f.cauHinh.bayGio,
+                 [&](std::size_t n, std::size_t total) { told.emplace_back(n, total); });
     EXPECT_EQ(done.daTai, 1U);
     EXPECT_EQ(done.loi, std::optional<std::string>(kKhongKetNoiKho));
     EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}}));
@@ -372,25 +378,29 @@ TEST(TaiKy, TwoVersionsStayAndAListStopsAtTheFirstFailure)
     f.net.answersLeft.reset();
     done = taiCacKy(f.net, f.store, store, f.cauHinh.bayGio);
     ASSERT_FALSE(done.loi) << *done.loi;
-    EXPECT_EQ(done.canhBao,
-              std::vector<std::string>{"Thanh Hóa, kỳ 2026-07: Bỏ giá Vùng II, nhóm lạ \"nhom-9\""});
-    const Result<std::vector<KyGia>> local = kiemTraDanhSach(parsed(f.store.files.at("danh-sach.json")));
+    EXPECT_EQ(done.canhBao, std::vector<std::string>{
+                                "Thanh Hóa, kỳ 2026-07: Bỏ giá Vùng II, nhóm lạ \"nhom-9\""});
+    const Result<std::vector<KyGia>> local =
+        kiemTraDanhSach(parsed(f.store.files.at("danh-sach.json")));
     ASSERT_TRUE(local);
     // Sorted by code, then version; both versions stay, each readable under its own hash.
     std::vector<std::string> order;
     for (const KyGia& ky : *local) {
         order.push_back(ky.ma + "#" + std::to_string(ky.phienBan.value_or(0)));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{ma + "#1", ma + "#2", "thanh-hoa/vat-lieu/2026-07#0"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{ma + "#1", ma + "#2", "thanh-hoa/vat-lieu/2026-07#0"}));
     test::NguonGiaThu source;
     source.nhung["danh-sach.json"] = R"({"dinhDang":"ky-gia/1","ky":[]})";
     source.kho = {f.store.files.begin(), f.store.files.end()};
     const Result<std::vector<KyGia>> listed = lietKeKyGia(source);
     ASSERT_TRUE(listed);
-    const Result<DuLieuKy> older = docKyGia(source, *timKyGia(*listed, "thanh-hoa", "nhan-cong", "2026-07", sha256Hex(kWage2607)));
+    const Result<DuLieuKy> older = docKyGia(
+        source, *timKyGia(*listed, "thanh-hoa", "nhan-cong", "2026-07", sha256Hex(kWage2607)));
     ASSERT_TRUE(older) << older.error().message;
     EXPECT_EQ(older->duLieu.get("vung")[0].get("gia").get("nhom-1").stringOr(), "250000");
-    const Result<DuLieuKy> newer = docKyGia(source, *timKyGia(*listed, "thanh-hoa", "nhan-cong", "2026-07", sha256Hex(kWage2607v2)));
+    const Result<DuLieuKy> newer = docKyGia(
+        source, *timKyGia(*listed, "thanh-hoa", "nhan-cong", "2026-07", sha256Hex(kWage2607v2)));
     ASSERT_TRUE(newer);
     EXPECT_EQ(newer->duLieu.get("vung")[0].get("gia").get("nhom-1").stringOr(), "260000");
 }
@@ -411,8 +421,9 @@ KyGia listed(std::string ma, std::string maTinh, std::string loai, std::string k
 
 TEST(TrangThaiKy, AgainstTheListedPeriods)
 {
-    const std::vector<KyGia> have = {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
-                                     listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1)};
+    const std::vector<KyGia> have = {
+        listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
+        listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1)};
     const std::pair<KyGia, std::string_view> cases[] = {
         {listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'), kChuaTai},
         {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'), kMoiNhat},
@@ -446,13 +457,13 @@ TEST(TrangThaiKy, WhatTheBannerAndTheProvinceBoxOffer)
         listed("hn/vl/06", "ha-noi", "vat-lieu", "2026-06", 'h'),
     };
     const std::vector<KyGia> store = {
-        listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'b'),   // a newer version
-        listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'),   // newer, project's
-        listed("th/nc/06", "thanh-hoa", "nhan-cong", "2026-06", 'd'),   // older than listed
-        listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'e'),    // beaten by 08
+        listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'b'),  // a newer version
+        listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'),  // newer, project's
+        listed("th/nc/06", "thanh-hoa", "nhan-cong", "2026-06", 'd'),  // older than listed
+        listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'e'),   // beaten by 08
         listed("th/vl/08", "thanh-hoa", "vat-lieu", "2026-08", 'f'),
-        listed("hn/vl/07", "ha-noi", "vat-lieu", "2026-07", 'g'),       // user has Hà Nội VL
-        listed("hn/nc/07", "ha-noi", "nhan-cong", "2026-07", 'i'),      // neither
+        listed("hn/vl/07", "ha-noi", "vat-lieu", "2026-07", 'g'),   // user has Hà Nội VL
+        listed("hn/nc/07", "ha-noi", "nhan-cong", "2026-07", 'i'),  // neither
         listed("tq/xd/2", "toan-quoc", "xang-dau", "2026-12-15-1500", 'y'),
         listed("tq/xd/0", "toan-quoc", "xang-dau", "2026-11-01-1500", 'z'),  // older fuel
         listed("dn/vl/07", "da-nang", "vat-lieu", "2026-07", 'j'),
@@ -480,11 +491,12 @@ TEST(DiaChiKho, OnlyHttpsWithAFinalSlash)
         ASSERT_TRUE(got) << text;
         EXPECT_EQ(*got, address);
     }
-    for (const std::string address : {"http://kho.example/", "ftp://kho.example/", "kho.example",
-                                      "file:///etc/", "https://"}) {
+    for (const std::string address :
+         {"http://kho.example/", "ftp://kho.example/", "kho.example", "file:///etc/", "https://"}) {
         const Result<std::string> got = chuanHoaDiaChiKho(address);
         ASSERT_FALSE(got) << address;
-        EXPECT_EQ(got.error().message, "Địa chỉ kho giá phải bắt đầu bằng https:// (" + address + ")");
+        EXPECT_EQ(got.error().message,
+                  "Địa chỉ kho giá phải bắt đầu bằng https:// (" + address + ")");
     }
     Fixture f;
     f.cauHinh.goc.clear();

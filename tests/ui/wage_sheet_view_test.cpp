@@ -8,6 +8,7 @@
 // 252 000, nhóm 2 267 000.
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -345,7 +346,8 @@ private slots:
               R"({"dinhDang":"ky-gia/1","ky":[{"ma":"thanh-hoa/nhan-cong/2026-07",)"
               R"("maTinh":"thanh-hoa","tenTinh":"Thanh Hóa","loai":"nhan-cong","ky":"2026-07",)"
               R"("vanBan":"6001/SXD-KTVL","ngay":"2026-08-01","tep":"ky/nc.json","sha256":")" +
-                  QByteArray(64, 'b') + R"(","soDong":48,"phienBan":2}]})");
+                  QCryptographicHash::hash(newer, QCryptographicHash::Sha256).toHex() +
+                  R"(","soDong":48,"phienBan":2}]})");
         QString document = kDocument;
         document.replace(
             QStringLiteral(R"("gia":)"),
