@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/document/json.h"
+#include "core/prices/chu_ky_kho.h"
 #include "data/embedded.h"
 #include "fixture.h"
 
@@ -188,7 +189,7 @@ TEST(WageScreen, AnotherVersionOfTheDocumentIsOfferedAndKeepsTheRegion)
     std::string newer(*embedded::bangGia(kWageFile));
     newer.replace(newer.find("5190/SXD-KTVL"), 13, "6001/SXD-KTVL");
     source.store["ky/nc.json"] = newer;
-    const std::string newSha(64, 'b');
+    const std::string newSha = sha256Hex(newer);
     source.store["danh-sach.json"] =
         R"({"dinhDang":"ky-gia/1","ky":[{"ma":"thanh-hoa/nhan-cong/2026-07","maTinh":"thanh-hoa",)"
         R"("tenTinh":"Thanh Hóa","loai":"nhan-cong","ky":"2026-07","vanBan":"6001/SXD-KTVL",)"
