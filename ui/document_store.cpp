@@ -1,5 +1,9 @@
 #include "ui/document_store.h"
 
+#include <chrono>
+
+#include "sheets/sheet_registry.h"
+
 namespace velor::ui {
 
 DocumentStore::DocumentStore(json::Value document, QObject* parent)
@@ -10,6 +14,57 @@ DocumentStore::DocumentStore(json::Value document, QObject* parent)
 void DocumentStore::settleSelection()
 {
     state_.chonHangMuc(state_.hangMucId());
+    state_.theoDoi().moSheet(state_.sheetId());
+}
+
+std::int64_t DocumentStore::now() const
+{
+    if (clock_) {
+        return clock_();
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void DocumentStore::noteChange()
+{
+    const sheets::SheetDangKy* sheet = sheets::timSheet(state_.sheetId());
+    lastChange_ = {state_.sheetId(), sheet != nullptr ? sheet->tieuDe : state_.sheetId(), now()};
+}
+
+void DocumentStore::thaoTac()
+{
+    state_.theoDoi().thaoTac(now());
+}
+
+void DocumentStore::theoDoiTaiLieu(const json::Value& duAn, const TheoDoiThayDoi::TinhAnhChup& tinh)
+{
+    const BaoCaoThayDoi before = state_.theoDoi().baoCao();
+    state_.theoDoi().doiTaiLieu(duAn, lastChange_, tinh);
+    // The sheet shown first was never chosen, yet the user has seen it; after a fresh start it
+    // is the one sheet seen.
+    state_.theoDoi().moSheet(state_.sheetId());
+    if (state_.theoDoi().baoCao() != before) {
+        emit marksChanged();
+    }
+}
+
+void DocumentStore::duLieuDoi(const json::Value& duAn, const TheoDoiThayDoi::TinhAnhChup& tinh)
+{
+    const BaoCaoThayDoi before = state_.theoDoi().baoCao();
+    state_.theoDoi().duLieuDoi(duAn, tinh);
+    if (state_.theoDoi().baoCao() != before) {
+        emit marksChanged();
+    }
+}
+
+void DocumentStore::daXem(const std::string& sheetId, const std::string& khoa)
+{
+    if (state_.theoDoi().muc(sheetId, khoa) != nullptr) {
+        state_.theoDoi().daXem(sheetId, khoa);
+        emit marksChanged();
+    }
 }
 
 void DocumentStore::chonHangMuc(const std::string& id)
@@ -40,6 +95,7 @@ void DocumentStore::doi(const DocumentHistory::Update& update, std::optional<std
 {
     if (state_.lichSu().doi(update, std::move(mergeKey))) {
         settleSelection();
+        noteChange();
         emit changed();
     }
 }
@@ -53,9 +109,11 @@ void DocumentStore::dat(json::Value document)
 {
     state_.lichSu().dat(std::move(document));
     state_.datCaiDatLuong(std::nullopt);
-    // A new document starts at its first work item.
+    // A new document starts at its first work item, and its marks start afresh.
     state_.chonHangMuc({});
+    state_.theoDoi().batDauLai();
     settleSelection();
+    noteChange();
     emit replaced();
     emit changed();
 }
@@ -65,6 +123,7 @@ std::optional<UndoReport> DocumentStore::hoanTac()
     std::optional<UndoReport> report = state_.lichSu().hoanTac();
     if (report) {
         settleSelection();
+        noteChange();
         emit changed();
     }
     return report;
@@ -75,6 +134,7 @@ std::optional<UndoReport> DocumentStore::lamLai()
     std::optional<UndoReport> report = state_.lichSu().lamLai();
     if (report) {
         settleSelection();
+        noteChange();
         emit changed();
     }
     return report;

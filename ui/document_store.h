@@ -5,6 +5,7 @@
 // other selection to the views and to the autosave. Views read the state from here, at the
 // moment they draw or act, so that none can be left on a work item the window has left.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,19 @@ public:
     bool coTheHoanTac() const { return state_.lichSu().coTheHoanTac(); }
     bool coTheLamLai() const { return state_.lichSu().coTheLamLai(); }
 
+    // The changed-value marks. The clock of the presses and changes (milliseconds, monotonic; by
+    // default the steady clock); a key or pointer press of the user.
+    void datDongHo(DocumentHistory::Clock clock) { clock_ = std::move(clock); }
+    void thaoTac();
+    // The marks follow a document once the screens show it: its work items are in the memo by
+    // then, so that working out its values never runs ahead of the window's computation. The
+    // change is told with the sheet and the time of the store's last change.
+    void theoDoiTaiLieu(const json::Value& duAn, const TheoDoiThayDoi::TinhAnhChup& tinh);
+    // The values are worked out anew from the same document (the norms library arrived).
+    void duLieuDoi(const json::Value& duAn, const TheoDoiThayDoi::TinhAnhChup& tinh);
+    // The user has seen that entry of that sheet's report.
+    void daXem(const std::string& sheetId, const std::string& khoa);
+
 signals:
     // Every time another document becomes current, including undo, redo and dat().
     void changed();
@@ -60,12 +74,19 @@ signals:
     // Another work item or sheet is selected (not sent for a change of document, whose changed()
     // carries a work item that gave way).
     void selectionChanged();
+    // The change reports changed (an entry seen, a followed document).
+    void marksChanged();
 
 private:
     // A work item gone with a change gives way to the first, and stays given way after an undo.
     void settleSelection();
+    // Keeps the sheet and the time of the change just made, for the marks that follow it.
+    void noteChange();
+    std::int64_t now() const;
 
     TrangThaiDuAn state_;
+    DocumentHistory::Clock clock_;
+    TheoDoiThayDoi::ThayDoi lastChange_;
 };
 
 }  // namespace velor::ui

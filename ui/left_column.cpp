@@ -168,12 +168,17 @@ void LeftColumn::showDocument(const json::Value& duAn, const QString& sheetId,
     }
 }
 
-void LeftColumn::setChangedSheets(const QSet<QString>& ids)
+void LeftColumn::setChangedSheets(const std::map<QString, QString>& tips)
 {
-    changed_ = ids;
+    if (tips == changed_) {
+        return;
+    }
+    changed_ = tips;
     for (const auto& [id, button] : buttons_) {
         const QString title = sheetTitle(id);
-        button->setText(ids.contains(id) ? title + QStringLiteral("  !") : title);
+        const auto tip = tips.find(id);
+        button->setText(tip != tips.end() ? title + QStringLiteral("  !") : title);
+        button->setToolTip(tip != tips.end() ? tip->second : title);
     }
     refreshGroups();
 }

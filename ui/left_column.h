@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -34,8 +33,9 @@ public:
     explicit LeftColumn(QWidget* parent = nullptr);
 
     void showDocument(const json::Value& duAn, const QString& sheetId, const QString& hangMucId);
-    // Sheets whose values changed elsewhere; they and their closed groups carry "!".
-    void setChangedSheets(const QSet<QString>& ids);
+    // Sheets whose values changed elsewhere, each with its tooltip; they and their closed groups
+    // carry "!".
+    void setChangedSheets(const std::map<QString, QString>& tips);
     void setProjectIconColour(const QColor& colour);
 
     bool isGroupOpen(const QString& group) const;
@@ -66,7 +66,7 @@ private:
     std::vector<Group> groups_;
     std::map<QString, QPushButton*> buttons_;
     std::map<QString, bool> open_;
-    QSet<QString> changed_;
+    std::map<QString, QString> changed_;
     QString shownItem_;
 };
 

@@ -12,7 +12,9 @@
 #include "core/worksheet/project_total.h"
 #include "host/app_identity.h"
 #include "host/replace_file.h"
+#include "sheets/change_mark_texts.h"
 #include "sheets/sheet_registry.h"
+#include "sheets/tracked_values.h"
 #include "ui/confirm_dialog.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/effects.h"
@@ -175,8 +177,13 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         shown_.theo(current.hienTai(), session_.traMa());
     };
     connect(&store, &DocumentStore::changed, this, follow);
-    connect(&shown_, &ShownDocument::changed, this, &MainWindow::refresh);
+    connect(&shown_, &ShownDocument::changed, this, [this] {
+        followShownDocument();
+        refresh();
+    });
     connect(&store, &DocumentStore::selectionChanged, this, &MainWindow::refresh);
+    connect(&store, &DocumentStore::marksChanged, this, &MainWindow::showChangeMarks);
+    qApp->installEventFilter(this);
     connect(&session_, &Session::normsChanged, this, [this, follow] {
         showNorms();
         follow();
@@ -273,6 +280,7 @@ void MainWindow::refresh()
     titleBar_->showDocument(duAn);
     titleBar_->setUndoState(store.coTheHoanTac(), store.coTheLamLai());
     leftColumn_->showDocument(duAn, sheetId, hangMucId);
+    showChangeMarks();
     const std::optional<ThuVien>& thuVien = session_.thuVien();
     sheetArea_->show(sheetId, SheetInputs{&state(), session_.traMa(), thuVien ? &*thuVien : nullptr,
                                           &shown_.pool()});
@@ -286,6 +294,45 @@ void MainWindow::refresh()
             pendingRowId_.clear();
         }
     }
+}
+
+void MainWindow::followShownDocument()
+{
+    const TraMa traMa = shown_.traMa();
+    const auto tinh = [traMa](const json::Value& duAn) {
+        return sheets::giaTriTheoDoi(duAn, traMa);
+    };
+    DocumentStore& store = session_.store();
+    if (trackedLookup_ && !trackedLookup_->sameAs(traMa)) {
+        // Other norms under the same document: a change from elsewhere, which only refreshes.
+        store.duLieuDoi(shown_.duAn(), tinh);
+    } else {
+        store.theoDoiTaiLieu(shown_.duAn(), tinh);
+    }
+    trackedLookup_ = traMa;
+}
+
+void MainWindow::showChangeMarks()
+{
+    std::map<QString, QString> tips;
+    for (const auto& [sheetId, report] : state().theoDoi().baoCao()) {
+        const QString id = fromText(sheetId);
+        tips[id] =
+            QString::fromStdString(sheets::goiYBangDoi(sheetTitle(id).toStdString(), report));
+    }
+    leftColumn_->setChangedSheets(tips);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // Only what reaches a window counts once; Qt hands the same press on to the widget under it.
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin) &&
+        watched->isWindowType()) {
+        session_.store().thaoTac();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showNorms()

@@ -104,8 +104,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The user's key and pointer presses, anywhere in the application, tell the changed-value
+    // marks which changes are the user's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The changed-value marks follow the document the screens now show.
+    void followShownDocument();
+    // The sheet list's "!" marks of the sheets with a change report.
+    void showChangeMarks();
     // A sheet's "In bảng" prints its shown page with the remembered options.
     void connectPrintShown(SheetView* sheet);
     // The selection lives in the project state beside the document.
@@ -138,6 +145,8 @@ private:
     // The lookup the print workers use, kept apart from the session so that a worker still running
     // when the window closes reads a live library.
     TraMaChungPtr printLookup_ = std::make_shared<TraMaChung>();
+    // The norms lookup the changed-value marks last followed a document with.
+    std::optional<TraMa> trackedLookup_;
 };
 
 // The first work item's id, or empty.

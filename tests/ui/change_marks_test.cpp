@@ -1,0 +1,186 @@
+// The changed-value marks in the window: a published price typed into the materials sheet marks
+// the worksheet, opened before, in the sheet list with its tooltip and on its closed group; a
+// change long after the last press marks nothing; a seen entry takes its mark away. The clock is
+// the test's own.
+
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdint>
+
+#include "fake_host.h"
+#include "sheet_cells.h"
+#include "sheets/sheet_registry.h"
+#include "test_folders.h"
+#include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
+#include "ui/app_setup.h"
+#include "ui/cost_sheet_view.h"
+#include "ui/group_header.h"
+#include "ui/left_column.h"
+#include "ui/main_window.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/grid_table.h"
+#include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/sheet_model.h"
+
+using namespace velor;
+using velor::test::FakeHost;
+
+namespace {
+
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"XM": ["VL", "Xi măng PCB30", "kg"], "CAT": ["VL", "Cát vàng", "m3"]},
+  "ma": [["AF.11111", "Bê tông lót móng", "1 m³", "PL2", "CHƯƠNG V", "", 200, [["XM", "218"], ["CAT", "0.5"]], 1]]
+})json";
+
+// Cement published at 1.600, sand at its base price: a m³ of concrete is 218 × 1.600 + 0,5 ×
+// 200.000 = 448.800; one and two m³.
+QString document()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","gia":{"XM":"1.500","CAT":"200.000"},)"
+        R"("giaThongBao":{"XM":"1.600"},"hangMuc":[{"id":"hm1","ten":"Móng",)"
+        R"("dong":[{"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông lót móng",)"
+        R"("donVi":"m3","klNhap":"1"},{"id":"t2","loai":"congtac","ma":"AF.11111",)"
+        R"("ten":"Bê tông lót nền","donVi":"m3","klNhap":"2"}]}]})");
+}
+
+}  // namespace
+
+class ChangeMarksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+
+    void init()
+    {
+        test::TestFolders::clearStorage();
+        window_ = test::openWindowOn(host_, document(), kNorms);
+        QVERIFY(window_ != nullptr);
+        now_ = 100000;
+        store().datDongHo([this] { return now_; });
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void aTypedPriceMarksTheSheetsSeenBefore()
+    {
+        // The worksheet is the first sheet shown; the summary is never opened.
+        typeCementPrice("1700");
+        QCOMPARE(store().hienTai().get("giaThongBao").get("XM").stringOr(), "1700");
+
+        QPushButton* worksheet = window_->leftColumn()->sheetButton(QStringLiteral("cong-trinh"));
+        QVERIFY(worksheet->text().endsWith(QStringLiteral("  !")));
+        // 218 × 1.700 + 100.000 = 470.600 a m³.
+        QCOMPARE(worksheet->toolTip(),
+                 QStringLiteral("Bảng Công trình (đo bóc – dự toán) bị thay đổi\n"
+                                "Do giá XM 1.600 → 1.700 ở bảng Vật liệu\n"
+                                "Thành tiền AF.11111 Bê tông lót móng: 448.800 → 470.600\n"
+                                "Thành tiền AF.11111 Bê tông lót nền: 897.600 → 941.200\n"
+                                "Tổng hạng mục: 1.346.400 → 1.411.800\n"
+                                "Mở bảng, rê chuột hoặc chọn từng ô có dấu vàng là đã xem; xem "
+                                "hết thì dấu chấm than tắt."));
+        QPushButton* materials = window_->leftColumn()->sheetButton(QStringLiteral("vat-lieu"));
+        QVERIFY(!materials->text().contains(QLatin1Char('!')));
+        QPushButton* summary = window_->leftColumn()->sheetButton(QStringLiteral("thdt-hang-muc"));
+        QVERIFY(!summary->text().contains(QLatin1Char('!')));
+        test::savePicture(window_.get(), QStringLiteral("change-marks-sheet-list.png"));
+
+        // A closed group holding the marked sheet says so.
+        const QString group = QString::fromUtf8(sheets::timSheet("cong-trinh")->nhom);
+        if (window_->leftColumn()->isGroupOpen(group)) {
+            window_->leftColumn()->toggleGroup(group);
+        }
+        QCOMPARE(window_->leftColumn()->groupHeader(group)->toolTip(),
+                 QStringLiteral("Có bảng trong nhóm bị thay đổi, mở nhóm để xem"));
+        window_->leftColumn()->toggleGroup(group);
+        QCOMPARE(window_->leftColumn()->groupHeader(group)->toolTip(),
+                 QStringLiteral("Số bảng đã dùng được / số bảng của nhóm"));
+
+        // Each seen entry goes; the last one takes the mark with it.
+        for (const char* key : {"cong-trinh|hm1|t1", "cong-trinh|hm1|t2"}) {
+            store().daXem("cong-trinh", key);
+            QVERIFY(worksheet->text().endsWith(QStringLiteral("  !")));
+        }
+        store().daXem("cong-trinh", "cong-trinh|hm1|tong");
+        QCOMPARE(worksheet->text(), QStringLiteral("Công trình (đo bóc – dự toán)"));
+        QCOMPARE(worksheet->toolTip(), worksheet->text());
+    }
+
+    void aChangeLongAfterThePressMarksNothing()
+    {
+        // A key press, then the change more than 3 s later.
+        test::press(test::windowOf(openSheet("vat-lieu")), Qt::Key_Shift);
+        now_ += 3001;
+        store().doi([](const json::Value& duAn) {
+            return json::setIn(duAn, {"giaThongBao", "XM"}, "1800");
+        });
+        QVERIFY(state().theoDoi().baoCao().empty());
+        QVERIFY(!window_->leftColumn()
+                     ->sheetButton(QStringLiteral("cong-trinh"))
+                     ->text()
+                     .contains(QLatin1Char('!')));
+    }
+
+    void openingADocumentStartsAfresh()
+    {
+        typeCementPrice("1700");
+        QVERIFY(!state().theoDoi().baoCao().empty());
+        store().dat(store().hienTai());
+        QVERIFY(state().theoDoi().baoCao().empty());
+        QVERIFY(!window_->leftColumn()
+                     ->sheetButton(QStringLiteral("cong-trinh"))
+                     ->text()
+                     .contains(QLatin1Char('!')));
+    }
+
+private:
+    ui::DocumentStore& store() { return window_->session().store(); }
+    const TrangThaiDuAn& state() { return window_->session().store().trangThai(); }
+
+    ui::CostSheetView* openSheet(const char* id)
+    {
+        // Through the sheet list, as the user opens a sheet: its group first when closed.
+        ui::LeftColumn* list = window_->leftColumn();
+        const QString group = QString::fromUtf8(sheets::timSheet(id)->nhom);
+        if (!list->isGroupOpen(group)) {
+            test::clickThroughWindow(list->groupHeader(group));
+        }
+        test::clickThroughWindow(list->sheetButton(QString::fromLatin1(id)));
+        auto* view = qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
+        if (view == nullptr) {
+            qFatal("no cost sheet view for %s", id);
+        }
+        return view;
+    }
+
+    // Chooses the materials sheet and types the cement's published price through the window.
+    void typeCementPrice(const char* price)
+    {
+        ui::CostSheetView* materials = openSheet("vat-lieu");
+        const ui::MoHinhTrang& model = materials->luoi()->moHinh();
+        const auto cell =
+            test::findCell(model, [](const sheets::O& o) { return o.sua() == "giaThongBao:XM"; });
+        QVERIFY(cell.has_value());
+        ui::BangLuoi* table = materials->luoi()->bang();
+        const QRect rect = table->visualRect(
+            table->model()->index(static_cast<int>(cell->row), static_cast<int>(cell->column)));
+        QWindow* window = test::windowOf(materials);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          table->viewport()->mapTo(window_.get(), rect.center()));
+        test::typeInto(window, QString::fromLatin1(price));
+        test::press(window, Qt::Key_Return);
+    }
+
+    test::TestFolders folders_;
+    FakeHost host_;
+    std::unique_ptr<ui::MainWindow> window_;
+    std::int64_t now_ = 0;
+};
+
+QTEST_MAIN(ChangeMarksTest)
+#include "change_marks_test.moc"
