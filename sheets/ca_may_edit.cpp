@@ -39,6 +39,11 @@ std::string khoaSuaCaMay(std::string_view ma, std::string_view field)
     return noi({kSuaCaMay, ma, ":", field});
 }
 
+std::string khoaSuaNhienLieu(std::string_view loai, std::string_view field)
+{
+    return noi({kSuaNhienLieu, loai, ":", field});
+}
+
 std::string_view giaTriDaSua(const json::Value& duAn, std::string_view ma, std::string_view field)
 {
     return json::getIn(duAn, {"caMay", "sua", ma, field}).stringOr();
@@ -81,38 +86,6 @@ std::string khoaBamMay(std::string_view ma, std::string_view tenMay)
 }
 
 namespace {
-
-LuaChonO setSource(std::string label, std::string_view field, std::string value)
-{
-    return {std::move(label), [field, value = std::move(value)](const json::Value& current) {
-                const std::array<json::PathStep, 3> path = {"caMay", "nguonNL", field};
-                return ghiVanBanGo(current, path, value, 1);
-            }};
-}
-
-std::string periodLabel(const KyGia& ky)
-{
-    return noi({ky.vanBan, " (", nhanNgay(ky.ngay), ")"});
-}
-
-// One selector's options: the newest, every period, none.
-void periodChoices(std::vector<LuaChonO>& out, std::string_view title, std::string_view field,
-                   const std::vector<KyGia>& periods, std::string_view chosen)
-{
-    const auto mark = [](bool on, std::string label) { return (on ? "✓ " : "") + label; };
-    out.push_back(setSource(
-        mark(chosen.empty(),
-             noi({title, ": Mới nhất: ",
-                  periods.empty() ? "Máy chưa có kỳ giá" : periodLabel(periods.front())})),
-        field, ""));
-    for (const KyGia& ky : periods) {
-        out.push_back(
-            setSource(mark(chosen == ky.ky, noi({title, ": ", periodLabel(ky)})), field, ky.ky));
-    }
-    out.push_back(
-        setSource(mark(chosen == "khong", noi({title, ": Không theo kỳ (lấy giá vật liệu)"})),
-                  field, "khong"));
-}
 
 }  // namespace
 
@@ -204,40 +177,32 @@ std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickK
                      return chonMayTT37(current, code, ma);
                  }});
         }
-        return out;
     }
-    if (clickKey != kBamNguonNL) {
-        return out;
-    }
-    const std::shared_ptr<const NguonGia> prices = nguonGiaChuongTrinh();
-    const NguonNhienLieu source = docNguonNhienLieu(duAn, *prices);
-    const json::Value& chosen = json::getIn(duAn, {"caMay", "nguonNL"});
-    periodChoices(out, "Giá xăng dầu", "kyXD", source.dsKyXangDau, chosen.get("kyXD").stringOr());
-    const bool tcbc = chosen.get("cachGia").stringOr() == "tcbc";
-    out.push_back(
-        setSource(noi({tcbc ? "✓ " : "", "Cách lấy giá: Giữ nguyên giá TCBC"}), "cachGia", "tcbc"));
-    out.push_back(
-        setSource(noi({tcbc ? "" : "✓ ", "Cách lấy giá: Giá TCBC / 1,08"}), "cachGia", "chia-108"));
-    if (const json::Array* products = source.xangDau.get("matHang").asArray()) {
-        const std::map<std::string, GiaNhienLieu, std::less<>> inUse =
-            giaNhienLieu(duAn, source, {}, GiaDuAn(duAn));
-        for (const json::Value& product : *products) {
-            const LoaiNhienLieu* kind = timLoaiNhienLieu(product.get("loai").stringOr());
-            if (kind == nullptr || kind->ma == "dien") {
-                continue;
-            }
-            const std::string name(product.get("ten").stringOr());
-            const auto used = inUse.find(kind->ma);
-            const bool on = used != inUse.end() && used->second.matHang == name;
-            out.push_back({noi({on ? "✓ " : "", "Mặt hàng ", kind->ten, ": ", name}),
-                           [kind = std::string(kind->ma), name](const json::Value& current) {
-                               return json::setIn(current, {"caMay", "nguonNL", "matHang", kind},
-                                                  json::Value(name));
-                           }});
-        }
-    }
-    periodChoices(out, "Giá điện", "kyDien", source.dsKyDien, chosen.get("kyDien").stringOr());
     return out;
+}
+
+std::optional<json::Value> chonNguonNL(const json::Value& duAn, std::string_view field,
+                                       std::string_view value)
+{
+    if (field != "kyXD" && field != "kyDien" && field != "cachGia") {
+        return std::nullopt;
+    }
+    // Without a value the price is taken by "/1,08" anyway: that choice is stored as nothing.
+    if (field == "cachGia" && value != "tcbc") {
+        value = {};
+    }
+    const std::array<json::PathStep, 3> path = {"caMay", "nguonNL", field};
+    return neuKhac(duAn, ghiVanBanGo(duAn, path, value, 1));
+}
+
+std::optional<json::Value> chonMatHangNL(const json::Value& duAn, std::string_view loai,
+                                         std::string_view ten)
+{
+    if (loai != "xang" && loai != "diezel" && loai != "mazut") {
+        return std::nullopt;
+    }
+    const std::array<json::PathStep, 4> path = {"caMay", "nguonNL", "matHang", loai};
+    return neuKhac(duAn, ghiVanBanGo(duAn, path, ten, 1));
 }
 
 }  // namespace velor::sheets

@@ -36,12 +36,22 @@ std::string_view giaTriDaSua(const json::Value& duAn, std::string_view ma, std::
 
 // Click keys: "camay:<norms machine code>:<search text>" on a machine's code cell offers the
 // machines of the machine data found by the search (and the mapping's own machine once one was
-// chosen by hand); "nguonNL" on the price line offers the fuel and electricity periods, the
-// products and the way of taking the published fuel price.
+// chosen by hand).
 inline constexpr std::string_view kBamMay = "camay:";
-inline constexpr std::string_view kBamNguonNL = "nguonNL";
 std::string khoaBamMay(std::string_view ma, std::string_view tenMay);
 std::vector<LuaChonO> bamOCaMay(const json::Value& duAn, std::string_view clickKey);
+
+// The source of the fuel prices above the sheet: `kyXD` or `kyDien` ("" the newest, a period's
+// identifier, "khong" none) or `cachGia` ("tcbc"; anything else is the default "/1,08", stored as
+// nothing); and a fuel's product of the fuel period. None when nothing changes or the field or
+// kind is not one of these.
+std::optional<json::Value> chonNguonNL(const json::Value& duAn, std::string_view field,
+                                       std::string_view value);
+std::optional<json::Value> chonMatHangNL(const json::Value& duAn, std::string_view loai,
+                                         std::string_view ten);
+// The edit key of a fuel price (`ht`, shared with the fuel summary's current price) or base price
+// (`goc`).
+std::string khoaSuaNhienLieu(std::string_view loai, std::string_view field);
 
 // The menu of a machine row's cell: "Về số liệu TT37" on a typed cell, "Về máy mặc định".
 std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view editKey);

@@ -78,10 +78,10 @@ Trang dungTrangNhienLieu(const json::Value& duAn, const BangCaMay& bang)
         cells.dat(3, std::move(amount));
         // No base price counts as 0, as the difference does.
         cells.dat(4, priceInput(line.giaGoc.value_or(Decimal(0)), line.giaGoc.has_value(), places,
-                                key(kind, "goc"), noi({kSuaNhienLieu, kind, ":goc"}), {}));
+                                key(kind, "goc"), khoaSuaNhienLieu(kind, "goc"), {}));
         const bool own = !typedPrices.get(kind).stringOr().empty();
         cells.dat(5, priceInput(line.giaHienTai, own, places, key(kind, "ht"),
-                                noi({kSuaNhienLieu, kind, ":ht"}), goiYGiaNL(bang, kind)));
+                                khoaSuaNhienLieu(kind, "ht"), goiYGiaNL(bang, kind)));
         if (line.chenhLech) {
             O difference = cost_sheets::oSo(line.chenhLech, places, right);
             difference.khoa = key(kind, "chenh");

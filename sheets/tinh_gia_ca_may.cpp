@@ -287,8 +287,8 @@ std::string dongGiaNhienLieu(const json::Value& duAn, const BangCaMay& bang)
     }
     const std::string_view region = json::getIn(duAn, {"luongNC", "maVung"}).stringOr();
     line += noi({". Vùng/Khu vực: ", region.empty() ? "chưa chọn" : region});
-    if (!bang.vungLuong.isNull()) {
-        line += noi({" (", bang.vungLuong.get("ten").stringOr(), ")"});
+    if (!bang.vungLuong.isNull() && !bang.moTaVungLuong.empty()) {
+        line += noi({" (", bang.moTaVungLuong, ")"});
     }
     return line + ".";
 }
@@ -306,11 +306,7 @@ Trang dungTrangTinhGiaCaMay(const json::Value& duAn, const BangCaMay& bang)
         builder.dong({{0, std::move(cell)}});
     };
     across(std::string(kCanCuCaMay), giua());
-    // The price line chooses where the prices come from.
-    OPhu source;
-    source.bam = std::string(kBamNguonNL);
-    source.goiY = "Bấm để chọn kỳ giá xăng dầu, mặt hàng, cách lấy giá và kỳ giá điện";
-    across(dongGiaNhienLieu(duAn, bang), dam(), phu(std::move(source)));
+    across(dongGiaNhienLieu(duAn, bang), dam());
     for (const std::string& error : bang.loi) {
         across(error, mauChu(kMauDo));
     }

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/costs/danh_muc_tmdt.h"
+#include "core/costs/man_hinh_ca_may.h"
 #include "core/costs/man_hinh_luong.h"
 #include "core/costs/tong_muc.h"
 #include "sheets/ca_may_edit.h"
@@ -30,6 +31,7 @@
 #include "sheets/vat_tu_sheets.h"
 #include "ui/chon_may_tt37.h"
 #include "ui/document_store.h"
+#include "ui/fuel_price_panel.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
 #include "ui/sheet_handlers.h"
@@ -85,15 +87,9 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
         [this](const QString& target, const QString& workItemId) {
             emit openSheet(target, workItemId);
         });
-    if (const sheets::SuaOSheet edit = entry_.sua) {
-        handlers.onSuaO = [this, edit](const std::string& editKey, const std::string& typed) {
-            // The value is worked out from the document current when the change lands, so that a
-            // change merged into the same undo step starts from the latest one.
-            store_.doi(
-                [edit, editKey, typed](const json::Value& duAn) {
-                    return edit(duAn, editKey, typed).value_or(duAn);
-                },
-                sheets::theSuaO(entry_, editKey));
+    if (entry_.sua != nullptr) {
+        handlers.onSuaO = [this](const std::string& editKey, const std::string& typed) {
+            submitEdit(editKey, typed);
         };
     }
     if (const sheets::BamOSheet click = entry_.bam) {
@@ -112,6 +108,15 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     luoi_ = new LuoiTrang(std::move(handlers), this);
     setFocusProxy(luoi_);
     layout->addWidget(luoi_, 1);
+    if (isMachineSheet()) {
+        fuelPanel_ = new FuelPricePanel(
+            store_,
+            [this](const std::string& editKey, const std::string& typed) {
+                submitEdit(editKey, typed);
+            },
+            this);
+        luoi_->datDau(fuelPanel_);
+    }
     if (sheetId_ == sheets::kSheetThdtHangMuc) {
         luoi_->datTuyChon(optionBar());
     } else if (entry_.thanh != nullptr) {
@@ -124,6 +129,15 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     noItem_->setAlignment(Qt::AlignCenter);
     noItem_->hide();
     layout->addWidget(noItem_, 1);
+}
+
+void CostSheetView::submitEdit(const std::string& editKey, const std::string& typed)
+{
+    // The value is worked out from the document current when the change lands, so that a change
+    // merged into the same undo step starts from the latest one.
+    store_.doi([edit = entry_.sua, editKey, typed](
+                   const json::Value& duAn) { return edit(duAn, editKey, typed).value_or(duAn); },
+               sheets::theSuaO(entry_, editKey));
 }
 
 std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
@@ -573,6 +587,7 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     if (isMachineSheet()) {
         page_ = page;
         pageKey_ = key;
+        fuelPanel_->hien(manHinhCaMay(duAn, bangCaMay(duAn, *nguonGiaChuongTrinh(), inputs.traMa)));
     }
     luoi_->hien(std::move(page), std::move(key), duAn);
     if (tomTat_ != nullptr) {

@@ -24,6 +24,7 @@ class QPushButton;
 namespace velor::ui {
 
 class DocumentStore;
+class FuelPricePanel;
 
 class CostSheetView : public SheetView {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     // The investment total's "Chọn chi phí (n)", or null on another sheet.
     QPushButton* nutChonChiPhi() const { return chonChiPhi_; }
     QPushButton* nutTraLaiMay() const { return traLaiMay_; }
+    // The fuel price and source tables above the shift price sheet (null on another sheet).
+    FuelPricePanel* nguonGiaNL() const { return fuelPanel_; }
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
     // The bold figure of a sheet's bar ("du-thau": the difference to the estimate), else null.
@@ -70,6 +73,8 @@ private:
     bool isMachineSheet() const;
     void chooseMachine(const std::string& clickKey, QRect cell);
     void printShownPage();
+    // Typing into a cell of the sheet, or into a field that stores what such a cell does.
+    void submitEdit(const std::string& editKey, const std::string& typed);
     void refreshNotesBar(const json::Value& duAn);
     void showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
                      QRect cell);
@@ -83,6 +88,7 @@ private:
     QPushButton* traTyLe_ = nullptr;
     QPushButton* chonChiPhi_ = nullptr;
     QPushButton* traLaiMay_ = nullptr;
+    FuelPricePanel* fuelPanel_ = nullptr;
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar

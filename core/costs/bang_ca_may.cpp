@@ -12,6 +12,7 @@
 #include "core/norms/text_fold.h"
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"
+#include "core/prices/chon_ky.h"
 #include "data/embedded.h"
 
 namespace velor {
@@ -247,6 +248,10 @@ BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa&
         out.loi.push_back(wages.loi);
     }
     out.vungLuong = wages.vung;
+    if (!wages.kyLuong.isNull()) {
+        out.moTaVungLuong =
+            moTaVungLuong(wages.kyLuong, wages.caiDat.get("diaBan").stringOr(), wages.vung);
+    }
     out.vatLieu = vatLieuNhienLieuDuAn(duAn, traMa);
     out.giaNL = giaNhienLieu(duAn, out.nguon, out.vatLieu, GiaDuAn(duAn));
     out.giaNLKhongGo = giaNhienLieu(json::eraseIn(duAn, {"caMay", "giaNL"}), out.nguon, out.vatLieu,

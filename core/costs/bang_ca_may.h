@@ -61,6 +61,8 @@ struct BangCaMay {
     std::map<std::string, GiaNhienLieu, std::less<>> giaNL;
     std::map<std::string, GiaNhienLieu, std::less<>> giaNLKhongGo;  // without the typed prices
     json::Value vungLuong;  // the chosen wage region, or null
+    // "<tenTinh>, văn bản <vanBan>[, <diaBan>]: <region name>", empty without a wage document read
+    std::string moTaVungLuong;
     std::vector<DongCaMay> dong;
     std::vector<DongNhienLieu> nhienLieu;  // sorted by the kind's name
     Decimal tongChenh;

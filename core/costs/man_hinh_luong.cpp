@@ -12,18 +12,6 @@ namespace velor {
 
 namespace {
 
-// "Khu vực 2 (Vùng III)" -> "Khu vực 2": the badge says the region's code beside it.
-std::string withoutTrailingParenthesis(std::string_view name)
-{
-    name = trimBlanks(name);
-    if (name.ends_with(')')) {
-        if (const std::size_t open = name.rfind('('); open != std::string_view::npos && open > 0) {
-            return std::string(trimBlanks(name.substr(0, open)));
-        }
-    }
-    return std::string(name);
-}
-
 std::string regionName(const json::Value& region)
 {
     const std::string_view name = region.get("ten").stringOr();
@@ -74,6 +62,17 @@ std::optional<json::Value> commune(const BangLuong& bang, const XaVung& xa)
 
 }  // namespace
 
+std::string tenBoNgoac(std::string_view name)
+{
+    name = trimBlanks(name);
+    if (name.ends_with(')')) {
+        if (const std::size_t open = name.rfind('('); open != std::string_view::npos && open > 0) {
+            return std::string(trimBlanks(name.substr(0, open)));
+        }
+    }
+    return std::string(name);
+}
+
 std::shared_ptr<const DsXaLuong> dsXaLuong(const BangLuong& bang, const NguonGia& nguon)
 {
     const KyGia* chosen = bang.kyChon();
@@ -109,7 +108,7 @@ ManHinhLuong manHinhLuong(const json::Value& duAn, const BangLuong& bang, const 
     if (out.coChonXa) {
         out.oXa = std::string(settings.get("diaBan").stringOr());
         if (!bang.vung.isNull()) {
-            out.huyHieu = withoutTrailingParenthesis(regionName(bang.vung));
+            out.huyHieu = tenBoNgoac(regionName(bang.vung));
             out.maHuyHieu = "Vùng " + std::string(bang.vung.get("ma").stringOr());
             out.goiYHuyHieu = std::string(bang.vung.get("diaBan").stringOr());
         } else {

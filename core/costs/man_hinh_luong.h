@@ -35,6 +35,9 @@ inline constexpr std::string_view kGoiYInBang =
 inline constexpr std::string_view kGoiYMenuInBang =
     "In thẳng bảng đang hiện ra máy in đã chọn ở hộp In";
 
+// "Khu vực 2 (Vùng III)" -> "Khu vực 2": a region's name where its code is shown beside it.
+std::string tenBoNgoac(std::string_view name);
+
 // The communes of the chosen wage document for the location picker, made once per read document
 // (its hash) and kept by the screen until another version is read.
 struct DsXaLuong {

@@ -102,6 +102,19 @@ LuaChonLuong chonVanBanLuong(const json::Value& duAn, const std::vector<KyGia>& 
     return out;
 }
 
+std::string moTaVungLuong(const json::Value& kyLuong, std::string_view diaBan,
+                          const json::Value& vung)
+{
+    std::string out = std::string(kyLuong.get("tenTinh").stringOr()) + ", văn bản " +
+                      std::string(kyLuong.get("vanBan").stringOr());
+    if (!diaBan.empty()) {
+        out += ", " + std::string(diaBan);
+    }
+    return out + ": " +
+           (vung.isNull() ? std::string("chưa chọn khu vực")
+                          : std::string(vung.get("ten").stringOr()));
+}
+
 Result<std::optional<VungLuongDuAn>> vungLuongDuAn(const json::Value& duAn, const NguonGia& nguon)
 {
     const json::Value& luong = duAn.get("luongNC");
@@ -140,13 +153,7 @@ Result<std::optional<VungLuongDuAn>> vungLuongDuAn(const json::Value& duAn, cons
             }
         }
     }
-    out.moTa = std::string(out.kyLuong.get("tenTinh").stringOr()) + ", văn bản " +
-               std::string(out.kyLuong.get("vanBan").stringOr());
-    if (const std::string_view diaBan = luong.get("diaBan").stringOr(); !diaBan.empty()) {
-        out.moTa += ", " + std::string(diaBan);
-    }
-    out.moTa += ": " + (out.vung.isNull() ? std::string("chưa chọn khu vực")
-                                          : std::string(out.vung.get("ten").stringOr()));
+    out.moTa = moTaVungLuong(out.kyLuong, luong.get("diaBan").stringOr(), out.vung);
     return std::optional<VungLuongDuAn>(std::move(out));
 }
 

@@ -33,6 +33,11 @@ struct LuaChonLuong {
 // The wage document of the project among the listed periods (all of them, not merged).
 LuaChonLuong chonVanBanLuong(const json::Value& duAn, const std::vector<KyGia>& dsKy);
 
+// "<tenTinh>, văn bản <vanBan>[, <diaBan>]: <region name>" of a read wage document and one of its
+// regions (null: "chưa chọn khu vực").
+std::string moTaVungLuong(const json::Value& kyLuong, std::string_view diaBan,
+                          const json::Value& vung);
+
 // The wage region the document's wage settings (`luongNC`) name: the period found among the listed
 // ones by its hash, else by its period code, read and checked; the region of `maVung` (null when
 // none); and the description "<tenTinh>, văn bản <vanBan>[, <diaBan>]: <region name>". Nothing

@@ -365,6 +365,39 @@ NguonNhienLieu docNguonNhienLieu(const json::Value& duAn, const NguonGia& nguon)
     return out;
 }
 
+const json::Value* matHangNhienLieu(const json::Value& duAn, const json::Value& xangDau,
+                                    std::string_view loai)
+{
+    const json::Array* products = xangDau.get("matHang").asArray();
+    if (products == nullptr) {
+        return nullptr;
+    }
+    const std::string named = textAt(json::getIn(duAn, {"caMay", "nguonNL", "matHang"}), loai);
+    const json::Value* first = nullptr;
+    const json::Value* byDefault = nullptr;
+    for (const json::Value& product : *products) {
+        if (textAt(product, "loai") != loai) {
+            continue;
+        }
+        const std::string name = textAt(product, "ten");
+        if (!named.empty() && name == named) {
+            return &product;
+        }
+        if (byDefault == nullptr && defaultProduct(loai, name)) {
+            byDefault = &product;
+        }
+        if (first == nullptr) {
+            first = &product;
+        }
+    }
+    return byDefault != nullptr ? byDefault : first;
+}
+
+bool theoKg(const json::Value& matHang)
+{
+    return lowerComposed(textAt(matHang, "donVi")) == "đồng/kg";
+}
+
 std::map<std::string, GiaNhienLieu, std::less<>> giaNhienLieu(const json::Value& duAn,
                                                               const NguonNhienLieu& nguon,
                                                               const VatLieuNhienLieu& vatLieu,
@@ -385,34 +418,13 @@ std::map<std::string, GiaNhienLieu, std::less<>> giaNhienLieu(const json::Value&
                 price.gia = dataNumber(textAt(nguon.dien, "giaBinhQuan"));
             }
         } else if (nguon.kyXangDau && nguon.vung) {
-            const json::Array* products = nguon.xangDau.get("matHang").asArray();
-            const std::string named = textAt(json::getIn(caMay, {"nguonNL", "matHang"}), kind.ma);
-            const json::Value* pick = nullptr;
-            const json::Value* first = nullptr;
-            const json::Value* byDefault = nullptr;
-            for (const json::Value& product : products ? *products : json::Array{}) {
-                if (textAt(product, "loai") != kind.ma) {
-                    continue;
-                }
-                const std::string name = textAt(product, "ten");
-                if (!named.empty() && name == named && pick == nullptr) {
-                    pick = &product;
-                }
-                if (byDefault == nullptr && defaultProduct(kind.ma, name)) {
-                    byDefault = &product;
-                }
-                if (first == nullptr) {
-                    first = &product;
-                }
-            }
-            pick = pick ? pick : (byDefault ? byDefault : first);
-            if (pick != nullptr) {
+            if (const json::Value* pick = matHangNhienLieu(duAn, nguon.xangDau, kind.ma)) {
                 std::optional<Decimal> value =
                     dataNumber(textAt(*pick, *nguon.vung == 2 ? "vung2" : "vung1"));
                 if (value && !tcbc) {
                     value = *value / Decimal::fromCanonical("1.08").value_or(Decimal(1));
                 }
-                if (value && lowerComposed(textAt(*pick, "donVi")) == "đồng/kg") {
+                if (value && theoKg(*pick)) {
                     value = *value * Decimal::fromCanonical("0.87").value_or(Decimal(1));
                 }
                 price.gia = value;

@@ -128,6 +128,14 @@ std::optional<int> vungXangDauCuaDuAn(const json::Value& duAn, const json::Value
 // The fuel materials of the project by kind ("diezel" -> the diesel material's code).
 using VatLieuNhienLieu = std::map<std::string, std::string, std::less<>>;
 
+// The product of a fuel kind in a fuel period's content: the one the document names
+// (`caMay.nguonNL.matHang`), else the first matching the kind's usual grade, else the first of the
+// kind; null when the period lists none.
+const json::Value* matHangNhienLieu(const json::Value& duAn, const json::Value& xangDau,
+                                    std::string_view loai);
+// A product published per kilogram, whose price is turned into litres.
+bool theoKg(const json::Value& matHang);
+
 struct GiaNhienLieu {
     std::optional<Decimal> gia;
     std::string nguon;    // "go", "ky" or "vat-lieu"; empty without a price

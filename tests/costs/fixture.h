@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
+#include "core/prices/nguon_gia.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
+#include "data/embedded.h"
 #include "tests/support/norms_fixture.h"
 
 namespace velor::costs_fixture {
@@ -50,6 +53,30 @@ inline std::shared_ptr<const KetQuaHangMuc> compute(const json::Value& doc)
 {
     return computeWorkItem(rowsOf(doc), doc, lookup());
 }
+
+// The carried price files, some of them hidden or replaced, and local store files.
+class CarriedPrices final : public NguonGia {
+public:
+    std::map<std::string, std::optional<std::string>, std::less<>> carried;  // nullopt: hidden
+    std::map<std::string, std::string, std::less<>> store;
+
+    Result<std::string> docNhung(std::string_view tep) const override
+    {
+        if (const auto own = carried.find(tep); own != carried.end()) {
+            if (own->second) {
+                return *own->second;
+            }
+        } else if (const std::optional<std::string_view> bytes = embedded::bangGia(tep)) {
+            return std::string(*bytes);
+        }
+        return EvalError{std::string(kThuMucBangGia) + std::string(tep) + ": 404"};
+    }
+    Result<std::optional<std::string>> docKho(std::string_view tep) const override
+    {
+        const auto it = store.find(tep);
+        return it == store.end() ? std::optional<std::string>() : std::optional(it->second);
+    }
+};
 
 inline constexpr std::string_view kPrices =
     R"("gia": {"XM": "1.500", "CAT": "123.457", "NC1": "200.000", "MTR": "300.000"})";

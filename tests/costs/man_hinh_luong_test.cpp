@@ -21,29 +21,7 @@ namespace {
 using costs_fixture::lookup;
 using costs_fixture::parse;
 
-// The carried price files, some of them hidden or replaced, and local store files.
-class Source final : public NguonGia {
-public:
-    std::map<std::string, std::optional<std::string>, std::less<>> carried;  // nullopt: hidden
-    std::map<std::string, std::string, std::less<>> store;
-
-    Result<std::string> docNhung(std::string_view tep) const override
-    {
-        if (const auto own = carried.find(tep); own != carried.end()) {
-            if (own->second) {
-                return *own->second;
-            }
-        } else if (const std::optional<std::string_view> bytes = embedded::bangGia(tep)) {
-            return std::string(*bytes);
-        }
-        return EvalError{std::string(kThuMucBangGia) + std::string(tep) + ": 404"};
-    }
-    Result<std::optional<std::string>> docKho(std::string_view tep) const override
-    {
-        const auto it = store.find(tep);
-        return it == store.end() ? std::optional<std::string>() : std::optional(it->second);
-    }
-};
+using Source = costs_fixture::CarriedPrices;
 
 constexpr std::string_view kCarriedSha =
     "302cd26d61b7ce1efdc9427847a0b40c56e74ee169644ad210fffe486214446f";

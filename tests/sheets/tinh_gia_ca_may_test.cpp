@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/document/json.h"
 #include "core/prices/nguon_gia.h"
@@ -45,6 +47,7 @@ protected:
             "sua":{"M101.0201":{"nguyenGia":"900.000.000"}}}})");
         bang.vungLuong = parsed(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)",
             "gia":{"van-hanh-may":"318000"}})j");
+        bang.moTaVungLuong = "Thanh Hóa, văn bản 5190/SXD-KTVL: Khu vực 1 (Vùng II)";
         bang.giaNL = giaNhienLieu(duAn, bang.nguon, {}, GiaDuAn(duAn));
         const LuongThoMay wages = luongThoMay(duAn, bang.vungLuong);
         for (const auto& [code, name] :
@@ -74,7 +77,8 @@ TEST_F(CaMaySheet, RowsKeysFormulasAndMarks)
     EXPECT_EQ(rowText(page, 0), "BẢNG TÍNH GIÁ CA MÁY");
     EXPECT_EQ(rowText(page, 1), kCanCuCaMay);
     EXPECT_EQ(rowText(page, 2), "Giá nhiên liệu, năng lượng: Dầu Diezel 0,05S 20.000 đồng/lít. "
-                                "Vùng/Khu vực: II (Khu vực 1 (Vùng II)).");
+                                "Vùng/Khu vực: II (Thanh Hóa, văn bản 5190/SXD-KTVL: Khu vực 1 "
+                                "(Vùng II)).");
     EXPECT_EQ(rowText(page, 3), "Không đọc được kỳ giá xăng dầu, điện (x: 404)");
     const std::size_t first = 6;  // after the two header rows
     ASSERT_EQ(page.soDong(), first + 3 + 1);
@@ -254,46 +258,58 @@ TEST(CaMayChooser, MachinesFoundByTheNormsNameAndTheDefaultMachine)
     EXPECT_TRUE(bamOCaMay(plain, "boNam:1").empty());
 }
 
-TEST(CaMayChooser, ThePriceLineChoosesPeriodsProductsAndTaxTreatment)
+// The source table's choices store `caMay.nguonNL`, the default "/1,08" and the newest period as
+// nothing, and a choice that changes nothing or names no such field is refused.
+TEST(CaMayChooser, TheSourceChoicesStoreTheFuelPriceSource)
 {
-    datNguonGiaChuongTrinh(std::make_shared<NguonGiaTep>(
-        [](std::string_view tep) -> std::optional<std::string> {
-            const std::optional<std::string_view> bytes = embedded::bangGia(tep);
-            return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
-        },
-        std::nullopt));
     const json::Value plain = parsed("{}");
-    const std::vector<LuaChonO> choices = bamOCaMay(plain, kBamNguonNL);
-    std::vector<std::string> labels;
-    for (const LuaChonO& choice : choices) {
-        labels.push_back(choice.nhan);
-    }
-    const auto at = [&](std::string_view label) -> const LuaChonO& {
-        const auto found = std::find(labels.begin(), labels.end(), label);
-        EXPECT_NE(found, labels.end()) << label;
-        return found == labels.end() ? choices.front()
-                                     : choices[static_cast<std::size_t>(found - labels.begin())];
+    const json::Value kept = parsed(R"({"ten":"A","caMay":{"nguonNL":{"cachGia":"tcbc",)"
+                                    R"("kyXD":"2026-10-23-1500"}}})");
+    struct Case {
+        const json::Value* before;
+        std::string_view field;
+        std::string_view value;
+        std::optional<std::string_view> after;  // caMay.nguonNL as text; none: refused
     };
-    // The carried periods: four fuel periods, newest first, with four products; one
-    // electricity period. Each selector offers the newest, each period and none.
-    ASSERT_EQ(labels.size(), (1U + 4 + 1) + 2 + 4 + (1 + 1 + 1));
-    EXPECT_EQ(labels.front(), "✓ Giá xăng dầu: Mới nhất: 99/TCBC-BCT (03/12/2026)");
-    const json::Value older = at("Giá xăng dầu: 87/TCBC-BCT (23/10/2026)").ap(plain);
-    EXPECT_EQ(json::getIn(older, {"caMay", "nguonNL", "kyXD"}).stringOr(), "2026-10-23-1500");
-    EXPECT_TRUE(
-        json::getIn(at("✓ Giá xăng dầu: Mới nhất: 99/TCBC-BCT (03/12/2026)").ap(older), {"caMay"})
-            .isNull());
-    const json::Value none = at("Giá xăng dầu: Không theo kỳ (lấy giá vật liệu)").ap(plain);
-    EXPECT_EQ(json::getIn(none, {"caMay", "nguonNL", "kyXD"}).stringOr(), "khong");
-    const json::Value kept = at("Cách lấy giá: Giữ nguyên giá TCBC").ap(plain);
-    EXPECT_EQ(json::getIn(kept, {"caMay", "nguonNL", "cachGia"}).stringOr(), "tcbc");
-    EXPECT_EQ(bamOCaMay(kept, kBamNguonNL)[6].nhan, "✓ Cách lấy giá: Giữ nguyên giá TCBC");
-    const json::Value product = at("Mặt hàng Xăng RON 92: Xăng RON 95-III").ap(plain);
-    EXPECT_EQ(json::getIn(product, {"caMay", "nguonNL", "matHang", "xang"}).stringOr(),
+    const std::vector<Case> cases = {
+        {&plain, "kyXD", "2026-10-23-1500", R"({"kyXD":"2026-10-23-1500"})"},
+        {&plain, "kyXD", "khong", R"({"kyXD":"khong"})"},
+        {&plain, "kyDien", "khong", R"({"kyDien":"khong"})"},
+        {&plain, "cachGia", "tcbc", R"({"cachGia":"tcbc"})"},
+        {&plain, "cachGia", "chia-108", std::nullopt},
+        {&plain, "kyXD", "", std::nullopt},
+        {&plain, "vung", "2", std::nullopt},
+        {&kept, "cachGia", "chia-108", R"({"kyXD":"2026-10-23-1500"})"},
+        {&kept, "kyXD", "", R"({"cachGia":"tcbc"})"},
+        {&kept, "kyXD", "2026-10-23-1500", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<json::Value> after = chonNguonNL(*c.before, c.field, c.value);
+        SCOPED_TRACE(std::string(c.field) + "=" + std::string(c.value));
+        ASSERT_EQ(after.has_value(), c.after.has_value());
+        if (after) {
+            EXPECT_EQ(json::getIn(*after, {"caMay", "nguonNL"}), parsed(*c.after));
+        }
+    }
+    // Back to the newest and "/1,08": the record goes with its last entry.
+    const json::Value newest = *chonNguonNL(*chonNguonNL(kept, "kyXD", ""), "cachGia", "chia-108");
+    EXPECT_TRUE(newest.get("caMay").isNull());
+    EXPECT_EQ(newest.get("ten").stringOr(), "A");
+
+    const std::optional<json::Value> product = chonMatHangNL(plain, "xang", "Xăng RON 95-III");
+    ASSERT_TRUE(product.has_value());
+    EXPECT_EQ(json::getIn(*product, {"caMay", "nguonNL", "matHang", "xang"}).stringOr(),
               "Xăng RON 95-III");
-    const json::Value power = at("Giá điện: Không theo kỳ (lấy giá vật liệu)").ap(plain);
-    EXPECT_EQ(json::getIn(power, {"caMay", "nguonNL", "kyDien"}).stringOr(), "khong");
-    datNguonGiaChuongTrinh(nullptr);
+    EXPECT_FALSE(chonMatHangNL(*product, "xang", "Xăng RON 95-III").has_value());
+    EXPECT_FALSE(chonMatHangNL(plain, "dien", "Điện").has_value());
+    EXPECT_FALSE(chonMatHangNL(plain, "khac", "X").has_value());
+    EXPECT_EQ(khoaSuaNhienLieu("diezel", "ht"), "nl:diezel:ht");
+    EXPECT_EQ(suaOCaMay(plain, khoaSuaNhienLieu("diezel", "ht"), "20.000")
+                  ->get("caMay")
+                  .get("giaNL")
+                  .get("diezel")
+                  .stringOr(),
+              "20.000");
 }
 
 }  // namespace

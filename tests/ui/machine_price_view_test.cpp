@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/document/json.h"
 #include "print_fixture.h"
@@ -24,6 +25,8 @@
 #include "ui/cost_sheet_view.h"
 #include "ui/data_files.h"
 #include "ui/dialog_frame.h"
+#include "ui/document_store.h"
+#include "ui/fuel_price_panel.h"
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_view/grid_table.h"
@@ -32,6 +35,7 @@
 #include "ui/tra_lai_may_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,6 +131,159 @@ private slots:
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
         QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 máy sẽ đổi giá"));
+    }
+
+    // The fuel price table above the sheet: the diesel the document has typed, in blue; a price
+    // typed into its field through the window reprices the machine in one undo step
+    // (43 × 18 000 × 1,03 = 797 220: 1 845 204); a blank field takes the typed price away and,
+    // with no fuel region for the commune, the machine lacks the diesel price; a text that is no
+    // number changes nothing.
+    void theFuelPriceFieldIsTheSheetsDieselPrice()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr);
+        ui::FuelPricePanel* panel = view()->nguonGiaNL();
+        QVERIFY(panel != nullptr);
+        QTRY_VERIFY(panel->isVisible());
+        QLineEdit* diesel = panel->gia("diezel");
+        QCOMPARE(diesel->text(), QStringLiteral("20000"));
+        QVERIFY(diesel->styleSheet().contains(QStringLiteral("#0b57d0")));
+        QCOMPARE(diesel->toolTip(), QStringLiteral("Giá bạn gõ"));
+        QCOMPARE(panel->gia("dien")->text(), QStringLiteral("2.204,0655"));
+        QCOMPARE(panel->gia("dien")->toolTip(),
+                 QStringLiteral("Giá lấy theo Quyết định 1279/QĐ-BCT"));
+        QVERIFY(panel->gia("dien")->styleSheet().isEmpty());
+        QVERIFY(panel->gia("xang")->text().isEmpty());
+        QVERIFY(panel->matHang("dien") == nullptr);
+        QCOMPARE(panel->vungKhuVuc()->text(), QStringLiteral("Khu vực 2 (Vùng III)"));
+        QCOMPARE(
+            panel->vungKhuVuc()->toolTip(),
+            QStringLiteral("Thanh Hóa, văn bản 5190/SXD-KTVL, Hà Trung: Khu vực 2 (Vùng III)"));
+        QCOMPARE(panel->vungXangDau()->text(), QStringLiteral("Chưa rõ vùng của xã đã chọn"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("tinh-gia-ca-may-nguon.png"));
+
+        ui::DocumentStore& store = window_->session().store();
+        const json::Value before = store.hienTai();
+        QWindow* window = test::windowOf(diesel);
+        const auto retype = [&](const QString& text) {
+            test::clickThroughWindow(diesel);
+            QTRY_VERIFY(diesel->hasFocus());
+            test::press(window, Qt::Key_A, Qt::ControlModifier);
+            if (text.isEmpty()) {
+                test::press(window, Qt::Key_Backspace);
+            } else {
+                test::typeInto(window, text);
+            }
+            test::press(window, Qt::Key_Return);
+        };
+        retype(QStringLiteral("18000"));
+        QTRY_COMPARE(json::getIn(store.hienTai(), {"caMay", "giaNL", "diezel"}).stringOr(),
+                     std::string_view("18000"));
+        QTRY_COMPARE(shiftPrice(), QStringLiteral("1.845.204"));
+        QCOMPARE(diesel->text(), QStringLiteral("18000"));
+        window_->undo();
+        QVERIFY(store.hienTai() == before);
+        QTRY_COMPARE(diesel->text(), QStringLiteral("20000"));
+        QTRY_COMPARE(shiftPrice(), QStringLiteral("1.933.784"));
+
+        retype(QString());
+        QTRY_VERIFY(json::getIn(store.hienTai(), {"caMay", "giaNL"}).isNull());
+        QTRY_COMPARE(shiftPrice(), QStringLiteral("Thiếu số liệu"));
+        QCOMPARE(diesel->text(), QString());
+        QVERIFY(diesel->styleSheet().isEmpty());
+        QCOMPARE(diesel->toolTip(),
+                 QStringLiteral("Chưa có kỳ giá và dự toán không có vật liệu này: gõ giá"));
+        const json::Value blank = store.hienTai();
+        retype(QStringLiteral("abc"));
+        QTRY_COMPARE(diesel->text(), QString());
+        QVERIFY(store.hienTai() == blank);
+        window_->undo();
+        QVERIFY(store.hienTai() == before);
+    }
+
+    // The source table's selectors through the keyboard: each choice one undo step of
+    // `caMay.nguonNL`, the tables following it.
+    void theSourceSelectorsChooseWhereThePricesComeFrom()
+    {
+        window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+        QVERIFY(view() != nullptr);
+        ui::FuelPricePanel* panel = view()->nguonGiaNL();
+        QVERIFY(panel != nullptr);
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(panel->giaXangDau()->count(), 6);
+        QCOMPARE(panel->giaXangDau()->currentText(),
+                 QStringLiteral("Mới nhất: 99/TCBC-BCT (03/12/2026)"));
+        QCOMPARE(panel->giaXangDau()->toolTip(),
+                 QStringLiteral("99/TCBC-BCT, hiệu lực 15h00 03/12/2026"));
+        QCOMPARE(panel->cachGia()->currentText(), QStringLiteral("Giá TCBC / 1,08"));
+        QCOMPARE(panel->matHang("xang")->currentText(), QStringLiteral("Xăng E5 RON 92-II"));
+        QCOMPARE(panel->matHang("mazut")->toolTip(),
+                 QStringLiteral("Mặt hàng: Mazut số 2B (3,5S) (giá công bố theo kg, nhân 0,87 đổi "
+                                "ra lít). Bấm để đổi"));
+        QCOMPARE(panel->giaDien()->currentText(),
+                 QStringLiteral("Mới nhất: Quyết định 1279/QĐ-BCT (10/5/2025)"));
+
+        struct Step {
+            QComboBox* box;
+            Qt::Key key;
+            std::vector<std::string> path;  // under caMay.nguonNL
+            std::string_view stored;
+            QString shown;
+        };
+        const std::vector<Step> steps = {
+            {panel->giaXangDau(),
+             Qt::Key_End,
+             {"kyXD"},
+             "khong",
+             QStringLiteral("Không theo kỳ (lấy giá vật liệu)")},
+            {panel->giaXangDau(),
+             Qt::Key_Down,
+             {"kyXD"},
+             "2026-12-03-1500",
+             QStringLiteral("99/TCBC-BCT (03/12/2026)")},
+            {panel->cachGia(),
+             Qt::Key_Up,
+             {"cachGia"},
+             "tcbc",
+             QStringLiteral("Giữ nguyên giá TCBC")},
+            {panel->matHang("xang"),
+             Qt::Key_Up,
+             {"matHang", "xang"},
+             "Xăng RON 95-III",
+             QStringLiteral("Xăng RON 95-III")},
+            {panel->giaDien(),
+             Qt::Key_End,
+             {"kyDien"},
+             "khong",
+             QStringLiteral("Không theo kỳ (lấy giá vật liệu)")},
+        };
+        ui::DocumentStore& store = window_->session().store();
+        const json::Value before = store.hienTai();
+        for (const Step& step : steps) {
+            const QString shownBefore = step.box->currentText();
+            step.box->setFocus();
+            QTRY_VERIFY(step.box->hasFocus());
+            test::press(test::windowOf(step.box), step.key);
+            std::vector<json::PathStep> where{"caMay", "nguonNL"};
+            for (const std::string& key : step.path) {
+                where.emplace_back(key);
+            }
+            QTRY_COMPARE(
+                json::getIn(store.hienTai(), json::Path(where.data(), where.size())).stringOr(),
+                step.stored);
+            QTRY_COMPARE(step.box->currentText(), step.shown);
+            if (step.path.front() == "kyDien") {
+                QTRY_VERIFY(panel->gia("dien")->text().isEmpty());
+            }
+            if (step.stored == "khong" && step.path.front() == "kyXD") {
+                QTRY_VERIFY(!panel->matHang("xang")->isEnabled());
+            }
+            window_->undo();
+            QVERIFY(store.hienTai() == before);
+            QTRY_COMPARE(step.box->currentText(), shownBefore);
+        }
+        QCOMPARE(panel->gia("dien")->text(), QStringLiteral("2.204,0655"));
     }
 
     // A current price typed in the fuel summary is the machines' diesel price: 43 × 21 000 × 1,03
@@ -398,6 +555,15 @@ private:
             return popup != nullptr && popup->isVisible();
         });
         return opened ? window_->findChild<ui::ChonMayPopup*>() : nullptr;
+    }
+
+    // The shown shift price of the one machine.
+    QString shiftPrice() const
+    {
+        const auto price = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        return price ? QString::fromStdString(luoi()->moHinh().o(price->row, price->column).gt)
+                     : QString();
     }
 
     QPushButton* buttonOf(const char* text) const
