@@ -9,12 +9,18 @@ namespace velor::cli {
 
 int apDungLuongNc(Invocation& call);
 int apDungGiaCaMay(Invocation& call);
+int apDungCuocBo(Invocation& call);
+int apDungBocXep(Invocation& call);
+int apDungLenCao(Invocation& call);
 
 int apDung(Invocation& call)
 {
-    static constexpr std::array<std::pair<std::string_view, CommandFunction>, 2> kTools = {{
+    static constexpr std::array<std::pair<std::string_view, CommandFunction>, 5> kTools = {{
         {"luong-nc", apDungLuongNc},
         {"gia-ca-may", apDungGiaCaMay},
+        {"cuoc-bo", apDungCuocBo},
+        {"boc-xep", apDungBocXep},
+        {"len-cao", apDungLenCao},
     }};
     for (const auto& [name, run] : kTools) {
         if (!call.args.empty() && call.args[0] == name) {
@@ -22,7 +28,9 @@ int apDung(Invocation& call)
             return run(call);
         }
     }
-    return fail(call, "Cách dùng: velor ap-dung luong-nc|gia-ca-may [FILE] … -o RA.dutoan.json");
+    return fail(call,
+                "Cách dùng: velor ap-dung luong-nc|gia-ca-may|cuoc-bo|boc-xep|len-cao [FILE] … -o "
+                "RA.dutoan.json");
 }
 
 }  // namespace velor::cli

@@ -33,6 +33,9 @@ int xa(Invocation& call);
 int luongNc(Invocation& call);
 int apDung(Invocation& call);
 int giaCaMay(Invocation& call);
+int cuocBo(Invocation& call);
+int bocXep(Invocation& call);
+int lenCao(Invocation& call);
 int traCap(Invocation& call);
 int cap(Invocation& call);
 int thongTin(Invocation& call);
@@ -126,11 +129,23 @@ std::span<const Command> commands()
          "In bảng tính giá ca máy (số liệu, chi phí từng phần, số liệu còn thiếu của từng máy) và "
          "tổng hợp nhiên liệu dưới dạng JSON",
          giaCaMay},
+        {"cuoc-bo", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In bảng cước vận chuyển thủ công (nhóm, các đoạn, số lần 10 m, công, cước từng vật liệu) "
+         "dưới dạng JSON",
+         cuocBo},
+        {"boc-xep", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In bảng chi phí bốc xếp (nhóm, cách bốc, các lần bốc xếp, chi phí từng vật liệu) dưới "
+         "dạng JSON",
+         bocXep},
+        {"len-cao", "[FILE] [--du-lieu THƯ_MỤC]",
+         "In bảng chi phí vận chuyển vật liệu lên cao (cầu thang, vận thăng, hệ số tầng, chi phí "
+         "từng vật liệu) dưới dạng JSON",
+         lenCao},
         {"ap-dung",
          "luong-nc [FILE] [--tinh MÃ] [--xa \"TÊN\"] [--vung MÃ] -o RA.dutoan.json | gia-ca-may "
-         "[FILE] -o RA.dutoan.json",
-         "Áp dụng bảng lương nhân công hoặc bảng giá ca máy như nút Áp dụng, ghi dự toán mới ra "
-         "file",
+         "[FILE] -o RA.dutoan.json | cuoc-bo|boc-xep|len-cao [FILE] -o RA.dutoan.json",
+         "Áp dụng bảng lương nhân công, giá ca máy, cước bộ, bốc xếp hoặc lên cao như nút Áp dụng, "
+         "ghi dự toán mới ra file",
          apDung},
     };
     return table;

@@ -1,0 +1,121 @@
+#include "core/transport/bang_van_chuyen.h"
+
+#include "core/costs/vat_tu.h"
+#include "core/transport/ap_dung_van_chuyen.h"
+
+namespace velor {
+
+namespace {
+
+template <class Dong, class Cost>
+std::vector<ChiPhiVatLieu> chiPhi(const std::vector<Dong>& dong, Cost cost)
+{
+    std::vector<ChiPhiVatLieu> out;
+    out.reserve(dong.size());
+    for (const Dong& row : dong) {
+        out.push_back({row.vatLieu.ma, cost(row)});
+    }
+    return out;
+}
+
+std::vector<ChiPhiVatLieu> chiPhiCuocBo(const std::vector<DongCuocBo>& dong)
+{
+    return chiPhi(dong, [](const DongCuocBo& row) { return row.cuoc; });
+}
+
+std::vector<ChiPhiVatLieu> chiPhiBocXep(const std::vector<DongBocXep>& dong)
+{
+    return chiPhi(dong, [](const DongBocXep& row) { return row.chiPhi; });
+}
+
+std::vector<ChiPhiVatLieu> chiPhiLenCao(const std::vector<DongLenCao>& dong)
+{
+    return chiPhi(dong, [](const DongLenCao& row) { return row.chiPhi; });
+}
+
+TinhTrangVanChuyen tinhTrang(const json::Value& daAp, std::span<const ChiPhiVatLieu> costs)
+{
+    TinhTrangVanChuyen out;
+    out.soDoi = soThayDoi(daAp, costs);
+    out.nut = nutVanChuyen(daAp, out.soDoi);
+    return out;
+}
+
+}  // namespace
+
+BangCuocBo bangCuocBo(const json::Value& duAn, const TraMa& traMa)
+{
+    BangCuocBo out;
+    out.dong = dongCuocBo(duAn, vatLieuCanGia(duAn, traMa), traMa, GiaDuAn(duAn));
+    const json::Value& daAp = duAn.get("cuocBo").get("daAp");
+    out.tinhTrang = tinhTrang(daAp, chiPhiCuocBo(out.dong));
+    const json::Object* applied = daAp.asObject();
+    if (out.tinhTrang.soDoi > 0) {
+        out.tinhTrang.trangThai = std::to_string(out.tinhTrang.soDoi) + " vật liệu sẽ đổi cước";
+    } else if (applied != nullptr && !applied->empty()) {
+        out.tinhTrang.trangThai =
+            std::to_string(applied->size()) + " vật liệu đã cộng cước bộ vào giá";
+    } else {
+        out.tinhTrang.trangThai = "Gõ cự ly (m) để tính cước";
+    }
+    return out;
+}
+
+BangBocXep bangBocXep(const json::Value& duAn, const TraMa& traMa)
+{
+    const std::vector<VatLieuCanGia> materials = vatLieuCanGia(duAn, traMa);
+    const GiaDuAn gia(duAn);
+    const std::vector<DongCuocBo> carry = dongCuocBo(duAn, materials, traMa, gia);
+    std::vector<NguCanhBocXep> context;
+    context.reserve(carry.size());
+    for (const DongCuocBo& row : carry) {
+        context.push_back({LoaiXe::Khong, cuLyCuocBo(row)});
+    }
+    BangBocXep out;
+    out.dong = dongBocXep(duAn, materials, context, traMa, gia);
+    const std::vector<ChiPhiVatLieu> costs = chiPhiBocXep(out.dong);
+    out.tinhTrang = tinhTrang(duAn.get("bocXep").get("daAp"), costs);
+    if (out.tinhTrang.soDoi > 0) {
+        out.tinhTrang.trangThai =
+            std::to_string(out.tinhTrang.soDoi) + " vật liệu sẽ đổi chi phí bốc xếp";
+    } else {
+        std::size_t grouped = 0;
+        for (const DongBocXep& row : out.dong) {
+            grouped += row.nhom != nullptr ? 1U : 0U;
+        }
+        out.tinhTrang.trangThai = std::to_string(grouped) + " vật liệu, " +
+                                  std::to_string(soCoChiPhi(costs)) +
+                                  " vật liệu có chi phí bốc xếp";
+    }
+    return out;
+}
+
+BangLenCao bangLenCao(const json::Value& duAn, const TraMa& traMa)
+{
+    BangLenCao out;
+    out.dong = dongLenCao(duAn, vatLieuCanGia(duAn, traMa), traMa, GiaDuAn(duAn));
+    const std::vector<ChiPhiVatLieu> costs = chiPhiLenCao(out.dong);
+    out.tinhTrang = tinhTrang(duAn.get("lenCao").get("daAp"), costs);
+    out.tinhTrang.trangThai =
+        out.tinhTrang.soDoi > 0
+            ? std::to_string(out.tinhTrang.soDoi) + " vật liệu sẽ đổi chi phí lên cao"
+            : std::to_string(soCoChiPhi(costs)) + " vật liệu có chi phí lên cao";
+    return out;
+}
+
+json::Value apDungCuocBo(const json::Value& duAn, const std::vector<DongCuocBo>& dong)
+{
+    return apDungChiPhi(duAn, "cuocBo", chiPhiCuocBo(dong));
+}
+
+json::Value apDungBocXep(const json::Value& duAn, const std::vector<DongBocXep>& dong)
+{
+    return apDungChiPhi(duAn, "bocXep", chiPhiBocXep(dong));
+}
+
+json::Value apDungLenCao(const json::Value& duAn, const std::vector<DongLenCao>& dong)
+{
+    return apDungChiPhi(duAn, "lenCao", chiPhiLenCao(dong));
+}
+
+}  // namespace velor
