@@ -19,8 +19,10 @@ namespace velor::test {
 class HttpsPeer {
 public:
     // Serves the files of `folder`, which also receives the key, the certificate and the request
-    // log. Check started() before use.
-    explicit HttpsPeer(const QString& folder) : folder_(folder)
+    // log; `script` (a server of tests/support) may serve something else. Check started() before
+    // use.
+    explicit HttpsPeer(const QString& folder, const char* script = "https_peer.py")
+        : folder_(folder)
     {
         QProcess openssl;
         openssl.setProcessChannelMode(QProcess::MergedChannels);
@@ -35,9 +37,10 @@ public:
         if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
             return;
         }
-        server_.start(QStringLiteral("python3"),
-                      {QStringLiteral(VELOR_SOURCE_DIR "/tests/support/https_peer.py"), folder_,
-                       certificate(), path("peer-key.pem")});
+        server_.start(
+            QStringLiteral("python3"),
+            {QStringLiteral(VELOR_SOURCE_DIR "/tests/support/") + QString::fromLatin1(script),
+             folder_, certificate(), path("peer-key.pem")});
         if (!server_.waitForStarted(30000)) {
             return;
         }
