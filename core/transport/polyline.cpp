@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace velor::transport {
+namespace velor {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string maHoaPolyline(std::span<const DiemToaDo> points, int precision)
     return out;
 }
 
-}  // namespace velor::transport
+}  // namespace velor

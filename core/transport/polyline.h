@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velor::transport {
+namespace velor {
 
 struct DiemToaDo {
     double lat = 0;
@@ -25,4 +25,4 @@ std::optional<std::vector<DiemToaDo>> giaiMaPolyline(std::string_view text, int 
 // The text of those points, each coordinate rounded half away from zero at the precision.
 std::string maHoaPolyline(std::span<const DiemToaDo> points, int precision = 6);
 
-}  // namespace velor::transport
+}  // namespace velor

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace velor::transport {
+namespace velor {
 
 namespace {
 
@@ -261,4 +261,4 @@ std::optional<std::string> loiDiaChiTimDuong(std::string_view diaChi)
     return std::string(kTimDuongKhongHttps);
 }
 
-}  // namespace velor::transport
+}  // namespace velor

@@ -13,7 +13,7 @@
 #include "core/formula/result.h"
 #include "core/transport/polyline.h"
 
-namespace velor::transport {
+namespace velor {
 
 inline constexpr const char* kKhongCoDuong = "Không tìm được đường giữa hai điểm";
 inline constexpr const char* kKhongCoDoan = "Máy chủ không trả về đoạn đường nào";
@@ -58,4 +58,4 @@ int loaiDuongCuaCanh(std::string_view roadClass, std::string_view surface);
 // Only an https:// address is asked anything; the text to show otherwise.
 std::optional<std::string> loiDiaChiTimDuong(std::string_view diaChi);
 
-}  // namespace velor::transport
+}  // namespace velor

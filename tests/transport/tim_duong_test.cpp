@@ -7,7 +7,7 @@
 
 #include "core/transport/polyline.h"
 
-namespace velor::transport {
+namespace velor {
 namespace {
 
 using Kieu = TraLoiMayChu::Kieu;
@@ -247,4 +247,4 @@ TEST(TimDuong, OnlyHttpsAddresses)
 }
 
 }  // namespace
-}  // namespace velor::transport
+}  // namespace velor
