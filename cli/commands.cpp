@@ -39,6 +39,7 @@ int lenCao(Invocation& call);
 int traCap(Invocation& call);
 int cap(Invocation& call);
 int thongTin(Invocation& call);
+int timDuong(Invocation& call);
 
 std::span<const Command> commands()
 {
@@ -147,6 +148,10 @@ std::span<const Command> commands()
          "Áp dụng bảng lương nhân công, giá ca máy, cước bộ, bốc xếp hoặc lên cao như nút Áp dụng, "
          "ghi dự toán mới ra file",
          apDung},
+        {"tim-duong", "VĨ_ĐỘ,KINH_ĐỘ VĨ_ĐỘ,KINH_ĐỘ [--may-chu ĐỊA_CHỈ] [--ca FILE]",
+         "Tìm cung đường từ nguồn mua đến công trình qua máy chủ tìm đường, in các đoạn dưới dạng "
+         "JSON",
+         timDuong},
     };
     return table;
 }

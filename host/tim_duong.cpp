@@ -16,7 +16,7 @@ namespace velor::host {
 
 namespace {
 
-using transport::TraLoiMayChu;
+using velor::TraLoiMayChu;
 
 // A routing answer is a shape and its edges; far more than this is not one.
 constexpr qint64 kLargestAnswer = qint64{16} << 20;
@@ -122,33 +122,32 @@ DichVuTimDuong::DichVuTimDuong(CauHinhTimDuong cauHinh, QObject* parent)
     mang_->setStrictTransportSecurityEnabled(true);
 }
 
-QFuture<KetQuaTimDuong> DichVuTimDuong::timDuong(transport::DiemToaDo nguon,
-                                                 transport::DiemToaDo congTrinh)
+QFuture<KetQuaTimDuong> DichVuTimDuong::timDuong(DiemToaDo nguon, DiemToaDo congTrinh)
 {
     auto promise = std::make_shared<QPromise<KetQuaTimDuong>>();
     promise->start();
     QFuture<KetQuaTimDuong> future = promise->future();
     const QUrl base(cauHinh_.diaChi);
-    if (const auto refused = transport::loiDiaChiTimDuong(cauHinh_.diaChi.toStdString());
+    if (const auto refused = loiDiaChiTimDuong(cauHinh_.diaChi.toStdString());
         refused || !base.isValid() || base.host().isEmpty()) {
-        finish(*promise, KetQuaTimDuong::thatBai(QString::fromStdString(
-                             refused.value_or(transport::kTimDuongKhongHttps))));
+        finish(*promise, KetQuaTimDuong::thatBai(
+                             QString::fromStdString(refused.value_or(kTimDuongKhongHttps))));
         return future;
     }
     const QString address = cauHinh_.diaChi;
     const int ms = cauHinh_.thoiHanMs;
     QNetworkAccessManager* mang = mang_;
-    post(*mang, endpoint(address, "route"), transport::yeuCauTuyen(nguon, congTrinh), ms,
+    post(*mang, endpoint(address, "route"), yeuCauTuyen(nguon, congTrinh), ms,
          [promise, mang, address, ms](const TraLoiMayChu& first) {
-             const Result<std::string> shape = transport::docTraLoiTuyen(first);
+             const Result<std::string> shape = docTraLoiTuyen(first);
              if (!shape.ok()) {
                  finish(*promise,
                         KetQuaTimDuong::thatBai(QString::fromStdString(shape.error().message)));
                  return;
              }
-             post(*mang, endpoint(address, "trace_attributes"), transport::yeuCauThuocTinh(*shape),
-                  ms, [promise](const TraLoiMayChu& second) {
-                      Result<json::Array> segments = transport::docTraLoiThuocTinh(second);
+             post(*mang, endpoint(address, "trace_attributes"), yeuCauThuocTinh(*shape), ms,
+                  [promise](const TraLoiMayChu& second) {
+                      Result<json::Array> segments = docTraLoiThuocTinh(second);
                       if (!segments.ok()) {
                           finish(*promise, KetQuaTimDuong::thatBai(
                                                QString::fromStdString(segments.error().message)));

@@ -40,7 +40,7 @@ public:
     explicit DichVuTimDuong(CauHinhTimDuong cauHinh, QObject* parent = nullptr);
 
     // The segments from the source to the site, or the text to show.
-    QFuture<KetQuaTimDuong> timDuong(transport::DiemToaDo nguon, transport::DiemToaDo congTrinh);
+    QFuture<KetQuaTimDuong> timDuong(DiemToaDo nguon, DiemToaDo congTrinh);
 
 private:
     CauHinhTimDuong cauHinh_;

@@ -13,7 +13,6 @@
 using namespace velor;
 using namespace velor::host;
 using velor::test::HttpsPeer;
-using velor::transport::DiemToaDo;
 
 namespace {
 
@@ -142,7 +141,7 @@ void TimDuongTest::found()
         QCOMPARE(QString::fromUtf8(segment.get("dai").stringOr()), expected[i].dai);
         QCOMPARE(QString::fromUtf8(segment.get("loai").stringOr()), expected[i].loai);
         QVERIFY(segment.get("uocTinh").boolOr(false));
-        const auto shape = transport::giaiMaPolyline(segment.get("hinh").stringOr());
+        const auto shape = giaiMaPolyline(segment.get("hinh").stringOr());
         QVERIFY(shape && shape->size() >= 2);
         for (std::size_t k = 0; k < expected[i].hinh.size(); ++k) {
             QVERIFY(std::abs((*shape)[k].lat - expected[i].hinh[k].lat) < 1e-6);
@@ -161,7 +160,7 @@ void TimDuongTest::refused_data()
     QTest::addColumn<int>("timeoutMs");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("asked");
-    const QString first = QString::fromUtf8(transport::kTienToLoiTuyen);
+    const QString first = QString::fromUtf8(kTienToLoiTuyen);
     QTest::newRow("island without a road to it")
         << QStringLiteral("valhalla") << kDaoHai << 30000
         << first + QStringLiteral("No path could be found for input") << 1;
@@ -174,15 +173,14 @@ void TimDuongTest::refused_data()
     QTest::newRow("trace refused, its message alone")
         << QStringLiteral("hong-sau") << kTrungTam << 30000
         << QStringLiteral("Exact route match algorithm failed to find path") << 2;
-    QTest::newRow("route without legs") << QStringLiteral("rong") << kTrungTam << 30000
-                                        << QString::fromUtf8(transport::kKhongCoDuong) << 1;
+    QTest::newRow("route without legs")
+        << QStringLiteral("rong") << kTrungTam << 30000 << QString::fromUtf8(kKhongCoDuong) << 1;
     QTest::newRow("trace without edges") << QStringLiteral("khong-canh") << kTrungTam << 30000
-                                         << QString::fromUtf8(transport::kKhongCoDoan) << 2;
-    QTest::newRow("route never answered")
-        << QStringLiteral("treo") << kTrungTam << 400
-        << first + QString::fromUtf8(transport::kHetGioTimDuong) << 1;
+                                         << QString::fromUtf8(kKhongCoDoan) << 2;
+    QTest::newRow("route never answered") << QStringLiteral("treo") << kTrungTam << 400
+                                          << first + QString::fromUtf8(kHetGioTimDuong) << 1;
     QTest::newRow("trace never answered") << QStringLiteral("treo-sau") << kTrungTam << 400
-                                          << QString::fromUtf8(transport::kHetGioTimDuong) << 2;
+                                          << QString::fromUtf8(kHetGioTimDuong) << 2;
 }
 
 void TimDuongTest::refused()
@@ -209,14 +207,14 @@ void TimDuongTest::nothingListensThere()
     probe.close();
     DichVuTimDuong closed(CauHinhTimDuong{QStringLiteral("https://127.0.0.1:%1").arg(port), 5000});
     const KetQuaTimDuong none = await(closed.timDuong(kBenCat, kTrungTam));
-    QCOMPARE(none.loi(), QString::fromUtf8(transport::kKhongKetNoiTimDuong));
+    QCOMPARE(none.loi(), QString::fromUtf8(kKhongKetNoiTimDuong));
 
     const qsizetype before = peer_->requests().size();
     const QString plain = QStringLiteral("http://127.0.0.1:%1/valhalla").arg(peer_->port());
     for (const QString& address : {plain, QString(), QStringLiteral("https://")}) {
         DichVuTimDuong service(CauHinhTimDuong{address, 5000});
         const KetQuaTimDuong answer = await(service.timDuong(kBenCat, kTrungTam));
-        QCOMPARE(answer.loi(), QString::fromUtf8(transport::kTimDuongKhongHttps));
+        QCOMPARE(answer.loi(), QString::fromUtf8(kTimDuongKhongHttps));
     }
     QCOMPARE(peer_->requests().size(), before);
 }
@@ -226,7 +224,7 @@ void TimDuongTest::untrustedServerIsNotAsked()
     HttpsPeer::forget();
     DichVuTimDuong service(CauHinhTimDuong{at("valhalla"), 5000});
     const KetQuaTimDuong answer = await(service.timDuong(kBenCat, kTrungTam));
-    QCOMPARE(answer.loi(), QString::fromUtf8(transport::kKhongKetNoiTimDuong));
+    QCOMPARE(answer.loi(), QString::fromUtf8(kKhongKetNoiTimDuong));
 }
 
 void TimDuongTest::settingsGiveTheServiceAndTheTimeAllowed()
