@@ -65,7 +65,7 @@ int timDuong(Invocation& call)
     if (!found.ok()) {
         return fail(call, found.loi().toStdString());
     }
-    call.out << json::write(found.giaTri(), 2) << '\n';
+    call.out << json::write(ghiCungDuong(found.giaTri()), 2) << '\n';
     return 0;
 }
 

@@ -147,7 +147,7 @@ QFuture<KetQuaTimDuong> DichVuTimDuong::timDuong(DiemToaDo nguon, DiemToaDo cong
              }
              post(*mang, endpoint(address, "trace_attributes"), yeuCauThuocTinh(*shape), ms,
                   [promise](const TraLoiMayChu& second) {
-                      Result<json::Array> segments = docTraLoiThuocTinh(second);
+                      Result<CungDuong> segments = docTraLoiThuocTinh(second);
                       if (!segments.ok()) {
                           finish(*promise, KetQuaTimDuong::thatBai(
                                                QString::fromStdString(segments.error().message)));

@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include "core/document/json.h"
+#include "core/transport/cung_duong.h"
 #include "core/transport/polyline.h"
 #include "host/ket_qua.h"
 
@@ -31,7 +31,7 @@ struct CauHinhTimDuong {
 
 CauHinhTimDuong cauHinhTimDuong();
 
-using KetQuaTimDuong = KetQua<json::Array>;
+using KetQuaTimDuong = KetQua<CungDuong>;
 
 class DichVuTimDuong : public QObject {
     Q_OBJECT

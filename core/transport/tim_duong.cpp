@@ -108,7 +108,7 @@ struct Run {
     double end = -1;
 };
 
-json::Value segmentOf(const Run& run, const std::vector<DiemToaDo>& shape)
+DoanDuong segmentOf(const Run& run, const std::vector<DiemToaDo>& shape)
 {
     std::string name;
     if (!run.names.empty()) {
@@ -122,11 +122,7 @@ json::Value segmentOf(const Run& run, const std::vector<DiemToaDo>& shape)
     } else {
         name = "Đường không tên";
     }
-    json::ObjectBuilder segment;
-    segment.add("ten", name);
-    segment.add("dai", lengthText(run.km));
-    segment.add("loai", std::to_string(run.loai));
-    segment.add("uocTinh", true);
+    DoanDuong segment{name, lengthText(run.km), std::to_string(run.loai), true, {}};
     // The points the run's edges cover; a run whose indexes do not fit the shape has none drawn.
     const bool indexed = run.begin >= 0 && run.end >= run.begin &&
                          run.end < static_cast<double>(shape.size()) &&
@@ -134,9 +130,9 @@ json::Value segmentOf(const Run& run, const std::vector<DiemToaDo>& shape)
     if (indexed) {
         const auto first = static_cast<std::size_t>(run.begin);
         const auto last = static_cast<std::size_t>(run.end);
-        segment.add("hinh", maHoaPolyline(std::span(shape).subspan(first, last - first + 1)));
+        segment.hinh = maHoaPolyline(std::span(shape).subspan(first, last - first + 1));
     }
-    return segment.build();
+    return segment;
 }
 
 }  // namespace
@@ -189,7 +185,7 @@ Result<std::string> docTraLoiTuyen(const TraLoiMayChu& traLoi)
     return EvalError{kKhongCoDuong};
 }
 
-Result<json::Array> docTraLoiThuocTinh(const TraLoiMayChu& traLoi)
+Result<CungDuong> docTraLoiThuocTinh(const TraLoiMayChu& traLoi)
 {
     if (std::optional<std::string> failure = failureOf(traLoi)) {
         return EvalError{std::move(*failure)};
@@ -239,12 +235,12 @@ Result<json::Array> docTraLoiThuocTinh(const TraLoiMayChu& traLoi)
     if (runs.empty()) {
         return EvalError{kKhongCoDoan};
     }
-    std::vector<json::Value> segments;
+    CungDuong segments;
     segments.reserve(runs.size());
     for (const Run& run : runs) {
         segments.push_back(segmentOf(run, shape));
     }
-    return json::Array(std::move(segments));
+    return segments;
 }
 
 std::optional<std::string> loiDiaChiTimDuong(std::string_view diaChi)

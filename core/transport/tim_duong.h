@@ -1,9 +1,9 @@
 #pragma once
 
 // Finding a route between two points through a routing service that speaks the Valhalla API: the
-// two request bodies, and the reading of its answers into route segments in the document's shape
-// ({"ten", "dai", "loai", "uocTinh", "hinh"}), with every text the user can be shown. The network
-// itself is the host's; everything it gives back is decided here.
+// two request bodies, and the reading of its answers into route segments (cung_duong.h), with
+// every text the user can be shown. The network itself is the host's; everything it gives back
+// is decided here.
 
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "core/document/json.h"
 #include "core/formula/result.h"
+#include "core/transport/cung_duong.h"
 #include "core/transport/polyline.h"
 
 namespace velor {
@@ -48,9 +49,9 @@ std::string yeuCauThuocTinh(std::string_view hinh);
 // "Không tìm được đường: ", unless no connection could be made.
 Result<std::string> docTraLoiTuyen(const TraLoiMayChu& traLoi);
 
-// The segments (a JSON array of segment objects, each an estimate awaiting review), or the text
-// to show: the request's failure alone, or "Máy chủ không trả về đoạn đường nào".
-Result<json::Array> docTraLoiThuocTinh(const TraLoiMayChu& traLoi);
+// The segments, each an estimate awaiting review with its shape, or the text to show: the
+// request's failure alone, or "Máy chủ không trả về đoạn đường nào".
+Result<CungDuong> docTraLoiThuocTinh(const TraLoiMayChu& traLoi);
 
 // The road class (1 … 6) of an edge from its Valhalla road class and surface.
 int loaiDuongCuaCanh(std::string_view roadClass, std::string_view surface);

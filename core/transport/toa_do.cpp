@@ -81,7 +81,8 @@ std::optional<DiemToaDo> docToaDo(std::string_view typed)
     static const std::regex address(R"([@=/](-?\d+\.\d+),\s*(-?\d+\.\d+))");
     static const std::regex osmPath(R"(map=\d+(?:\.\d+)?/(-?\d+(?:\.\d+)?)/(-?\d+(?:\.\d+)?))");
     static const std::regex osmMarker(R"(mlat=(-?\d+(?:\.\d+)?).*?mlon=(-?\d+(?:\.\d+)?))");
-    static const std::regex points(R"(^\s*(-?\d+(?:\.\d+)?)\s*(?:[,;]|\s)\s*(-?\d+(?:\.\d+)?)\s*$)");
+    static const std::regex points(
+        R"(^\s*(-?\d+(?:\.\d+)?)\s*(?:[,;]|\s)\s*(-?\d+(?:\.\d+)?)\s*$)");
     static const std::regex commas(R"(^\s*(-?\d+(?:,\d+)?)\s*(?:;|\s)\s*(-?\d+(?:,\d+)?)\s*$)");
     std::optional<DiemToaDo> found = twoGroups(text, mapLink);
     if (!found) {

@@ -133,15 +133,15 @@ void TimDuongTest::found()
     DichVuTimDuong service(CauHinhTimDuong{at("valhalla/"), 30000});
     const KetQuaTimDuong answer = await(service.timDuong(from, to));
     QVERIFY2(answer.ok(), qPrintable(answer.loi()));
-    const json::Array& segments = answer.giaTri();
+    const CungDuong& segments = answer.giaTri();
     QCOMPARE(segments.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const json::Value& segment = segments[i];
-        QCOMPARE(QString::fromUtf8(segment.get("ten").stringOr()), expected[i].ten);
-        QCOMPARE(QString::fromUtf8(segment.get("dai").stringOr()), expected[i].dai);
-        QCOMPARE(QString::fromUtf8(segment.get("loai").stringOr()), expected[i].loai);
-        QVERIFY(segment.get("uocTinh").boolOr(false));
-        const auto shape = giaiMaPolyline(segment.get("hinh").stringOr());
+        const DoanDuong& segment = segments[i];
+        QCOMPARE(QString::fromStdString(segment.ten), expected[i].ten);
+        QCOMPARE(QString::fromStdString(segment.dai), expected[i].dai);
+        QCOMPARE(QString::fromStdString(segment.loai), expected[i].loai);
+        QVERIFY(segment.uocTinh);
+        const auto shape = giaiMaPolyline(segment.hinh);
         QVERIFY(shape && shape->size() >= 2);
         for (std::size_t k = 0; k < expected[i].hinh.size(); ++k) {
             QVERIFY(std::abs((*shape)[k].lat - expected[i].hinh[k].lat) < 1e-6);

@@ -140,7 +140,7 @@ TEST(TimDuong, TraceFailuresShowTheirOwnMessage)
         {answer(200, "không phải JSON"), kKhongCoDoan},
     };
     for (const Case& c : cases) {
-        const Result<json::Array> read = docTraLoiThuocTinh(c.traLoi);
+        const Result<CungDuong> read = docTraLoiThuocTinh(c.traLoi);
         ASSERT_FALSE(read.ok()) << c.traLoi.noiDung;
         EXPECT_EQ(read.error().message, c.loi);
     }
@@ -153,15 +153,14 @@ struct Segment {
     std::vector<DiemToaDo> hinh;
 };
 
-std::vector<Segment> segmentsOf(const json::Array& read)
+std::vector<Segment> segmentsOf(const CungDuong& read)
 {
     std::vector<Segment> out;
-    for (const json::Value& segment : read) {
-        EXPECT_TRUE(segment.get("uocTinh").boolOr(false));
-        const auto shape = giaiMaPolyline(segment.get("hinh").stringOr());
-        out.push_back(Segment{
-            std::string(segment.get("ten").stringOr()), std::string(segment.get("dai").stringOr()),
-            std::string(segment.get("loai").stringOr()), shape.value_or(std::vector<DiemToaDo>{})});
+    for (const DoanDuong& segment : read) {
+        EXPECT_TRUE(segment.uocTinh);
+        const auto shape = giaiMaPolyline(segment.hinh);
+        out.push_back(Segment{segment.ten, segment.dai, segment.loai,
+                              shape.value_or(std::vector<DiemToaDo>{})});
     }
     return out;
 }
@@ -184,7 +183,7 @@ TEST(TimDuong, EdgesMergeIntoSegmentsByClass)
         {"names":["Ngõ 5","Xóm Đông"],"length":0.21,"road_class":"residential","surface":"paved","begin_shape_index":5,"end_shape_index":6},
         {"names":[],"length":0.04,"road_class":"tertiary","surface":"path","begin_shape_index":6,"end_shape_index":7}
     ],"shape":")" + shape + R"("})";
-    const Result<json::Array> read = docTraLoiThuocTinh(answer(200, body));
+    const Result<CungDuong> read = docTraLoiThuocTinh(answer(200, body));
     ASSERT_TRUE(read.ok()) << read.error().message;
     const std::vector<Segment> segments = segmentsOf(*read);
     ASSERT_EQ(segments.size(), 4U);
@@ -225,14 +224,14 @@ TEST(TimDuong, NamesFallBackAndLengthsRound)
              {R"({"length":1,"road_class":"ferry","names":[""]})", "Đường không tên", "1"},
              {R"({"length":1,"names":["Ngõ <b>5</b> & kho"]})", "Ngõ <b>5</b> & kho", "1"},
          }) {
-        const Result<json::Array> read =
+        const Result<CungDuong> read =
             docTraLoiThuocTinh(answer(200, std::string(R"({"edges":[)") + c.edge + "]}"));
         ASSERT_TRUE(read.ok()) << c.edge;
         ASSERT_EQ(read->size(), 1U);
-        EXPECT_EQ((*read)[0].get("ten").stringOr(), c.ten) << c.edge;
-        EXPECT_EQ((*read)[0].get("dai").stringOr(), c.dai) << c.edge;
+        EXPECT_EQ((*read)[0].ten, c.ten) << c.edge;
+        EXPECT_EQ((*read)[0].dai, c.dai) << c.edge;
         // Without a shape in the answer nothing is drawn for the segment.
-        EXPECT_TRUE((*read)[0].get("hinh").isNull()) << c.edge;
+        EXPECT_EQ((*read)[0].hinh, "") << c.edge;
     }
 }
 

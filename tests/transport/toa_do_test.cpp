@@ -53,8 +53,8 @@ TEST(ToaDo, EveryFormReads)
 TEST(ToaDo, WhatIsNoPoint)
 {
     for (const std::string text :
-         {"", "abc", "19.807", "91, 10", "10, 181", "19,807, 105,776", "19°48''",
-          "19° 105° 20°", "https://www.google.com/maps/place/Thanh+Hoa", "1e3, 5"}) {
+         {"", "abc", "19.807", "91, 10", "10, 181", "19,807, 105,776", "19°48''", "19° 105° 20°",
+          "https://www.google.com/maps/place/Thanh+Hoa", "1e3, 5"}) {
         EXPECT_FALSE(docToaDo(text)) << text;
     }
 }
