@@ -28,6 +28,7 @@ int mayIn(Invocation& call);
 int in(Invocation& call);
 int kyGia(Invocation& call);
 int docKy(Invocation& call);
+int khoGia(Invocation& call);
 int tinhTrong(Invocation& call);
 int xa(Invocation& call);
 int luongNc(Invocation& call);
@@ -116,6 +117,12 @@ std::span<const Command> commands()
          "Liệt kê các kỳ giá (--gop: mỗi mã một kỳ, bản tải về thay bản có sẵn) dạng JSON", kyGia},
         {"doc-ky", "MÃ_KỲ [--sha256 MÃ_KIỂM_TRA] [--kho THƯ_MỤC]",
          "Đọc và kiểm tra một kỳ giá, in dữ liệu và cảnh báo dạng JSON", docKy},
+        {"kho-gia",
+         "tao THƯ_MỤC_NGUỒN --khoa KHÓA_BÍ_MẬT -o THƯ_MỤC_KHO | kiem-tra URL|THƯ_MỤC | tai "
+         "[--tinh MÃ_TỈNH] [--kho THƯ_MỤC]",
+         "Kho giá trên mạng: tạo kho đã ký từ các file kỳ giá, kiểm tra một kho như phần mềm, tải "
+         "các kỳ mới về kho giá trên máy",
+         khoGia},
         {"tinh-trong", "\"VĂN BẢN\"", "In mã tỉnh có tên trong VĂN BẢN (dòng trống nếu không có)",
          tinhTrong},
         {"xa", "MÃ_TỈNH [--tim CHỮ_GÕ] [--kho THƯ_MỤC]",

@@ -10,6 +10,7 @@
 
 #include "core/prices/duong_dan_gia.h"
 #include "host/background.h"
+#include "host/price_store_files.h"
 #include "host/price_store_name.h"
 #include "host/replace_file.h"
 #include "output/xlsx_file.h"
@@ -133,15 +134,14 @@ QFuture<KetQuaVanBan> DesktopHost::doc_gia(const QString& ten)
     // Read through the same rule as every other reader of the store: a link inside the store
     // that leads out of it is refused before anything is read.
     return runOn(files_, [store = priceStoreFolder(), name = ten.toStdString()] {
-        const auto read = docTepTrongThuMuc(std::filesystem::path(store.toStdString()), name);
+        const auto read = readPriceFile(store, name);
         if (!read) {
             return KetQuaVanBan::thatBai(QString::fromStdString(read.error().message));
         }
         if (!*read) {
             return KetQuaVanBan::thanhCong(std::nullopt);
         }
-        return KetQuaVanBan::thanhCong(
-            QString::fromUtf8(read->value().data(), static_cast<qsizetype>(read->value().size())));
+        return KetQuaVanBan::thanhCong(priceFileText(*read.value()));
     });
 }
 
@@ -150,13 +150,10 @@ QFuture<KetQuaRong> DesktopHost::ghi_gia(const QString& ten, const QString& noiD
     if (!isPriceStoreName(ten)) {
         return QtFuture::makeReadyFuture(KetQuaRong::thatBai(priceStoreNameError(ten)));
     }
-    const QString path = QDir(priceStoreFolder()).filePath(ten);
-    return runOn(files_, [path, bytes = noiDung.toUtf8()] {
-        if (const QString error = makeFolder(QFileInfo(path).absolutePath()); !error.isEmpty()) {
-            return KetQuaRong::thatBai(error);
-        }
-        return tuLoi(writeReplacing(path, bytes, withoutExtension(path)));
-    });
+    return runOn(files_,
+                 [store = priceStoreFolder(), name = ten.toStdString(), bytes = noiDung.toUtf8()] {
+                     return tuLoi(writePriceFile(store, name, bytes));
+                 });
 }
 
 QFuture<KetQuaVanBan> DesktopHost::chooseSaveLocation(const SaveDialog& dialog)
