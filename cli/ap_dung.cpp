@@ -9,15 +9,17 @@ namespace velor::cli {
 
 int apDungLuongNc(Invocation& call);
 int apDungGiaCaMay(Invocation& call);
+int apDungCuocOto(Invocation& call);
 int apDungCuocBo(Invocation& call);
 int apDungBocXep(Invocation& call);
 int apDungLenCao(Invocation& call);
 
 int apDung(Invocation& call)
 {
-    static constexpr std::array<std::pair<std::string_view, CommandFunction>, 5> kTools = {{
+    static constexpr std::array<std::pair<std::string_view, CommandFunction>, 6> kTools = {{
         {"luong-nc", apDungLuongNc},
         {"gia-ca-may", apDungGiaCaMay},
+        {"cuoc-oto", apDungCuocOto},
         {"cuoc-bo", apDungCuocBo},
         {"boc-xep", apDungBocXep},
         {"len-cao", apDungLenCao},
@@ -29,8 +31,8 @@ int apDung(Invocation& call)
         }
     }
     return fail(call,
-                "Cách dùng: velor ap-dung luong-nc|gia-ca-may|cuoc-bo|boc-xep|len-cao [FILE] … -o "
-                "RA.dutoan.json");
+                "Cách dùng: velor ap-dung luong-nc|gia-ca-may|cuoc-oto|cuoc-bo|boc-xep|len-cao [FILE] "
+                "… -o RA.dutoan.json");
 }
 
 }  // namespace velor::cli

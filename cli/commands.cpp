@@ -37,6 +37,7 @@ int giaCaMay(Invocation& call);
 int cuocBo(Invocation& call);
 int bocXep(Invocation& call);
 int lenCao(Invocation& call);
+int cuocOto(Invocation& call);
 int traCap(Invocation& call);
 int cap(Invocation& call);
 int thongTin(Invocation& call);
@@ -137,6 +138,11 @@ std::span<const Command> commands()
          "In bảng tính giá ca máy (số liệu, chi phí từng phần, số liệu còn thiếu của từng máy) và "
          "tổng hợp nhiên liệu dưới dạng JSON",
          giaCaMay},
+        {"cuoc-oto", "[FILE]",
+         "In bảng tính cước vận chuyển vật liệu bằng ô tô (nhóm định mức, xe, cung đường chia theo "
+         "cự ly, ca máy, giá ca, quy đổi, cước, số liệu còn thiếu của từng vật liệu) dưới dạng "
+         "JSON",
+         cuocOto},
         {"cuoc-bo", "[FILE] [--du-lieu THƯ_MỤC]",
          "In bảng cước vận chuyển thủ công (nhóm, các đoạn, số lần 10 m, công, cước từng vật liệu) "
          "dưới dạng JSON",
@@ -151,9 +157,9 @@ std::span<const Command> commands()
          lenCao},
         {"ap-dung",
          "luong-nc [FILE] [--tinh MÃ] [--xa \"TÊN\"] [--vung MÃ] -o RA.dutoan.json | gia-ca-may "
-         "[FILE] -o RA.dutoan.json | cuoc-bo|boc-xep|len-cao [FILE] -o RA.dutoan.json",
-         "Áp dụng bảng lương nhân công, giá ca máy, cước bộ, bốc xếp hoặc lên cao như nút Áp dụng, "
-         "ghi dự toán mới ra file",
+         "[FILE] -o RA.dutoan.json | cuoc-oto|cuoc-bo|boc-xep|len-cao [FILE] -o RA.dutoan.json",
+         "Áp dụng bảng lương nhân công, giá ca máy, cước ô tô, cước bộ, bốc xếp hoặc lên cao như "
+         "nút Áp dụng, ghi dự toán mới ra file",
          apDung},
         {"tim-duong", "VĨ_ĐỘ,KINH_ĐỘ VĨ_ĐỘ,KINH_ĐỘ [--may-chu ĐỊA_CHỈ] [--ca FILE]",
          "Tìm cung đường từ nguồn mua đến công trình qua máy chủ tìm đường, in các đoạn dưới dạng "

@@ -12,6 +12,7 @@ std::string_view mayTt37();         // du-lieu/may-tt37/may-thi-cong.json, the m
 std::string_view ghepMayTt38();     // du-lieu/may-tt38/ghep-tt37.json, norms machine -> machine data
 std::string_view duAnMau();         // du-lieu/mau/du-an-mau.json, the first-run sample project
 std::string_view capCongTrinh();    // du-lieu/cap-cong-trinh/cap-cong-trinh.json, the works levels
+std::string_view nhomCuocOto();     // du-lieu/cuoc-oto/nhom-cuoc-oto.json, the truck freight groups
 // A file of du-lieu/bang-gia/ by its path below that folder ("danh-sach.json"), or nothing.
 std::optional<std::string_view> bangGia(std::string_view path);
 
