@@ -30,9 +30,10 @@ int apDung(Invocation& call)
             return run(call);
         }
     }
-    return fail(call,
-                "Cách dùng: velor ap-dung luong-nc|gia-ca-may|cuoc-oto|cuoc-bo|boc-xep|len-cao [FILE] "
-                "… -o RA.dutoan.json");
+    return fail(
+        call,
+        "Cách dùng: velor ap-dung luong-nc|gia-ca-may|cuoc-oto|cuoc-bo|boc-xep|len-cao [FILE] "
+        "… -o RA.dutoan.json");
 }
 
 }  // namespace velor::cli
