@@ -269,6 +269,9 @@ private:
         O& amount = cost_sheets::datSo(row[kThanhTien], d.tien, 0, d.dam ? k_.damPhai : k_.phaiK);
         amount.khoa = cpKey(task_, symbol.empty() ? "TC" : symbol);
         if (symbol == "T") {
+            // The direct cost is the task's material + labour + machine unit price, the value
+            // the changed-value marks follow under the task's id.
+            datDau(amount, task_);
             std::string& sum = scratch_;
             sum.clear();
             for (const std::string& g : groupsShown_) {

@@ -16,6 +16,13 @@ std::shared_ptr<const OPhu> phu(OPhu attributes)
     return std::make_shared<const OPhu>(std::move(attributes));
 }
 
+void datDau(O& cell, std::string dau)
+{
+    OPhu attributes = cell.phu ? *cell.phu : OPhu{};
+    attributes.dau = std::move(dau);
+    cell.phu = phu(std::move(attributes));
+}
+
 bool coNoiDung(std::string_view text)
 {
     while (!text.empty()) {

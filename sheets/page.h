@@ -67,6 +67,8 @@ struct O {
 
 // Rare attributes of a cell.
 std::shared_ptr<const OPhu> phu(OPhu attributes);
+// Gives the cell the key of its changed-value badge, keeping its other rare attributes.
+void datDau(O& cell, std::string dau);
 
 // The text is not blank (zero-width spaces and white space only count as blank).
 bool coNoiDung(std::string_view text);

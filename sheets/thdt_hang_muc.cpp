@@ -136,10 +136,11 @@ Trang trangThdtHangMuc(const json::Value& duAn, const json::Value& hangMuc,
                           {kKyHieu, cost_sheets::oChu(line.kyHieu, centre[b])}},
                          std::move(source));
     }
-    builder.dongBang(
-        {{kNoiDung, cost_sheets::oChu("Tổng cộng", bold)},
-         {kCachTinh, cost_sheets::oChu("Gxd + LT", centre[1])},
-         {kGiaTri, value(tongHop.tongCong, true, "th.TC", "ROUND({th.Gxd}+{th.LT};0)")}});
+    O total = value(tongHop.tongCong, true, "th.TC", "ROUND({th.Gxd}+{th.LT};0)");
+    datDau(total, "tong");
+    builder.dongBang({{kNoiDung, cost_sheets::oChu("Tổng cộng", bold)},
+                      {kCachTinh, cost_sheets::oChu("Gxd + LT", centre[1])},
+                      {kGiaTri, std::move(total)}});
     builder.dongBang({{kNoiDung, cost_sheets::oChu("Làm tròn", bold)},
                       {kGiaTri, value(tongHop.lamTron, true, "th.lamTron", "ROUND({th.TC};-3)")}});
     O words = cost_sheets::oChu(dongBangChu(tongHop), ghepKieu({dam(), nghieng()}));

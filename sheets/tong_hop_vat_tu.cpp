@@ -196,6 +196,7 @@ public:
             return;
         }
         quantity.khoa = khoa("vt", m, "kl");
+        datDau(quantity, m.ma + ":kl");
         quantity.ct = DanhSachCongThuc::ghep(
             {"ROUND({SUMIF|hp.ma|", khoa("vt", m, "ma"), "|hp.", m.nhom, "};6)"});
         row.dat(kKhoiLuong, std::move(quantity));
@@ -212,6 +213,10 @@ public:
                     formula += formula.empty() ? ngoac(part) : "+" + ngoac(part);
                 }
                 cell.ct = {exactSum(formula)};
+            }
+            if (c + 1 == v_.cot.size()) {
+                // The last price column holds the current price (labour's is its published one).
+                datDau(cell, m.ma + ":gia");
             }
             row.dat(column, std::move(cell));
         }

@@ -17,7 +17,7 @@ void DocumentStore::settleSelection()
     state_.theoDoi().moSheet(state_.sheetId());
 }
 
-std::int64_t DocumentStore::now() const
+std::int64_t DocumentStore::bayGio() const
 {
     if (clock_) {
         return clock_();
@@ -30,12 +30,12 @@ std::int64_t DocumentStore::now() const
 void DocumentStore::noteChange()
 {
     const sheets::SheetDangKy* sheet = sheets::timSheet(state_.sheetId());
-    lastChange_ = {state_.sheetId(), sheet != nullptr ? sheet->tieuDe : state_.sheetId(), now()};
+    lastChange_ = {state_.sheetId(), sheet != nullptr ? sheet->tieuDe : state_.sheetId(), bayGio()};
 }
 
 void DocumentStore::thaoTac()
 {
-    state_.theoDoi().thaoTac(now());
+    state_.theoDoi().thaoTac(bayGio());
 }
 
 void DocumentStore::theoDoiTaiLieu(const json::Value& duAn, const TheoDoiThayDoi::TinhAnhChup& tinh)

@@ -56,6 +56,7 @@ public:
     // The changed-value marks. The clock of the presses and changes (milliseconds, monotonic; by
     // default the steady clock); a key or pointer press of the user.
     void datDongHo(DocumentHistory::Clock clock) { clock_ = std::move(clock); }
+    std::int64_t bayGio() const;
     void thaoTac();
     // The marks follow a document once the screens show it: its work items are in the memo by
     // then, so that working out its values never runs ahead of the window's computation. The
@@ -82,7 +83,6 @@ private:
     void settleSelection();
     // Keeps the sheet and the time of the change just made, for the marks that follow it.
     void noteChange();
-    std::int64_t now() const;
 
     TrangThaiDuAn state_;
     DocumentHistory::Clock clock_;

@@ -24,6 +24,20 @@ XuLyLuoi commonSheetHandlers(DocumentStore& store, GoToTask goToTask, OpenSheet 
     handlers.tenBang = [](const std::string& target) {
         return sheetTitle(QString::fromStdString(target));
     };
+    // A cell's badge key is its value's key within the shown sheet and work item.
+    const auto fullKey = [&store](std::string_view dau) {
+        const TrangThaiDuAn& state = store.trangThai();
+        return state.sheetId() + "|" + state.hangMucId() + "|" + std::string(dau);
+    };
+    handlers.timDau = [&store, fullKey](std::string_view dau) -> std::optional<SoDoi> {
+        const TrangThaiDuAn& state = store.trangThai();
+        const SoDoi* entry = state.theoDoi().muc(state.sheetId(), fullKey(dau));
+        return entry != nullptr ? std::optional<SoDoi>(*entry) : std::nullopt;
+    };
+    handlers.daXemDau = [&store, fullKey](std::string_view dau) {
+        store.daXem(store.trangThai().sheetId(), fullKey(dau));
+    };
+    handlers.dongHo = [&store] { return store.bayGio(); };
     handlers.mauChuKy = savedSignatureTemplates;
     handlers.ghiMauChuKy = storeSignatureTemplates;
     return handlers;

@@ -3,8 +3,11 @@
 // Small fixture pages and a harness that plays the window around a sheet view: it applies each
 // document change, records the handlers' calls and shows the page again.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,6 +98,11 @@ struct Harness {
     std::vector<std::string> keys;
     std::vector<std::size_t> focusedRows;
     json::Value savedTemplates;  // the user's stored signature templates
+    // The changed-value report of the sheet by badge key, the badges seen, and the clock.
+    std::map<std::string, SoDoi, std::less<>> reported{
+        {"th.tong", {"x|h|th.tong", "Giá XM Xi măng", "1500", "1700"}}};
+    std::vector<std::string> seen;
+    std::int64_t now = 0;
     std::unique_ptr<LuoiTrang> view;
 
     explicit Harness(Trang built, json::Value start = {}) : page(std::move(built))
@@ -116,7 +124,16 @@ struct Harness {
         handlers.onChonDong = [this](std::size_t row) { focusedRows.push_back(row); };
         handlers.moBang = [](const std::string&, const std::string&) {};
         handlers.tenBang = [](const std::string&) { return QStringLiteral("Bảng giá"); };
-        handlers.coDau = [](std::string_view key) { return key == "th.tong"; };
+        handlers.timDau = [this](std::string_view key) -> std::optional<SoDoi> {
+            const auto found = reported.find(key);
+            return found != reported.end() ? std::optional<SoDoi>(found->second) : std::nullopt;
+        };
+        handlers.daXemDau = [this](std::string_view key) {
+            seen.emplace_back(key);
+            reported.erase(reported.find(key));
+            view->hien(page, kKhoa, duAn);
+        };
+        handlers.dongHo = [this] { return now; };
         handlers.mauChuKy = [this] { return savedTemplates; };
         handlers.ghiMauChuKy = [this](const json::Value& list) { savedTemplates = list; };
         view = std::make_unique<LuoiTrang>(handlers);

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/document/json.h"
 #include "core/worksheet/change_tracker.h"
 #include "sheets/change_mark_texts.h"
+#include "sheets/cong_trinh_columns.h"
+#include "sheets/sheet_registry.h"
 #include "sheets/tracked_values.h"
 #include "tests/support/norms_fixture.h"
 
@@ -127,6 +130,49 @@ TEST(TrackedValuesTest, UntouchedGroupsAreTheSameObjects)
         perSheet,
         (std::map<std::string, std::size_t>{
             {"cong-trinh", 2}, {"don-gia-chi-tiet", 1}, {"nhan-cong", 1}, {"thdt-hang-muc", 1}}));
+}
+
+// Every value a sheet's report can hold has the cell whose badge shows it: the badge keys of the
+// built page are the keys of the sheet's tracked values, no more and no fewer. (The worksheet
+// marks its own grid.)
+TEST(TrackedValuesTest, EveryTrackedValueHasItsBadgeCell)
+{
+    const TraMa lookup(library());
+    const json::Value doc = parse(R"({
+        "gia": {"XM": "1500", "NC1": "200000"},
+        "hangMuc": [{"id": "a", "ten": "Nhà A", "dong": [
+            {"id": "w", "loai": "congtac", "ma": "AE.22222", "ten": "Xây", "klNhap": "4"},
+            {"id": "d", "loai": "congtac", "ma": "AB.11111", "ten": "Đào", "klNhap": "3"}]}]})");
+    std::map<std::string, std::set<std::string>> tracked;
+    for (const auto& group : giaTriTheoDoi(doc, lookup)) {
+        for (const GiaTriTheoDoi& value : group->muc) {
+            tracked[group->sheetId].insert(value.khoa);
+        }
+    }
+    // Each task's unit price; cement (not the 3% of other materials), labour; the total.
+    const std::map<std::string, std::set<std::string>> expected{
+        {"don-gia-chi-tiet", {"w", "d"}},     {"vat-lieu", {"XM:gia", "XM:kl"}},
+        {"nhan-cong", {"NC1:gia", "NC1:kl"}}, {"may-thi-cong", {}},
+        {"thdt-hang-muc", {"tong"}},
+    };
+    const json::Value& item = doc.get("hangMuc")[0];
+    const TrangThaiCot columns;
+    for (const auto& [sheetId, keys] : expected) {
+        SCOPED_TRACE(sheetId);
+        EXPECT_EQ(tracked[sheetId], keys);
+        const SheetDangKy* sheet = timSheet(sheetId);
+        ASSERT_NE(sheet, nullptr);
+        const Trang page = sheet->dung(DauVaoSheet{doc, &item, lookup, columns});
+        std::set<std::string> badges;
+        for (const DongPtr& row : page.dong) {
+            for (const O& cell : row->o) {
+                if (!cell.dau().empty()) {
+                    EXPECT_TRUE(badges.insert(std::string(cell.dau())).second) << cell.dau();
+                }
+            }
+        }
+        EXPECT_EQ(badges, keys);
+    }
 }
 
 TEST(ChangeMarkTextsTest, ValuesAsMarksShowThem)

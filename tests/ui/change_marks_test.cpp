@@ -3,6 +3,7 @@
 // change long after the last press marks nothing; a seen entry takes its mark away. The clock is
 // the test's own.
 
+#include <QFrame>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +21,8 @@
 #include "ui/left_column.h"
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
+#include "ui/sheet_view/cell_painter.h"
+#include "ui/sheet_view/change_badges.h"
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
@@ -109,6 +112,68 @@ private slots:
         store().daXem("cong-trinh", "cong-trinh|hm1|tong");
         QCOMPARE(worksheet->text(), QStringLiteral("Công trình (đo bóc – dự toán)"));
         QCOMPARE(worksheet->toolTip(), worksheet->text());
+    }
+
+    void theBadgesOfASheetSeenBeforeGoOnceLookedAt()
+    {
+        // The unit price analysis is seen before cement's published price is typed.
+        openSheet("don-gia-chi-tiet");
+        typeCementPrice("1700");
+        QPushButton* unitPrices =
+            window_->leftColumn()->sheetButton(QStringLiteral("don-gia-chi-tiet"));
+        QVERIFY(unitPrices->text().endsWith(QStringLiteral("  !")));
+
+        ui::CostSheetView* sheet = openSheet("don-gia-chi-tiet");
+        ui::LuoiTrang* grid = sheet->luoi();
+        const ui::MoHinhTrang& model = grid->moHinh();
+        // Each task's direct cost carries its badge: 218 × 1.600 + 0,5 × 200.000 = 448.800 a m³
+        // before, 470.600 now.
+        std::vector<test::Position> badged;
+        for (const char* task : {"t1", "t2"}) {
+            const auto cell = test::findCell(
+                model, [task](const sheets::O& o) { return o.dau() == std::string_view(task); });
+            QVERIFY(cell.has_value());
+            QVERIFY(model.coDau(cell->row, cell->column));
+            QCOMPARE(QString::fromStdString(model.o(cell->row, cell->column).gt),
+                     QStringLiteral("470.600"));
+            badged.push_back(*cell);
+        }
+        QCOMPARE(model
+                     .data(model.index(static_cast<int>(badged[0].row),
+                                       static_cast<int>(badged[0].column)),
+                           Qt::AccessibleDescriptionRole)
+                     .toString(),
+                 QStringLiteral("Đơn giá AF.11111 Bê tông lót móng: 448.800 → 470.600 (đổi do "
+                                "sửa ở bảng khác)"));
+
+        // The pointer rests on the first badge for 400 ms of the window's clock, then leaves.
+        ui::BangLuoi* table = grid->bang();
+        QWindow* window = test::windowOf(sheet);
+        const auto badgeAt = [&](const test::Position& at) {
+            table->scrollTo(
+                table->model()->index(static_cast<int>(at.row), static_cast<int>(at.column)));
+            const QRect cell = table->visualRect(
+                table->model()->index(static_cast<int>(at.row), static_cast<int>(at.column)));
+            return table->viewport()->mapTo(window_.get(), ui::hopDau(cell).center());
+        };
+        QTest::mouseMove(window, badgeAt(badged[0]));
+        QTRY_VERIFY(grid->dauDoi()->goiY()->isVisible());
+        test::savePicture(window_.get(), QStringLiteral("change-marks-badge.png"));
+        now_ += 400;
+        QTest::mouseMove(window, badgeAt(badged[0]) + QPoint(60, 0));
+        now_ += 500;
+        QTRY_VERIFY(state().theoDoi().muc("don-gia-chi-tiet", "don-gia-chi-tiet|hm1|t1") ==
+                    nullptr);
+        QVERIFY(!model.coDau(badged[0].row, badged[0].column));
+        // One entry left: the sheet keeps its mark until the last is seen.
+        QVERIFY(unitPrices->text().endsWith(QStringLiteral("  !")));
+        QTest::mouseMove(window, badgeAt(badged[1]));
+        QTRY_VERIFY(grid->dauDoi()->goiY()->isVisible());
+        now_ += 400;
+        QTest::mouseMove(window, badgeAt(badged[1]) + QPoint(60, 0));
+        now_ += 500;
+        QTRY_VERIFY(state().theoDoi().baoCao("don-gia-chi-tiet") == nullptr);
+        QTRY_COMPARE(unitPrices->text(), QStringLiteral("Đơn giá chi tiết"));
     }
 
     void aChangeLongAfterThePressMarksNothing()

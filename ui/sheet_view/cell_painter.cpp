@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include "sheets/layout_sizes.h"
 #include "ui/sheet_view/sheet_model.h"
 
 namespace velor::ui {
@@ -32,6 +33,12 @@ QColor colour(std::string_view text, const QColor& fallback)
 }
 
 }  // namespace
+
+QRect hopDau(const QRect& cell)
+{
+    const int top = cell.top() + std::min(cell.height(), sheets::kCaoDongCoSo) / 2 - kCoDau / 2;
+    return {cell.left() + 4, top, kCoDau, kCoDau};
+}
 
 VeO::VeO(const MoHinhTrang& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
@@ -87,10 +94,14 @@ void VeO::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const int page = model_.trangBatDau(row);
     const bool label = column == model_.soCotTrang() && page > 0;
     const QString text = index.data(Qt::DisplayRole).toString();
+    const bool badge = model_.coDau(row, column);
     if (!text.isEmpty()) {
         QRect area = rect.adjusted(4, 1, -4, -1);
         if (chooser) {
             area.setRight(area.right() - 16);
+        }
+        if (badge) {
+            area.setLeft(hopDau(rect).right() + 4);
         }
         QTextOption wrap;
         if (label) {
@@ -126,16 +137,19 @@ void VeO::paint(QPainter* painter, const QStyleOptionViewItem& option,
         painter->setBrush(Qt::NoBrush);
     }
 
-    if (model_.coDau(row, column)) {
-        // The mark of a value another sheet's edit has changed.
-        const QRect badge(rect.right() - 15, rect.top() + 3, 12, 12);
+    if (badge) {
+        // The mark of a value another sheet's edit has changed, before its text.
+        const QRect mark = hopDau(rect);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setOpacity(model_.doDamDau(row, column));
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(kMauDau));
-        painter->drawEllipse(badge);
-        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(mark);
         painter->setPen(Qt::white);
         painter->setFont(font(QStringLiteral("Arial"), 10, true, false, false));
-        painter->drawText(badge, Qt::AlignCenter, QStringLiteral("!"));
+        painter->drawText(mark, Qt::AlignCenter, QStringLiteral("!"));
+        painter->restore();
     }
 
     const std::size_t lastRow = row + static_cast<std::size_t>(std::max(0, cell.gopDoc));

@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QFont>
+#include <QRect>
 #include <QStyledItemDelegate>
 
 namespace velor::ui {
@@ -41,5 +42,9 @@ inline constexpr const char* kMauVien = "#5f6b7a";       // table borders
 inline constexpr const char* kMauMepIn = "#3b7ddd";      // printed-area edges and page breaks
 inline constexpr const char* kMauNhanTrang = "#7a8594";  // page labels
 inline constexpr const char* kMauDau = "#e67e22";        // changed-value badge
+inline constexpr int kCoDau = 12;                        // its diameter
+
+// Where a cell's changed-value badge sits: at the left of its first line, before the text.
+QRect hopDau(const QRect& cell);
 
 }  // namespace velor::ui

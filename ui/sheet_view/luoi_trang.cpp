@@ -19,6 +19,7 @@
 #include "sheets/signature_layout.h"
 #include "sheets/signature_templates.h"
 #include "ui/sheet_view/cell_painter.h"
+#include "ui/sheet_view/change_badges.h"
 #include "ui/sheet_view/clipboard_text.h"
 #include "ui/sheet_view/format_toolbar.h"
 #include "ui/sheet_view/grid_table.h"
@@ -90,10 +91,11 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     model_->datXacNhan([this](std::size_t row, std::size_t column, const QString& text) {
         xacNhanO(row, column, text);
     });
-    model_->datDau(handlers_.coDau);
     table_ = new BangLuoi(this);
     setFocusProxy(table_);
     table_->setModel(model_);
+    badges_ = new DauDoi(table_, *model_, handlers_.dongHo, handlers_.daXemDau, this);
+    model_->datDau(handlers_.timDau, [this](std::string_view dau) { return badges_->doDam(dau); });
     painter_ = new VeO(*model_, table_);
     table_->setItemDelegate(painter_);
     table_->setShowGrid(false);
@@ -171,6 +173,7 @@ LuoiTrang::LuoiTrang(XuLyLuoi handlers, QWidget* parent)
     connect(pinnedRows, &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int row) { datCaoDong({toSize(row)}, std::nullopt); });
     rows->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     columns->viewport()->installEventFilter(this);
     pinnedRows->viewport()->installEventFilter(this);
@@ -322,6 +325,7 @@ void LuoiTrang::rebuild()
         chonO(focused->first, focused->second);
     }
     focusChanged();
+    badges_->capNhat();
     // A block removed by an undo takes its toolbar with it; a moved one takes it along.
     if (signatures_ != nullptr) {
         signatures_->datChoThanh();
@@ -441,6 +445,7 @@ QString LuoiTrang::noiDungHien() const
 void LuoiTrang::focusChanged()
 {
     const auto focused = oChon();
+    badges_->chon(table_->hasFocus() ? focused : std::nullopt);
     TrangThaiThanh state;
     state.chenDong = page_->phu.hien.chenDong;
     if (!focused) {
@@ -527,6 +532,17 @@ void LuoiTrang::resizeEvent(QResizeEvent* event)
 
 bool LuoiTrang::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == table_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        focusChanged();
+    }
+    if (watched == table_->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            badges_->diQua(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::Leave) {
+            badges_->roiBang();
+        }
+    }
     if (event->type() == QEvent::MouseMove &&
         (watched == table_->viewport() || watched == pinned_->viewport())) {
         // Chooser cells answer a click: they show the pointing hand.

@@ -6,6 +6,7 @@
 // It holds only the selection and its last copy; everything else comes from its inputs.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class QVBoxLayout;
 namespace velor::ui {
 
 class BangLuoi;
+class DauDoi;
 class DongGhim;
 class LopKhoiKy;
 class ThanhDinhDang;
@@ -72,8 +74,12 @@ struct XuLyLuoi {
     // Worksheet row id, work item id, with the norm panel.
     std::function<void(const std::string&, const std::string&, bool)> denCongTac;
     std::function<QString(const std::string&)> tenBang;  // sheet id -> its name
-    // Whether the changed-value badge of that key is to be shown.
-    std::function<bool(std::string_view)> coDau;
+    // The changed-value badges: the current sheet's report entry a badge key names (none: no
+    // badge), the user having seen it, and the clock their timing reads (milliseconds,
+    // monotonic; by default the steady clock).
+    MoHinhTrang::TimDau timDau;
+    std::function<void(std::string_view)> daXemDau;
+    std::function<std::int64_t()> dongHo;
     // The user's saved signature templates ([{ten, khoi}]) and storing the list again; without
     // them only the built-in templates are offered.
     std::function<json::Value()> mauChuKy;
@@ -140,6 +146,7 @@ public:
     QString noiDungHien() const;
     ThanhDinhDang* thanhDinhDang() const { return toolbar_; }
     LopKhoiKy* lopChuKy() const { return signatures_; }
+    DauDoi* dauDoi() const { return badges_; }
 
     // Opens the chooser of that cell as a click does (`single`: as a single click, which opens
     // only the choosers that ask for it); false when the cell has none.
@@ -180,6 +187,7 @@ private:
     MoHinhTrang* model_ = nullptr;
     BangLuoi* table_ = nullptr;
     VeO* painter_ = nullptr;
+    DauDoi* badges_ = nullptr;
     DongGhim* pinned_ = nullptr;
     LopKhoiKy* signatures_ = nullptr;
     ThanhDinhDang* toolbar_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/formula/cell_address.h"
+#include "sheets/change_mark_texts.h"
 
 namespace velor::ui {
 namespace {
@@ -100,10 +101,18 @@ bool MoHinhTrang::gheDuoc(std::size_t row, std::size_t column) const
     return !(column == pageColumns_ && trangBatDau(row) > 0);
 }
 
-bool MoHinhTrang::coDau(std::size_t row, std::size_t column) const
+std::optional<SoDoi> MoHinhTrang::dauCua(std::size_t row, std::size_t column) const
 {
     const sheets::O& cell = o(row, column);
-    return badge_ && !cell.dau().empty() && badge_(cell.dau());
+    if (!badge_ || cell.dau().empty()) {
+        return std::nullopt;
+    }
+    return badge_(cell.dau());
+}
+
+double MoHinhTrang::doDamDau(std::size_t row, std::size_t column) const
+{
+    return opacity_ ? opacity_(o(row, column).dau()) : 1.0;
 }
 
 int MoHinhTrang::trangBatDau(std::size_t row) const
@@ -146,6 +155,11 @@ QVariant MoHinhTrang::data(const QModelIndex& index, int role) const
         return qt(cell.gt);
     case Qt::ToolTipRole:
         return cell.phu && !cell.phu->goiY.empty() ? QVariant(qt(cell.phu->goiY)) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        if (const std::optional<SoDoi> badge = dauCua(row, column)) {
+            return qt(sheets::chuDau(*badge));
+        }
+        return {};
     default:
         return {};
     }

@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include <QAbstractTableModel>
 
+#include "core/worksheet/change_tracker.h"
 #include "sheets/overlay_apply.h"
 #include "sheets/sheet_layout.h"
 
@@ -33,9 +36,22 @@ public:
     void dat(std::shared_ptr<const TrangHien> page, std::size_t extraRows,
              std::size_t extraColumns);
     void datXacNhan(XacNhan confirm) { confirm_ = std::move(confirm); }
-    void datDau(std::function<bool(std::string_view)> badge) { badge_ = std::move(badge); }
-    // The cell's changed-value badge is to be shown.
-    bool coDau(std::size_t row, std::size_t column) const;
+    // The changed-value badges: the report entry a badge key names (none: no badge), and how
+    // opaque a badge is drawn (1 but while it fades).
+    using TimDau = std::function<std::optional<SoDoi>(std::string_view)>;
+    using DoDamDau = std::function<double(std::string_view)>;
+    void datDau(TimDau badge, DoDamDau opacity)
+    {
+        badge_ = std::move(badge);
+        opacity_ = std::move(opacity);
+    }
+    // The entry the cell's badge shows, when it has one to show.
+    std::optional<SoDoi> dauCua(std::size_t row, std::size_t column) const;
+    bool coDau(std::size_t row, std::size_t column) const
+    {
+        return dauCua(row, column).has_value();
+    }
+    double doDamDau(std::size_t row, std::size_t column) const;
 
     const TrangHien& trang() const { return *page_; }
     std::size_t soCotTrang() const { return pageColumns_; }
@@ -66,7 +82,8 @@ private:
     std::vector<bool> boldRows_;
     std::unordered_set<std::uint64_t> covered_;
     XacNhan confirm_;
-    std::function<bool(std::string_view)> badge_;
+    TimDau badge_;
+    DoDamDau opacity_;
 };
 
 }  // namespace velor::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+// The changed-value badges of one sheet view in time: the tooltip of the badge the pointer is on
+// or whose cell has the focus, the fading of a badge looked at long enough once the pointer and
+// the focus have left it, and the seen entry handed to the sheet after the fading. What counts
+// as long enough, where the tooltip goes and how a badge fades is sheets/change_badge.h's.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <QObject>
+
+#include "sheets/change_badge.h"
+
+class QFrame;
+class QLabel;
+class QTableView;
+class QTimer;
+
+namespace velor::ui {
+
+class MoHinhTrang;
+
+class DauDoi : public QObject {
+    Q_OBJECT
+
+public:
+    using DongHo = std::function<std::int64_t()>;
+    using DaXem = std::function<void(std::string_view)>;
+
+    DauDoi(QTableView* table, const MoHinhTrang& model, DongHo clock, DaXem seen,
+           QObject* parent = nullptr);
+
+    // The pointer moved over the table's viewport to there (viewport coordinates); left it.
+    void diQua(QPoint at);
+    void roiBang();
+    // The focused cell, or none when the table lost the focus.
+    void chon(std::optional<std::pair<std::size_t, std::size_t>> cell);
+    // The page was shown anew: a badge that went stops being looked at.
+    void capNhat();
+    // How opaque the badge of that key is drawn.
+    double doDam(std::string_view dau) const;
+
+    // The tooltip (hidden when no badge is looked at), and the clock's tick that fades badges.
+    QFrame* goiY() const { return tip_; }
+    QTimer* nhip() const { return timer_; }
+
+private:
+    using Cell = std::pair<std::size_t, std::size_t>;
+    // The badge under the pointer at that point, if any.
+    std::optional<Cell> badgeAt(QPoint at) const;
+    // The pointer's and the focus's badges changed: start and end looks, show the tooltip.
+    void follow();
+    void showTip(const Cell& cell);
+    void tick();
+    std::int64_t now() const;
+
+    QTableView* table_;
+    const MoHinhTrang& model_;
+    DongHo clock_;
+    DaXem seen_;
+    std::optional<Cell> pointed_;
+    std::optional<Cell> focused_;
+    // Badge key -> its look: shown, or fading.
+    std::map<std::string, sheets::NhinDau, std::less<>> looks_;
+    QFrame* tip_ = nullptr;
+    QLabel* tipLabel_ = nullptr;
+    QLabel* tipValues_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace velor::ui
