@@ -29,6 +29,8 @@
 #include "sheets/tinh_gia_ca_may.h"
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
+#include "sheets/van_chuyen_edit.h"
+#include "sheets/van_chuyen_sheets.h"
 #include "sheets/vat_tu_sheets.h"
 
 namespace velor::sheets {
@@ -386,6 +388,28 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     machines.ghiChu = ghiChuCaMay;
     machines.diToi = "luong-nc";
     machines.diToiThem = "may-thi-cong";
+    SheetDangKy& carry = at("cuoc-bo");
+    carry.dung = [](const DauVaoSheet& in) { return dungTrangCuocBo(in.duAn, in.traMa); };
+    carry.sua = suaOCuocBo;
+    carry.bam = bamOCuocBo;
+    carry.diToi = "cuoc-oto";
+    carry.diToiThem = "vat-lieu";
+    carry.tienToThe = "cuocBo:";
+    SheetDangKy& loading = at("boc-xep");
+    loading.dung = [](const DauVaoSheet& in) { return dungTrangBocXep(in.duAn, in.traMa); };
+    loading.sua = suaOBocXep;
+    loading.bam = bamOBocXep;
+    loading.lenhMenu = lenhBocXep;
+    loading.diToi = "cuoc-bo";
+    loading.diToiThem = "vat-lieu";
+    loading.tienToThe = "bocXep:";
+    SheetDangKy& lifting = at("vl-len-cao");
+    lifting.dung = [](const DauVaoSheet& in) { return dungTrangLenCao(in.duAn, in.traMa); };
+    lifting.sua = suaOLenCao;
+    lifting.bam = bamOLenCao;
+    lifting.diToi = "boc-xep";
+    lifting.diToiThem = "vat-lieu";
+    lifting.tienToThe = "lenCao:";
     SheetDangKy& fuel = at("nhien-lieu");
     fuel.dung = nhienLieu;
     fuel.sua = suaOCaMay;

@@ -199,11 +199,11 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
         // A project-wide sheet has no key of a work item.
         EXPECT_FALSE(inSheet(doc, khoaSheet(entry->id, "hm1"), lookup, {}, measure).has_value());
     }
-    EXPECT_EQ(built, (std::vector<std::string_view>{"bia-ngoai", "bia-trong", "thuyet-minh", "tmdt",
-                                                    "th-vl-nc-m", "hang-muc-chung", "chi-phi-tb",
-                                                    "dp-truot-gia", "goi-thau-xd", "goi-thau-tb",
-                                                    "th-gia-du-thau", "luong-nc", "tinh-gia-ca-may",
-                                                    "nhien-lieu"}));
+    EXPECT_EQ(built, (std::vector<std::string_view>{
+                         "bia-ngoai", "bia-trong", "thuyet-minh", "tmdt", "th-vl-nc-m",
+                         "hang-muc-chung", "chi-phi-tb", "dp-truot-gia", "goi-thau-xd",
+                         "goi-thau-tb", "th-gia-du-thau", "luong-nc", "tinh-gia-ca-may",
+                         "nhien-lieu", "cuoc-bo", "boc-xep", "vl-len-cao"}));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "sheets/van_chuyen_cells.h"
+
+#include "core/number/number_text.h"
+#include "sheets/cost_sheet_common.h"
+
+namespace velor::sheets::van_chuyen {
+
+namespace {
+
+DinhDang hong(const DinhDang& style, bool thieu)
+{
+    return thieu ? style.with(KhoaKieu::Nen, kNenHong) : style;
+}
+
+}  // namespace
+
+O oSo(const std::optional<Decimal>& value, int places, bool thieu, const DinhDang& style)
+{
+    O cell = cost_sheets::oSo(value, places, hong(ghepKieu({phai(), style}), thieu));
+    if (value && cell.gt.empty()) {
+        cell.gt = formatNumberOrZero(value, places);
+    }
+    return cell;
+}
+
+O oChu(std::string text, bool thieu, const DinhDang& style)
+{
+    O cell = cost_sheets::oChu(std::move(text), hong(style, thieu));
+    cell.xuong = true;
+    return cell;
+}
+
+void datPhu(O& cell, std::string_view goiY, std::string_view sua, std::string_view bam)
+{
+    OPhu hooks = cell.phu ? *cell.phu : OPhu{};
+    hooks.goiY = std::string(goiY);
+    hooks.sua = std::string(sua);
+    hooks.bam = std::string(bam);
+    hooks.bamMot = !bam.empty();
+    cell.phu = phu(std::move(hooks));
+}
+
+O oQuyDoi(const std::optional<Decimal>& quyDoi, bool go, std::string_view donViDinhMuc,
+          std::string_view donVi, std::string_view suaKhoa, std::string_view goiYTuTinh)
+{
+    const std::string label = std::string(donViDinhMuc) + "/" + std::string(donVi);
+    O cell = oChu(quyDoi ? formatNumberOrZero(quyDoi, 6) + " " + label : std::string(), !quyDoi,
+                  ghepKieu({phai(), go ? mauChu(kMauXanhDuong) : DinhDang{}}));
+    if (quyDoi) {
+        cell.so = quyDoi;
+    }
+    datPhu(cell,
+           "Đơn vị định mức trên một đơn vị vật liệu (" + label + "); " +
+               (go ? std::string("số bạn gõ, xóa trắng để tự tính") : std::string(goiYTuTinh)),
+           suaKhoa);
+    return cell;
+}
+
+std::string soCongThuc(const Decimal& value)
+{
+    std::string text = value.toPlainString();
+    for (char& c : text) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+std::string noiDanhSach(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items) {
+        out += (out.empty() ? "" : ", ") + item;
+    }
+    return out;
+}
+
+}  // namespace velor::sheets::van_chuyen

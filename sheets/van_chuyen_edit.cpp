@@ -1,0 +1,254 @@
+#include "sheets/van_chuyen_edit.h"
+
+#include "core/document/json.h"
+#include "core/document/text_forms.h"
+#include "core/formula/measure.h"
+#include "core/number/blanks.h"
+#include "core/transport/boc_xep.h"
+#include "core/transport/cung_duong.h"
+#include "core/transport/cuoc_bo.h"
+#include "core/transport/len_cao.h"
+#include "sheets/text_join.h"
+
+namespace velor::sheets {
+
+namespace {
+
+constexpr std::string_view kBo = "bo";
+constexpr std::string_view kBx = "bx";
+constexpr std::string_view kLc = "lc";
+
+struct KhoaTach {
+    std::string_view congCu;
+    std::string_view truong;
+    std::string_view ma;
+};
+
+std::optional<KhoaTach> tach(std::string_view khoa, std::string_view congCu)
+{
+    if (!khoa.starts_with(congCu) || khoa.size() <= congCu.size() || khoa[congCu.size()] != ':') {
+        return std::nullopt;
+    }
+    std::string_view rest = khoa.substr(congCu.size() + 1);
+    const std::size_t colon = rest.find(':');
+    KhoaTach out{congCu, rest.substr(0, colon), {}};
+    if (colon != std::string_view::npos) {
+        out.ma = rest.substr(colon + 1);
+    }
+    return out;
+}
+
+std::string_view banGhi(std::string_view congCu)
+{
+    return congCu == kBo ? "cuocBo" : congCu == kBx ? "bocXep" : "lenCao";
+}
+
+// A typed number, or the empty text that clears it; none for anything else.
+bool soHopLe(std::string_view text)
+{
+    return text.empty() || numberValue(text).has_value();
+}
+
+json::Value datHoacXoa(const json::Value& duAn, std::initializer_list<json::PathStep> path,
+                       std::string_view text)
+{
+    return text.empty() ? json::eraseIn(duAn, path) : json::setIn(duAn, path, std::string(text));
+}
+
+std::optional<json::Value> thayDoi(const json::Value& before, json::Value after)
+{
+    if (after.sameAs(before)) {
+        return std::nullopt;
+    }
+    return after;
+}
+
+// A sheet-wide number (`giaNC`, `giaMay`, `soTang`) or a material's typed one.
+std::optional<json::Value> suaSo(const json::Value& duAn, const KhoaTach& key,
+                                 std::string_view text)
+{
+    if (!soHopLe(text)) {
+        return std::nullopt;
+    }
+    const std::string_view record = banGhi(key.congCu);
+    if (key.ma.empty()) {
+        return thayDoi(duAn, datHoacXoa(duAn, {record, key.truong}, text));
+    }
+    return thayDoi(duAn, datHoacXoa(duAn, {record, "dong", key.ma, key.truong}, text));
+}
+
+LuaChonO chon(std::string label, std::function<json::Value(const json::Value&)> apply)
+{
+    return {std::move(label), std::move(apply)};
+}
+
+}  // namespace
+
+std::string khoaVanChuyen(std::string_view congCu, std::string_view truong, std::string_view ma)
+{
+    return ma.empty() ? noi({congCu, ":", truong}) : noi({congCu, ":", truong, ":", ma});
+}
+
+std::optional<json::Value> suaOCuocBo(const json::Value& duAn, std::string_view khoa,
+                                      std::string_view text)
+{
+    const std::optional<KhoaTach> key = tach(khoa, kBo);
+    if (!key) {
+        return std::nullopt;
+    }
+    if (key->truong == "giaNC" || key->truong == "quyDoi") {
+        return suaSo(duAn, *key, text);
+    }
+    if (key->truong == "nguon") {
+        const json::Value& record = duAn.get("cuocBo");
+        const std::string oldKey =
+            khoaTuyen(key->ma, record.get("dong").get(key->ma).get("nguon").stringOr());
+        json::Value out = datHoacXoa(duAn, {"cuocBo", "dong", key->ma, "nguon"}, text);
+        const std::string newKey = khoaTuyen(key->ma, text);
+        const json::Value& route = record.get("tuyen").get(oldKey);
+        // A route typed before the source was known goes with the material to its new key.
+        if (!route.isNull() && newKey != oldKey && record.get("tuyen").get(newKey).isNull()) {
+            out = json::setIn(out, {"cuocBo", "tuyen", newKey}, route);
+        }
+        return thayDoi(duAn, std::move(out));
+    }
+    if (key->truong == "cuLy") {
+        if (!soHopLe(text)) {
+            return std::nullopt;
+        }
+        const json::Value& record = duAn.get("cuocBo");
+        const std::string routeKey =
+            khoaTuyen(key->ma, record.get("dong").get(key->ma).get("nguon").stringOr());
+        std::vector<DoanBo> legs = doanTuyenBo(record, routeKey, key->ma);
+        if (legs.size() > 1) {
+            return std::nullopt;  // a route of several legs is edited in its dialog
+        }
+        if (text.empty()) {
+            legs.clear();
+        } else if (legs.empty()) {
+            legs.push_back({std::string(text)});
+        } else {
+            legs[0].dai = std::string(text);
+        }
+        return thayDoi(duAn, datTuyenBo(duAn, key->ma, legs));
+    }
+    return std::nullopt;
+}
+
+std::optional<json::Value> suaOBocXep(const json::Value& duAn, std::string_view khoa,
+                                      std::string_view text)
+{
+    const std::optional<KhoaTach> key = tach(khoa, kBx);
+    if (!key || (key->truong != "giaNC" && key->truong != "giaMay" && key->truong != "quyDoi")) {
+        return std::nullopt;
+    }
+    return suaSo(duAn, *key, text);
+}
+
+std::optional<json::Value> suaOLenCao(const json::Value& duAn, std::string_view khoa,
+                                      std::string_view text)
+{
+    const std::optional<KhoaTach> key = tach(khoa, kLc);
+    if (!key || (key->truong != "giaNC" && key->truong != "giaMay" && key->truong != "quyDoi" &&
+                 key->truong != "cuLy" && key->truong != "soTang")) {
+        return std::nullopt;
+    }
+    return suaSo(duAn, *key, text);
+}
+
+std::vector<LuaChonO> bamOCuocBo(const json::Value&, std::string_view khoa)
+{
+    const std::optional<KhoaTach> key = tach(khoa, kBo);
+    if (!key || key->truong != "nhom") {
+        return {};
+    }
+    const std::string code(key->ma);
+    std::vector<LuaChonO> out;
+    out.push_back(chon("Theo tên vật liệu", [code](const json::Value& current) {
+        return json::eraseIn(current, {"cuocBo", "dong", code, "nhom"});
+    }));
+    for (const NhomBo& group : cacNhomBo()) {
+        const std::string groupCode(group.ma);
+        out.push_back(
+            chon(noi({"Vận chuyển ", group.ten}), [code, groupCode](const json::Value& current) {
+                return json::setIn(current, {"cuocBo", "dong", code, "nhom"}, groupCode);
+            }));
+    }
+    out.push_back(chon("Không vận chuyển thủ công", [code](const json::Value& current) {
+        return json::setIn(current, {"cuocBo", "dong", code, "nhom"}, "khong");
+    }));
+    return out;
+}
+
+std::vector<LuaChonO> bamOBocXep(const json::Value&, std::string_view khoa)
+{
+    const std::optional<KhoaTach> key = tach(khoa, kBx);
+    if (!key) {
+        return {};
+    }
+    const std::string code(key->ma);
+    std::vector<LuaChonO> out;
+    // Another group or method measures in another unit: a typed conversion no longer holds.
+    const auto set = [code](std::string field, std::string value) {
+        return [code, field, value](const json::Value& current) {
+            json::Value next = json::setIn(current, {"bocXep", "dong", code, field}, value);
+            return json::eraseIn(next, {"bocXep", "dong", code, "quyDoi"});
+        };
+    };
+    if (key->truong == "nhom") {
+        out.push_back(chon("Theo tên vật liệu", [code](const json::Value& current) {
+            json::Value next = json::eraseIn(current, {"bocXep", "dong", code, "nhom"});
+            return json::eraseIn(next, {"bocXep", "dong", code, "quyDoi"});
+        }));
+        for (const NhomBocXep& group : cacNhomBocXep()) {
+            out.push_back(chon(sentenceCase(group.ten), set("nhom", std::string(group.ma))));
+        }
+        out.push_back(chon("Không có định mức bốc xếp", set("nhom", "khong")));
+    } else if (key->truong == "cach") {
+        out.push_back(chon("Thủ công", set("cach", "thuCong")));
+        out.push_back(chon("Cần cẩu", set("cach", "canCau")));
+    } else if (key->truong == "len" || key->truong == "xuong" || key->truong == "bo") {
+        const std::string field(key->truong);
+        out.push_back(chon("Theo gợi ý", [code, field](const json::Value& current) {
+            return json::eraseIn(current, {"bocXep", "dong", code, field});
+        }));
+        out.push_back(chon("Không", [code, field](const json::Value& current) {
+            return json::setIn(current, {"bocXep", "dong", code, field}, "khong");
+        }));
+        out.push_back(chon("Có", [code, field](const json::Value& current) {
+            return json::setIn(current, {"bocXep", "dong", code, field}, "co");
+        }));
+    }
+    return out;
+}
+
+std::vector<LuaChonO> bamOLenCao(const json::Value&, std::string_view khoa)
+{
+    const std::optional<KhoaTach> key = tach(khoa, kLc);
+    if (!key || key->truong != "cach") {
+        return {};
+    }
+    const std::string code(key->ma);
+    std::vector<LuaChonO> out;
+    for (const CachDuaLen& method : cacCachLenCao()) {
+        const std::string value(method.ma);
+        out.push_back(chon(std::string(method.nhan), [code, value](const json::Value& current) {
+            json::Value next = json::setIn(current, {"lenCao", "dong", code, "cach"}, value);
+            return json::eraseIn(next, {"lenCao", "dong", code, "quyDoi"});
+        }));
+    }
+    return out;
+}
+
+std::vector<LenhSheet> lenhBocXep(const json::Value& duAn, const TraMa&)
+{
+    LenhSheet entry;
+    entry.nhan = "Gợi ý lại theo cước";
+    entry.goiY = "Bỏ các lựa chọn tay ở ba lần bốc xếp, theo lại bảng Cước ô tô, Cước bộ";
+    entry.bat = duAn.get("bocXep").get("dong").asObject() != nullptr;
+    entry.khoaDoi = "bocXep:goiYLai";
+    entry.ap = [](const json::Value& current) { return goiYLaiBocXep(current); };
+    return {std::move(entry)};
+}
+
+}  // namespace velor::sheets

@@ -1,0 +1,36 @@
+#pragma once
+
+// Typing into and clicking on the site transport sheets "cuoc-bo", "boc-xep" and "vl-len-cao":
+// the edit and click keys their cells carry, and the document each change makes. Every change is
+// one new document.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/document/json_value.h"
+#include "sheets/sheet_registry.h"
+
+namespace velor::sheets {
+
+// "<tool>:<field>:<material code>", or "<tool>:<field>" for a field of the whole sheet; the tools
+// are "bo" (manual carry), "bx" (loading), "lc" (lifting).
+std::string khoaVanChuyen(std::string_view congCu, std::string_view truong,
+                          std::string_view ma = {});
+
+std::optional<json::Value> suaOCuocBo(const json::Value& duAn, std::string_view khoa,
+                                      std::string_view text);
+std::optional<json::Value> suaOBocXep(const json::Value& duAn, std::string_view khoa,
+                                      std::string_view text);
+std::optional<json::Value> suaOLenCao(const json::Value& duAn, std::string_view khoa,
+                                      std::string_view text);
+
+std::vector<LuaChonO> bamOCuocBo(const json::Value& duAn, std::string_view khoa);
+std::vector<LuaChonO> bamOBocXep(const json::Value& duAn, std::string_view khoa);
+std::vector<LuaChonO> bamOLenCao(const json::Value& duAn, std::string_view khoa);
+
+// "Gợi ý lại theo cước" of the loading sheet's menu.
+std::vector<LenhSheet> lenhBocXep(const json::Value& duAn, const TraMa& traMa);
+
+}  // namespace velor::sheets

@@ -1,0 +1,180 @@
+#include "sheets/van_chuyen_sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/document/first_run.h"
+#include "core/document/json.h"
+#include "core/norms/thu_vien.h"
+#include "data/embedded.h"
+#include "sheets/van_chuyen_edit.h"
+
+namespace velor::sheets {
+namespace {
+
+json::Value parsed(std::string_view text)
+{
+    return json::parse(text).value.value_or(json::Value());
+}
+
+const ThuVien& carried()
+{
+    static const KetQuaTaiDinhMuc loaded = taiThuVien(embedded::tt38DinhMuc());
+    return *loaded.thuVien;
+}
+
+// The sample estimate with the transport records given.
+json::Value sample(std::string_view records)
+{
+    json::Value doc = firstRunDocument(embedded::duAnMau());
+    const json::Value extra = parsed(records);
+    for (const std::string_view tool : {"cuocBo", "bocXep", "lenCao"}) {
+        doc = json::setIn(doc, {tool}, extra.get(tool));
+    }
+    return doc;
+}
+
+const O* cellOf(const Trang& page, std::string_view key)
+{
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        for (const O& cell : page.row(r).o) {
+            if (cell.khoa.view() == key) {
+                return &cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> rowsWith(const Trang& page, std::size_t column, std::string_view start)
+{
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        const Dong& row = page.row(r);
+        if (row.o.size() > column && row.o[column].gt.starts_with(start)) {
+            out.push_back(row.o[column].gt);
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view kCarry = R"({"cuocBo":{"giaNC":"300.000",
+    "dong":{"V02.0001":{"nguon":"Bãi A"},"V02.0002":{"nguon":"Bãi A"},"V04.0001":{}},
+    "tuyen":{"nguon:Bãi A":[{"dai":"4","doDoc":"0","matDuong":"0"},{"dai":"21","doDoc":"1","matDuong":"0"}],
+             "vl:V04.0001":[{"dai":"350","doDoc":"0","matDuong":"0"}]}}})";
+
+// Carried rates of sand 0,19 and 0,059: (0,4 × 0,19 + (0,6 × 0,19 + 1,5 × 0,059) × 1,2) × 300 000.
+TEST(CuocBoSheet, CostCellsWithTheirFormulaAndTheLegsOfTheFirstSharer)
+{
+    const Trang page = dungTrangCuocBo(sample(kCarry), TraMa(carried()));
+    for (const std::string_view code : {"V02.0001", "V02.0002"}) {
+        const O* cost = cellOf(page, "cuocBo." + std::string(code));
+        ASSERT_NE(cost, nullptr) << code;
+        EXPECT_EQ(cost->gt, "95.700") << code;
+        ASSERT_EQ(cost->ct.size(), 1U);
+        EXPECT_EQ(cost->ct[0], "ROUND({bo." + std::string(code) + ".cong}*{bo." +
+                                   std::string(code) + ".gia}*1;0)");
+    }
+    // The legs show once, under the material listed first; the second says they are hidden.
+    EXPECT_EQ(rowsWith(page, 5, "Đoạn "),
+              (std::vector<std::string>{"Đoạn 1", "Đoạn 2a", "Đoạn 2b"}));
+    EXPECT_EQ(rowsWith(page, 7, "2 đoạn"),
+              (std::vector<std::string>{"2 đoạn", "2 đoạn (đang ẩn)"}));
+    // 350 m is over the norm's reach: still priced, the distance cell pink with the hint.
+    const O* brick = cellOf(page, "cuocBo.V04.0001");
+    ASSERT_NE(brick, nullptr);
+    EXPECT_FALSE(brick->gt.empty());
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        const Dong& row = page.row(r);
+        if (row.o.size() > 1 && row.o[1].gt == "V04.0001") {
+            EXPECT_EQ(row.o[6].gt, "350");
+            ASSERT_TRUE(row.o[6].phu);
+            EXPECT_EQ(row.o[6].phu->goiY, "Định mức AM.21000 chỉ áp dụng cho cự ly ≤ 300m");
+            EXPECT_EQ(row.o[6].sua(), "bo:cuLy:V04.0001");
+        }
+    }
+}
+
+TEST(CuocBoSheet, WithoutMaterialsOfTheGroupsItSaysSo)
+{
+    const Trang page = dungTrangCuocBo(parsed(R"({"ten":"Trống","hangMuc":[]})"), TraMa(carried()));
+    EXPECT_EQ(rowsWith(page, 0, "Công trình chưa").size(), 1U);
+}
+
+TEST(SuaOCuocBo, DistanceSourceAndSheetWideWage)
+{
+    const json::Value doc = sample(kCarry);
+    // A single leg: typing sets its length, clearing removes the route.
+    const std::optional<json::Value> typed = suaOCuocBo(doc, "bo:cuLy:V04.0001", "12");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(json::write(typed->get("cuocBo").get("tuyen").get("vl:V04.0001")),
+              R"([{"dai":"12","doDoc":"0","matDuong":"0"}])");
+    const std::optional<json::Value> cleared = suaOCuocBo(*typed, "bo:cuLy:V04.0001", "");
+    ASSERT_TRUE(cleared);
+    EXPECT_TRUE(cleared->get("cuocBo").get("tuyen").get("vl:V04.0001").isNull());
+    // A route of several legs is edited in its dialog only; a word is no distance.
+    EXPECT_FALSE(suaOCuocBo(doc, "bo:cuLy:V02.0001", "30"));
+    EXPECT_FALSE(suaOCuocBo(doc, "bo:cuLy:V04.0001", "xa"));
+    // A new source takes the route along when that source has none yet.
+    const std::optional<json::Value> moved = suaOCuocBo(doc, "bo:nguon:V04.0001", "Mỏ B");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->get("cuocBo").get("dong").get("V04.0001").get("nguon").stringOr(), "Mỏ B");
+    EXPECT_EQ(json::write(moved->get("cuocBo").get("tuyen").get("nguon:Mỏ B")),
+              R"([{"dai":"350","doDoc":"0","matDuong":"0"}])");
+    const std::optional<json::Value> wage = suaOCuocBo(doc, "bo:giaNC", "250000");
+    ASSERT_TRUE(wage);
+    EXPECT_EQ(wage->get("cuocBo").get("giaNC").stringOr(), "250000");
+    EXPECT_FALSE(suaOCuocBo(doc, "bo:giaNC", "300.000"));  // the same text changes nothing
+}
+
+TEST(BamOVanChuyen, ChoosersWriteTheirFieldAndDropATypedConversion)
+{
+    const json::Value doc = parsed(
+        R"({"bocXep":{"dong":{"T":{"quyDoi":"0,05"}}},"lenCao":{"dong":{"C":{"quyDoi":"2"}}}})");
+    const std::vector<LuaChonO> methods = bamOBocXep(doc, "bx:cach:T");
+    ASSERT_EQ(methods.size(), 2U);
+    EXPECT_EQ(methods[1].nhan, "Cần cẩu");
+    EXPECT_EQ(json::write(methods[1].ap(doc).get("bocXep")), R"({"dong":{"T":{"cach":"canCau"}}})");
+    const std::vector<LuaChonO> steps = bamOBocXep(doc, "bx:xuong:T");
+    ASSERT_EQ(steps.size(), 3U);
+    EXPECT_EQ(steps[1].ap(doc).get("bocXep").get("dong").get("T").get("xuong").stringOr(), "khong");
+    const std::vector<LuaChonO> lifting = bamOLenCao(doc, "lc:cach:C");
+    ASSERT_EQ(lifting.size(), 3U);
+    EXPECT_EQ(lifting[2].nhan, "Vận thăng lồng");
+    EXPECT_EQ(json::write(lifting[2].ap(doc).get("lenCao")),
+              R"({"dong":{"C":{"cach":"vanThang"}}})");
+    const std::vector<LuaChonO> groups = bamOCuocBo(doc, "bo:nhom:C");
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.back().ap(doc).get("cuocBo").get("dong").get("C").get("nhom").stringOr(),
+              "khong");
+    EXPECT_TRUE(bamOCuocBo(doc, "bx:nhom:C").empty());
+}
+
+TEST(LenCaoSheet, FloorsRowAndTheCostFormulaWithTheHoistTerm)
+{
+    const json::Value doc = sample(R"({"lenCao":{"soTang":"4","giaNC":"300000","giaMay":"500.000",
+        "dong":{"V02.0001":{"cach":"cauThang","cuLy":"35"},"V04.0102":{"cach":"vanThang"}}}})");
+    const Trang page = dungTrangLenCao(doc, TraMa(carried()));
+    // (0,05 × 300 000 + 0,003 × 500 000) × 0,1 with the carried AM.22050
+    const O* tile = cellOf(page, "lenCao.V04.0102");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->gt, "1.650");
+    ASSERT_EQ(tile->ct.size(), 1U);
+    EXPECT_EQ(tile->ct[0], "ROUND(({lc.V04.0102.cong}*{lc.V04.0102.gia}+{lc.V04.0102.ca}*"
+                           "{lc.V04.0102.giaMay})*0,1;0)");
+    // (0,19 + 2,5 × 0,059) × 1,16025 × 300 000 = 117 475,3125
+    const O* sand = cellOf(page, "lenCao.V02.0001");
+    ASSERT_NE(sand, nullptr);
+    EXPECT_EQ(sand->gt, "117.475");
+    EXPECT_EQ(sand->ct[0], "ROUND(({lc.V02.0001.cong}*{lc.V02.0001.gia})*1;0)");
+    const std::optional<json::Value> floors = suaOLenCao(doc, "lc:soTang", "5");
+    ASSERT_TRUE(floors);
+    EXPECT_EQ(floors->get("lenCao").get("soTang").stringOr(), "5");
+    EXPECT_FALSE(suaOLenCao(doc, "lc:nhomBo:V02.0001", "AM.2101"));
+}
+
+}  // namespace
+}  // namespace velor::sheets
