@@ -5,6 +5,7 @@
 #include "core/worksheet/tra_ma.h"
 #include "output/export_choices.h"
 #include "output/render_catalog.h"
+#include "output/render_decor.h"
 #include "output/render_measure.h"
 #include "output/xlsx_export.h"
 #include "output/xlsx_file.h"
@@ -136,6 +137,7 @@ int xuatExcel(Invocation& call)
         prepared.push_back(xlsx::sheetXuat(
             *sheet, document, entry.khoa, entry.hmId,
             xlsx::tenSheetHangMuc(entry.loai, document, timHangMuc(document, entry.hmId))));
+        output::ganKhungXuat(prepared.back(), document, entry.khoa);
     }
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);

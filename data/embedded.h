@@ -15,5 +15,7 @@ std::string_view capCongTrinh();    // du-lieu/cap-cong-trinh/cap-cong-trinh.jso
 std::string_view nhomCuocOto();     // du-lieu/cuoc-oto/nhom-cuoc-oto.json, the truck freight groups
 // A file of du-lieu/bang-gia/ by its path below that folder ("danh-sach.json"), or nothing.
 std::optional<std::string_view> bangGia(std::string_view path);
+// A picture of khung-vien/, the outer cover's frames, by its file name ("khung-01-net-lien.svg").
+std::optional<std::string_view> khungVien(std::string_view path);
 
 }  // namespace velor::embedded

@@ -6,18 +6,37 @@
 #include <string>
 #include <string_view>
 
+#include <QColor>
 #include <QPainter>
+#include <QRectF>
 
 #include "core/document/json_value.h"
+#include "output/xlsx_export.h"
 
 namespace velor::output {
 
 // The blocks of a layout ({khoi: [...]}) across a table `width` wide, from `top` down.
 void veKhoiKy(QPainter& painter, const json::Value& layout, double width, double top);
 
-// The line pieces of a frame code ("k01", "k11", "k17", "k23", "k25") over a box of `width` by
-// `height` at the origin; "khong" and unknown codes draw nothing.
-void veKhung(QPainter& painter, std::string_view code, double width, double height);
+// The frame colour of print; the workbook's picture draws the lines black.
+inline constexpr QRgb kMauNetKhung = 0xff1a1a1a;
+
+// The picture of a frame's corner ornaments stretched over `box`, without keeping proportions;
+// "khong" and unknown codes draw nothing.
+void veAnhKhung(QPainter& painter, std::string_view code, const QRectF& box);
+
+// A frame ("k01", "k11", "k17", "k23", "k25") over a box of `width` by `height` at the origin: its
+// picture, then its line pieces in `mauNet`; "khong" and unknown codes draw nothing.
+void veKhung(QPainter& painter, std::string_view code, double width, double height,
+             QColor mauNet = QColor::fromRgba(kMauNetKhung));
+
+// The workbook's picture of a frame over a table `width` by `height` points: PNG bytes, drawn at
+// twice that size on a transparent ground with black lines; empty for no frame.
+std::string anhKhungPng(std::string_view code, double width, double height);
+
+// The outer cover's frame in effect written into its prepared workbook sheet, over the table's
+// columns and laid-out rows; other sheets are left as they are.
+void ganKhungXuat(xlsx::SheetXuat& sheet, const json::Value& duAn, std::string_view sheetKey);
 
 // The frame in effect: the document's `khungVien` when its code is known, else "k01".
 std::string khungCua(const json::Value& duAn);

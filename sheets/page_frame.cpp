@@ -49,6 +49,26 @@ std::span<const Piece> piecesOf(std::string_view code)
 
 }  // namespace
 
+std::string_view tepAnhKhung(std::string_view code)
+{
+    if (code == "k01") {
+        return "khung-01-net-lien.svg";
+    }
+    if (code == "k11") {
+        return "khung-11-goc-la-baroque.svg";
+    }
+    if (code == "k17") {
+        return "khung-17-goc-hoa-van-cham.svg";
+    }
+    if (code == "k23") {
+        return "khung-23-goc-net-luon.svg";
+    }
+    if (code == "k25") {
+        return "khung-25-goc-hoa-hong.svg";
+    }
+    return {};
+}
+
 bool maKhungHopLe(std::string_view code)
 {
     return code == "khong" || !piecesOf(code).empty();

@@ -31,6 +31,11 @@ bool maKhungHopLe(std::string_view code);
 // and unknown codes give none.
 std::vector<ManhKhung> hinhKhung(std::string_view code, double width, double height);
 
+// The picture of a frame's corner ornaments, drawn on the same reference box and stretched over the
+// page under its lines: a file of data/khung-vien/ ("khung-11-goc-la-baroque.svg"); empty for
+// "khong" and unknown codes.
+std::string_view tepAnhKhung(std::string_view code);
+
 // The frame code of a setting {mau, mauSac}; empty when it names no known frame.
 std::string maKhungCua(const json::Value& setting);
 

@@ -10,6 +10,7 @@ import sys
 import tempfile
 import unittest
 import zipfile
+from html import unescape
 
 VELOR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/cli/velor"
 
@@ -481,6 +482,43 @@ def workbook_sheets(path):
     return [(name, b"<f>" in part) for name, part in zip(names, parts)]
 
 
+def shown_number(value):
+    """A number as the pages show it: groups of three with ".", decimals with "," (2047079000 ->
+    "2.047.079.000")."""
+    sign = "-" if value < 0 else ""
+    whole, _, fraction = f"{abs(value).normalize():f}".partition(".")
+    grouped = f"{int(whole):,}".replace(",", ".")
+    return sign + grouped + ("," + fraction if fraction else "")
+
+
+def workbook_texts(path):
+    """The set of texts of each worksheet, in workbook order: shared strings and inline ones."""
+    with zipfile.ZipFile(path) as book:
+        shared = []
+        if "xl/sharedStrings.xml" in book.namelist():
+            for item in re.findall(r"<si>(.*?)</si>", book.read("xl/sharedStrings.xml").decode(),
+                                   re.S):
+                shared.append(unescape("".join(re.findall(r"<t[^>]*>(.*?)</t>", item, re.S))))
+        count = len(re.findall(r"<sheet ", book.read("xl/workbook.xml").decode()))
+        out = []
+        for k in range(count):
+            part = book.read(f"xl/worksheets/sheet{k + 1}.xml").decode()
+            texts = set()
+            for attributes, body in re.findall(r"<c ([^>]*)>(.*?)</c>", part, re.S):
+                if 't="s"' in attributes:
+                    texts.add(shared[int(re.search(r"<v>(\d+)</v>", body).group(1))])
+                elif 't="str"' in attributes or 't="inlineStr"' in attributes:
+                    found = re.search(r"<(?:v|t)[^>]*>(.*?)</(?:v|t)>", body, re.S)
+                    if found:
+                        texts.add(unescape(found.group(1)))
+                elif 't="b"' not in attributes:
+                    found = re.search(r"<v>([^<]*)</v>", body)
+                    if found:
+                        texts.add(shown_number(decimal.Decimal(found.group(1))))
+            out.append(texts)
+    return out
+
+
 class ResourceLists(unittest.TestCase):
     def test_the_sample_is_priced(self):
         code, out, err = run("tong-hop")
@@ -700,6 +738,22 @@ class ProjectInformation(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual([name for name, _ in workbook_sheets(book)],
                          ["Bìa ngoài", "Bìa trong", "Thuyết minh"])
+        # Each sheet holds the texts the page shows, the outer cover its frame as a picture.
+        texts = workbook_texts(book)
+        for k, sheet in enumerate(("bia-ngoai", "bia-trong", "thuyet-minh")):
+            with self.subTest(sheet=sheet):
+                shown = {text for text in self.texts(self.target, sheet) if text.strip()}
+                self.assertTrue(shown)
+                self.assertEqual(shown - texts[k], set())
+        self.assertIn("HỒ SƠ DỰ TOÁN THẨM TRA", texts[0])
+        self.assertIn("I. Căn cứ thẩm tra:", texts[2])
+        with zipfile.ZipFile(book) as workbook:
+            rels = workbook.read("xl/drawings/_rels/drawing1.xml.rels").decode()
+            self.assertIn('Target="../media/khung1.png"', rels)
+            self.assertTrue(workbook.read("xl/media/khung1.png").startswith(b"\x89PNG\r\n"))
+            self.assertIn('name="Khung viền"', workbook.read("xl/drawings/drawing1.xml").decode())
+            self.assertEqual([n for n in workbook.namelist() if n.startswith("xl/media/")],
+                             ["xl/media/khung1.png"])
 
     def test_wrong_settings_are_refused(self):
         for args, message in [

@@ -143,6 +143,64 @@ private slots:
         QVERIFY(h.view->phuHien().khung.empty());
     }
 
+    // The frame's picture lies under its lines over the whole table: the roses of "k25" in the
+    // table's top-left corner, red, a faint shadow beside them, the middle of the page untouched;
+    // the picker's previews show each frame's own picture.
+    void framePictureLiesUnderTheLines()
+    {
+        Harness h(coverPage());
+        const QImage before = viewportPicture(h);
+        h.view->datKhungVien(parsed(R"({"mau": "k25", "mauSac": "goc"})"));
+        const ui::PhuLuoi drawn = h.view->phuHien();
+        QCOMPARE(drawn.maKhung, std::string("k25"));
+        const double left = h.view->bang()->horizontalHeader()->sectionViewportPosition(0);
+        const double top = h.view->bang()->verticalHeader()->sectionViewportPosition(0);
+        QCOMPARE(drawn.anhKhung.topLeft(), QPointF(left, top));
+        QCOMPARE(drawn.anhKhung.width(), tableWidth(h));
+        const QImage picture = viewportPicture(h);
+        velor::test::savePicture(picture, QStringLiteral("luoi_trang_khung_hoa_hong.png"));
+        // The rose: centred 92 / 2770 of the width and 92 / 1900 of the height in.
+        const QPoint rose(static_cast<int>(left + 92 * drawn.anhKhung.width() / 2770),
+                          static_cast<int>(top + 92 * drawn.anhKhung.height() / 1900));
+        const QColor at = picture.pixelColor(rose);
+        QVERIFY2(at.red() > at.green() + 60 && at.red() > at.blue() + 40, qPrintable(at.name()));
+        QCOMPARE(before.pixelColor(rose), QColor(Qt::white));
+        // The page between the corners is as it was (the grid's own lines and text aside, which
+        // the frame does not change).
+        const QRect middle(static_cast<int>(left + drawn.anhKhung.width() * 0.3),
+                           static_cast<int>(top + drawn.anhKhung.height() * 0.3), 40, 20);
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                QCOMPARE(picture.pixelColor(x, y), before.pixelColor(x, y));
+            }
+        }
+        // The shadow: a grey pixel where the roses' shade falls beside a white one.
+        int shaded = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = static_cast<int>(left); x < static_cast<int>(left) + 60; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                shaded +=
+                    c.red() == c.green() && c.green() == c.blue() && c.red() < 255 && c.red() > 180
+                        ? 1
+                        : 0;
+            }
+        }
+        QVERIFY(shaded > 0);
+
+        int redInPreview = 0;
+        const QImage preview = ui::anhKhung("k25").toImage();
+        const QImage plainPreview = ui::anhKhung("khong").toImage();
+        for (int y = 0; y < preview.height(); ++y) {
+            for (int x = 0; x < preview.width(); ++x) {
+                const QColor c = preview.pixelColor(x, y);
+                redInPreview += c.alpha() > 200 && c.red() > c.green() + 60 ? 1 : 0;
+                const QColor p = plainPreview.pixelColor(x, y);
+                QVERIFY(!(p.alpha() > 200 && p.red() > p.green() + 60));
+            }
+        }
+        QVERIFY(redInPreview > 4);
+    }
+
     void framePanelOffersEveryFrameAndTheDefault()
     {
         QWidget window;

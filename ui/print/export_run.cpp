@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "host/dich_vu_host.h"
+#include "output/render_decor.h"
 #include "output/render_measure.h"
 #include "output/render_texts.h"
 #include "output/xlsx_prepared.h"
@@ -74,10 +75,12 @@ DungSheetXuat dungSheetXuatMacDinh(TraMaChungPtr traMa)
         if (!sheet) {
             return std::nullopt;
         }
-        return xlsx::sheetXuat(
+        xlsx::SheetXuat out = xlsx::sheetXuat(
             *sheet, duAn, entry.khoa, entry.hmId,
             xlsx::tenSheetHangMuc(entry.loai, duAn,
                                   workItemOf(duAn, QString::fromStdString(entry.hmId))));
+        output::ganKhungXuat(out, duAn, entry.khoa);
+        return out;
     };
 }
 

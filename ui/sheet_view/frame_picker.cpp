@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "output/render_decor.h"
 #include "sheets/page_frame.h"
 #include "ui/sheet_view/sheet_overlays.h"
 
@@ -34,6 +35,9 @@ QPixmap anhKhung(const std::string& code)
     painter.fillRect(paper, Qt::white);
     painter.setPen(QColor("#c9ced6"));
     painter.drawRect(paper.adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter.setRenderHint(QPainter::Antialiasing);
+    output::veAnhKhung(painter, code, paper);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const sheets::ManhKhung& piece : sheets::hinhKhung(code, paper.width(), paper.height())) {
         // At this size a line would vanish below one pixel; keep every piece visible.
         painter.fillRect(QRectF(paper.x() + piece.x, paper.y() + piece.y, std::max(1.0, piece.rong),

@@ -4,9 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QImage>
 #include <QPainter>
 #include <QTableView>
 
+#include "output/render_decor.h"
 #include "output/render_fonts.h"
 #include "sheets/page_frame.h"
 #include "sheets/signature_layout.h"
@@ -29,6 +31,49 @@ QRectF crispRect(const QRectF& rect, double ratio)
     const double right = std::max(left + 1 / ratio, crisp(rect.right(), ratio));
     const double bottom = std::max(top + 1 / ratio, crisp(rect.bottom(), ratio));
     return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The frame's picture with its faint drop shadow, made once per frame, size and pixel ratio:
+// drawing the artwork on every repaint of the grid would slow scrolling.
+const QImage& shadedPicture(const std::string& code, QSizeF size, double ratio)
+{
+    struct Made {
+        std::string code;
+        QSize pixels;
+        double ratio = 0;
+        QImage image;
+    };
+    static Made made;
+    const QSize pixels((size * ratio).toSize());
+    if (made.code == code && made.pixels == pixels && made.ratio == ratio) {
+        return made.image;
+    }
+    constexpr double kShadow = 1.5;  // offset, in logical pixels
+    const int margin = static_cast<int>(std::ceil(kShadow * ratio));
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter draw(&picture);
+        draw.setRenderHint(QPainter::Antialiasing);
+        draw.scale(ratio, ratio);
+        output::veAnhKhung(draw, code, QRectF(QPointF(0, 0), size));
+    }
+    QImage shadow = picture;
+    {
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shadow.rect(), QColor(0, 0, 0, 56));
+    }
+    QImage shaded(pixels + QSize(margin, margin), QImage::Format_ARGB32_Premultiplied);
+    shaded.fill(Qt::transparent);
+    {
+        QPainter both(&shaded);
+        both.drawImage(QPointF(kShadow * ratio, kShadow * ratio), shadow);
+        both.drawImage(QPointF(0, 0), picture);
+    }
+    shaded.setDevicePixelRatio(ratio);
+    made = Made{code, pixels, ratio, std::move(shaded)};
+    return made.image;
 }
 
 }  // namespace
@@ -54,6 +99,8 @@ PhuLuoi tinhPhuLuoi(const QTableView& grid, const NguonPhu& source)
         for (std::size_t r = 0; r < source.soDong; ++r) {
             height += rows.sectionSize(static_cast<int>(r));
         }
+        result.maKhung = source.khung;
+        result.anhKhung = QRectF(left, top, width, height);
         for (const sheets::ManhKhung& piece : sheets::hinhKhung(source.khung, width, height)) {
             result.khung.emplace_back(left + piece.x, top + piece.y, piece.rong, piece.cao);
         }
@@ -72,6 +119,12 @@ PhuLuoi tinhPhuLuoi(const QTableView& grid, const NguonPhu& source)
 void vePhuLuoi(QPainter& painter, const PhuLuoi& overlays, double devicePixelRatio)
 {
     painter.save();
+    if (!overlays.maKhung.empty() && !overlays.anhKhung.isEmpty()) {
+        painter.drawImage(
+            QPointF(crisp(overlays.anhKhung.left(), devicePixelRatio),
+                    crisp(overlays.anhKhung.top(), devicePixelRatio)),
+            shadedPicture(overlays.maKhung, overlays.anhKhung.size(), devicePixelRatio));
+    }
     for (const QRectF& piece : overlays.khung) {
         painter.fillRect(crispRect(piece, devicePixelRatio), QColor(kMauKhung));
     }

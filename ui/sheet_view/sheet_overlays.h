@@ -21,6 +21,8 @@ namespace velor::ui {
 
 struct PhuLuoi {
     std::vector<QRectF> khung;             // frame line rectangles
+    std::string maKhung;                   // the frame whose picture lies under them, or empty
+    QRectF anhKhung;                       // the page the picture is stretched over
     std::vector<sheets::HinhKhoiKy> khoi;  // signature blocks
     double trai = 0;                       // the table's left edge
     double rong = 0;                       // the table's width
@@ -38,7 +40,8 @@ struct NguonPhu {
 // In the grid viewport's coordinates.
 PhuLuoi tinhPhuLuoi(const QTableView& grid, const NguonPhu& source);
 
-// Frame lines crisp on device pixels; empty titles and names show their hints.
+// The frame's picture with a faint shadow, its lines crisp on device pixels; empty titles and names
+// show their hints.
 void vePhuLuoi(QPainter& painter, const PhuLuoi& overlays, double devicePixelRatio);
 
 // The frame colour on screen.
