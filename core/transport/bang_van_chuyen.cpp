@@ -2,6 +2,7 @@
 
 #include "core/costs/vat_tu.h"
 #include "core/transport/ap_dung_van_chuyen.h"
+#include "core/transport/cuoc_oto.h"
 
 namespace velor {
 
@@ -31,6 +32,16 @@ std::vector<ChiPhiVatLieu> chiPhiBocXep(const std::vector<DongBocXep>& dong)
 std::vector<ChiPhiVatLieu> chiPhiLenCao(const std::vector<DongLenCao>& dong)
 {
     return chiPhi(dong, [](const DongLenCao& row) { return row.chiPhi; });
+}
+
+// A material trucked over some distance comes on a box truck when its freight goes by the ton,
+// on a dump truck when it goes by volume.
+LoaiXe loaiXe(const DongCuocOto* freight)
+{
+    if (freight == nullptr || freight->nhom == nullptr || freight->cuLy.tong.sign() <= 0) {
+        return LoaiXe::Khong;
+    }
+    return freight->nhom->theoTan ? LoaiXe::Thung : LoaiXe::TuDo;
 }
 
 TinhTrangVanChuyen tinhTrang(const json::Value& daAp, std::span<const ChiPhiVatLieu> costs)
@@ -66,10 +77,14 @@ BangBocXep bangBocXep(const json::Value& duAn, const TraMa& traMa)
     const std::vector<VatLieuCanGia> materials = vatLieuCanGia(duAn, traMa);
     const GiaDuAn gia(duAn);
     const std::vector<DongCuocBo> carry = dongCuocBo(duAn, materials, traMa, gia);
+    const std::shared_ptr<const BangCuocOto> freight = bangCuocOto(duAn, traMa);
     std::vector<NguCanhBocXep> context;
     context.reserve(carry.size());
-    for (const DongCuocBo& row : carry) {
-        context.push_back({LoaiXe::Khong, cuLyCuocBo(row)});
+    for (std::size_t m = 0; m < carry.size(); ++m) {
+        const DongCuocOto* trucked =
+            m < freight->dong.size() && freight->dong[m].ma == materials[m].ma ? &freight->dong[m]
+                                                                               : nullptr;
+        context.push_back({loaiXe(trucked), cuLyCuocBo(carry[m])});
     }
     BangBocXep out;
     out.dong = dongBocXep(duAn, materials, context, traMa, gia);

@@ -61,6 +61,7 @@ class Transport(unittest.TestCase):
             },
         }
         self.document["bocXep"] = {"giaNC": "300000"}
+        self.document.pop("cuocOto", None)
         self.document["lenCao"] = {
             "soTang": "4", "giaNC": "300000", "giaMay": "500.000",
             "dong": {SAND: {"cach": "cauThang", "cuLy": "35"}, TILE: {"cach": "vanThang"}},
@@ -166,6 +167,27 @@ class Transport(unittest.TestCase):
                          {"nut": "cho", "soDoi": 1, "trangThai": "1 vật liệu sẽ đổi cước"})
         _, again, _ = self.apply("cuoc-bo", changed, "2.dutoan.json")
         self.assertNotIn(BRICK, again["cuocBo"]["daAp"])
+
+    def test_truck_freight_steers_the_unloading(self):
+        # Sand goes by volume (a dump truck): no unloading; bricks by the ton (a box truck): the
+        # unloading is suggested. A material without a freight distance has no truck.
+        self.document["cuocOto"] = {"tuyen": {"vl:" + SAND: [{"ten": "", "dai": "12", "loai": "3"}],
+                                              "vl:" + BRICK: [{"ten": "", "dai": "12", "loai": "3"}]}}
+        self.document["cuocBo"] = {"giaNC": "300000"}
+        path = self.write("trucked.dutoan.json", self.document)
+        rows = self.sheet("boc-xep", path)
+        self.assertEqual(rows[SAND]["canCu"], "Xe tự đổ: không bốc xuống; không có cước bộ")
+        self.assertEqual([s["co"] for s in rows[SAND]["buoc"]], [False, False, False])
+        self.assertEqual(rows[BRICK]["canCu"], "Xe thùng: có bốc xuống; không có cước bộ")
+        self.assertEqual([s["co"] for s in rows[BRICK]["buoc"]], [False, True, False])
+        self.assertEqual(rows[BRICK]["chiPhi"],
+                         whole(rate("AM.11212", "N") * WAGE * D("0.001")))
+        self.assertEqual(rows[FINE_SAND]["canCu"], "Không có cước ô tô; không có cước bộ")
+        # A choice typed by hand wins over the suggestion.
+        self.document["bocXep"] = {"giaNC": "300000", "dong": {BRICK: {"xuong": "khong"}}}
+        path = self.write("chosen.dutoan.json", self.document)
+        self.assertEqual([s["co"] for s in self.sheet("boc-xep", path)[BRICK]["buoc"]],
+                         [False, False, False])
 
     def test_usage_errors(self):
         for args in (("ap-dung", "cuoc-bo", self.typed), ("ap-dung", "van-chuyen", self.typed),

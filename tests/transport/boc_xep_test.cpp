@@ -197,6 +197,31 @@ TEST(DongBocXep, AnIncludedStepWithoutItsNormIsMissing)
     EXPECT_FALSE(rows[0].chiPhi.has_value());
 }
 
+TEST(GoiYLaiBocXep, AfterTheFreightChangedUnloadingFollowsTheNewTruck)
+{
+    const VatLieuCanGia bricks = vatLieu("G", "Gạch xây tuynel", "viên");
+    const json::Value chosen =
+        parse(R"({"bocXep":{"giaNC":"300000","dong":{"G":{"xuong":"co","bo":"khong"}}}})");
+    // Unloading chosen by hand while the freight was on a box truck; the freight is now a dump
+    // truck.
+    const NguCanhBocXep dumpTruck{LoaiXe::TuDo, Decimal()};
+    const std::vector<DongBocXep> before =
+        dongBocXep(chosen, std::span(&bricks, 1), std::span(&dumpTruck, 1),
+                   transport_fixture::lookup(), GiaDuAn(chosen));
+    EXPECT_TRUE(before[0].buoc[1].co);  // kept by hand although a dump truck suggests none
+    const json::Value again = goiYLaiBocXep(chosen);
+    const std::vector<DongBocXep> after =
+        dongBocXep(again, std::span(&bricks, 1), std::span(&dumpTruck, 1),
+                   transport_fixture::lookup(), GiaDuAn(again));
+    EXPECT_FALSE(after[0].buoc[1].co);
+    const NguCanhBocXep boxTruck{LoaiXe::Thung, Decimal()};
+    const std::vector<DongBocXep> boxed =
+        dongBocXep(again, std::span(&bricks, 1), std::span(&boxTruck, 1),
+                   transport_fixture::lookup(), GiaDuAn(again));
+    EXPECT_TRUE(boxed[0].buoc[1].co);
+    EXPECT_EQ(boxed[0].chiPhi, so("43"));  // 0,144 × 300 000 × 0,001 = 43,2
+}
+
 TEST(GoiYLaiBocXep, RemovesTheStepChoicesOnly)
 {
     const json::Value duAn = parse(
