@@ -30,6 +30,8 @@ public:
         bool error = false;
     };
     const Texts& of(const json::Value& duAn);
+    // Newly downloaded periods: the next of() reads the lists again.
+    void forget() { known_ = false; }
 
 private:
     DataFiles data_;

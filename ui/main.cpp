@@ -68,10 +68,16 @@ int main(int argc, char** argv)
         host::DesktopHost host(dataFolder);
         host.setPrinting(std::make_shared<ui::HostPrinting>());
         host::DichVuCapNhat updates(host::cauHinhBanDung(), host::trinhCaiDatHeThong());
+        const ui::DataFiles data = ui::resourceDataFiles();
+        host::DichVuKhoGia priceStore(
+            &host,
+            host::cauHinhKhoGiaBanDung(data(QStringLiteral("/du-lieu/bang-gia/nguon-cap-nhat.json"))
+                                           .value_or(QByteArray())));
         ui::WindowServices services;
         services.host = &host;
         services.updates = &updates;
-        services.data = ui::resourceDataFiles();
+        services.priceStore = &priceStore;
+        services.data = data;
         services.priceStoreFolder = host.priceStoreFolder();
         ui::MainWindow window(std::move(services));
         host.setChooser([&window](const host::SaveDialog& dialog) {

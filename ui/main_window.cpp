@@ -9,6 +9,9 @@
 
 #include "core/document/document.h"
 #include "core/document/undo_description.h"
+#include "core/prices/chon_ky.h"
+#include "core/prices/doc_ky_gia.h"
+#include "core/prices/kho_gia.h"
 #include "core/worksheet/project_total.h"
 #include "host/app_identity.h"
 #include "host/replace_file.h"
@@ -18,6 +21,8 @@
 #include "ui/confirm_dialog.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/effects.h"
+#include "ui/gia_tinh_dialog.h"
+#include "ui/lap_gia_vl_dialog.h"
 #include "ui/left_column.h"
 #include "ui/message_dialog.h"
 #include "ui/open_estimate.h"
@@ -161,6 +166,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         printCommands_->cache().quenHet();
     });
     connect(titleBar_, &TitleBar::priceTableEdited, this, &MainWindow::changePriceTable);
+    connect(titleBar_, &TitleBar::provincePricesRequested, this, &MainWindow::openProvincePrices);
     connect(titleBar_, &TitleBar::minimiseRequested, this, &QWidget::showMinimized);
     connect(titleBar_, &TitleBar::maximiseToggled, this,
             [this] { isMaximized() ? showNormal() : showMaximized(); });
@@ -210,6 +216,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(updates_, &UpdateController::changed, this, [this] {
         titleBar_->setUpdateOffer(updates_->offer() ? updates_->offer()->phienBan : QString());
     });
+    connect(updates_, &UpdateController::settledChanged, this, &MainWindow::checkPricesOnce);
+    connect(&session_, &Session::settledChanged, this, &MainWindow::checkPricesOnce);
 
     new UndoKeys(
         this, [this] { undo(); }, [this] { redo(); });
@@ -239,6 +247,68 @@ void MainWindow::start()
 {
     session_.start();
     updates_->checkSilently();
+    checkPricesOnce();
+}
+
+void MainWindow::checkPricesOnce()
+{
+    if (pricesChecked_ || !session_.settled() || !updates_->settled()) {
+        return;
+    }
+    pricesChecked_ = true;
+    host::DichVuKhoGia* store = services_.priceStore;
+    if (store == nullptr || !store->loiCauHinh().isEmpty()) {
+        return;
+    }
+    store->layDanhSach().then(this, [this, store](const host::DichVuKhoGia::KetQuaDanhSach& got) {
+        // Any failure, and a catalogue that is only the saved copy, keep the banner hidden.
+        if (!got.ok() || got.giaTri().nguon != "mang") {
+            return;
+        }
+        const Result<std::vector<KyGia>> listed = lietKeKyGia(*nguonGiaChuongTrinh());
+        if (!listed) {
+            return;
+        }
+        std::vector<KyGia> offered =
+            kyMoiChoThongBao(got.giaTri().ky, *listed, tinhCuaDuAn(session_.store().hienTai()));
+        if (offered.empty()) {
+            return;
+        }
+        auto* banner =
+            new CapNhatGiaDialog(this, std::move(offered), store, [this] { pricesDownloaded(); });
+        priceBanner_ = banner;
+        banner->open();
+    });
+}
+
+CapNhatGiaDialog* MainWindow::priceBanner() const
+{
+    return qobject_cast<CapNhatGiaDialog*>(priceBanner_.data());
+}
+
+GiaTinhDialog* MainWindow::openProvincePrices()
+{
+    finishEditing();
+    GiaTinhCallbacks callbacks;
+    callbacks.apGiaVatLieu = [this](const std::string& sha256) { openMaterialPrices(sha256); };
+    callbacks.luongNhanCong = [this] { selectSheet(QStringLiteral("luong-nc")); };
+    callbacks.daTaiGia = [this] { pricesDownloaded(); };
+    auto* dialog =
+        new GiaTinhDialog(this, tinhCuaDuAn(session_.store().hienTai()), services_.priceStore,
+                          nguonGiaChuongTrinh(), std::move(callbacks));
+    dialog->open();
+    return dialog;
+}
+
+void MainWindow::openMaterialPrices(const std::string& sha256)
+{
+    moLapGiaVatLieu(this, session_.store(), session_.traMa(), sha256, &shown_.pool());
+}
+
+void MainWindow::pricesDownloaded()
+{
+    periods_.forget();
+    refresh();
 }
 
 void MainWindow::selectSheet(const QString& id)

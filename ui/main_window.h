@@ -7,12 +7,14 @@
 #include <functional>
 #include <optional>
 
+#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 #include <QWidget>
 
 #include "core/number/decimal.h"
 #include "host/dich_vu_host.h"
+#include "host/price_store_service.h"
 #include "host/update_service.h"
 #include "ui/chosen_periods.h"
 #include "ui/data_files.h"
@@ -30,6 +32,8 @@ class SheetView;
 class TitleBar;
 class PrintCommands;
 class UpdateController;
+class GiaTinhDialog;
+class CapNhatGiaDialog;
 
 struct WindowServices {
     host::DichVuHost* host = nullptr;  // must outlive the window
@@ -42,6 +46,8 @@ struct WindowServices {
     QString priceStoreFolder;  // the local price store; empty: none (tests, outside the host)
     // The update service; none: no checks (tests, outside the host). Must outlive the window.
     host::DichVuCapNhat* updates = nullptr;
+    // The online price store; none outside the installed program. Must outlive the window.
+    host::DichVuKhoGia* priceStore = nullptr;
     // After a new version was handed to its installer; by default the window closes.
     std::function<void()> afterInstall;
     // Where a large document's work items are computed after a change; none: a one-thread pool
@@ -87,6 +93,12 @@ public:
     void openSettings();
     void applySettings(const CaiDat& caiDat);
     PrintCommands* printCommands() const { return printCommands_; }
+    // "Giá tỉnh": the province price dialog over the window.
+    GiaTinhDialog* openProvincePrices();
+    // The start-up banner of new price periods, while it is open.
+    CapNhatGiaDialog* priceBanner() const;
+    // "Lắp giá vật liệu" on the table of that hash (any table when empty).
+    void openMaterialPrices(const std::string& sha256);
     UpdateController* updates() const { return updates_; }
 
 public slots:
@@ -123,6 +135,11 @@ private:
     void finishEditing();
     void showNorms();
     void changePriceTable(const QString& text);
+    // Once per start, when the last document is in and the update question settled: the banner
+    // of new periods, when the store's catalogue came from the network and offers any.
+    void checkPricesOnce();
+    // New periods were downloaded: what shows price periods reads them again.
+    void pricesDownloaded();
     void addWorkItem();
 
     WindowServices services_;
@@ -138,6 +155,8 @@ private:
     QString pendingRowId_;
     bool pendingWithNorms_ = false;
     bool closeAllowed_ = false;
+    bool pricesChecked_ = false;
+    QPointer<QObject> priceBanner_;
     bool closing_ = false;
     int openings_ = 0;  // files asked to open; only the newest one's reading is used
     PrintCommands* printCommands_ = nullptr;

@@ -112,7 +112,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
                                   QStringLiteral("Xem và tải giá vật liệu, nhân công công bố của "
                                                  "34 tỉnh"),
                                   "giaTinh");
-    prices->setEnabled(false);
+    connect(prices, &QToolButton::clicked, this, &TitleBar::provincePricesRequested);
     row->addWidget(prices);
     row->addSpacing(6);
     normsCaption_ = caption(QStringLiteral("Định mức"), this);

@@ -48,6 +48,8 @@ signals:
     void exportRequested();
     // "Thông tin công trình".
     void projectInfoRequested();
+    // "Giá tỉnh": the province price dialog.
+    void provincePricesRequested();
     // Each keystroke in the "Bảng giá" box.
     void priceTableEdited(const QString& text);
     void minimiseRequested();

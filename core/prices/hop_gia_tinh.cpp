@@ -124,7 +124,7 @@ std::string HopGiaTinh::ghiChuTinhDuAn() const
 
 void HopGiaTinh::chonKy(const KyGia& ky, bool chon)
 {
-    if (trangThaiKyKho(ky, daCo_) == kMoiNhat) {
+    if (trangThaiKyKho(ky, daCo_) == kKyMoiNhat) {
         return;
     }
     if (chon) {
@@ -212,8 +212,8 @@ std::vector<DongGiaTinh> HopGiaTinh::dong() const
             row.ghiChuPhienBan = ky->ghiChuPhatHanh;
             row.trangThai = std::string(trangThaiKyKho(*ky, daCo_));
             row.nhanTrangThai = std::string(nhanTrangThaiKyKho(row.trangThai));
-            row.coTheChon = row.trangThai != kMoiNhat;
-            row.apGia = row.trangThai == kMoiNhat;
+            row.coTheChon = row.trangThai != kKyMoiNhat;
+            row.apGia = row.trangThai == kKyMoiNhat;
             row.chon = chon_.contains({ky->ma, ky->sha256});
             out.push_back(std::move(row));
         }

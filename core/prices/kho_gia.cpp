@@ -433,18 +433,18 @@ std::string_view trangThaiKyKho(const KyGia& ky, const std::vector<KyGia>& daCo)
         }
         listed = true;
         if (other.sha256 == ky.sha256 && (!other.phienBan || other.phienBan == ky.phienBan)) {
-            return kMoiNhat;
+            return kKyMoiNhat;
         }
     }
-    return listed ? kCoBanMoi : kChuaTai;
+    return listed ? kKyCoBanMoi : kKyChuaTai;
 }
 
 std::string_view nhanTrangThaiKyKho(std::string_view trangThai)
 {
-    if (trangThai == kMoiNhat) {
+    if (trangThai == kKyMoiNhat) {
         return "Đã tải, bản mới nhất";
     }
-    if (trangThai == kCoBanMoi) {
+    if (trangThai == kKyCoBanMoi) {
         return "Có bản mới";
     }
     return "Chưa tải";
@@ -456,11 +456,11 @@ std::vector<KyGia> kyMoiChoThongBao(const std::vector<KyGia>& kho, const std::ve
     std::vector<KyGia> out;
     for (const KyGia& ky : kho) {
         const std::string_view status = trangThaiKyKho(ky, daCo);
-        if (status == kCoBanMoi) {
+        if (status == kKyCoBanMoi) {
             out.push_back(ky);
             continue;
         }
-        if (status != kChuaTai) {
+        if (status != kKyChuaTai) {
             continue;
         }
         const bool ours =
@@ -497,7 +497,7 @@ std::vector<KyGia> kyNenTaiCuaTinh(const std::vector<KyGia>& kho, const std::vec
                 continue;
             }
             const std::string_view status = trangThaiKyKho(ky, daCo);
-            if (status == kCoBanMoi || (&ky == newest && status == kChuaTai)) {
+            if (status == kKyCoBanMoi || (&ky == newest && status == kKyChuaTai)) {
                 out.push_back(ky);
             }
         }

@@ -100,9 +100,9 @@ KetQuaTaiKy taiCacKy(MangKhoGia& mang, KhoGiaMay& may, std::span<const KyGia> ky
                      const std::function<void(std::size_t, std::size_t)>& tienDo = {});
 
 // The status of a store entry against the listed periods (carried and downloaded).
-inline constexpr std::string_view kChuaTai = "chua-tai";
-inline constexpr std::string_view kMoiNhat = "moi-nhat";
-inline constexpr std::string_view kCoBanMoi = "co-ban-moi";
+inline constexpr std::string_view kKyChuaTai = "chua-tai";
+inline constexpr std::string_view kKyMoiNhat = "moi-nhat";
+inline constexpr std::string_view kKyCoBanMoi = "co-ban-moi";
 std::string_view trangThaiKyKho(const KyGia& ky, const std::vector<KyGia>& daCo);
 // "Chưa tải", "Đã tải, bản mới nhất", "Có bản mới"
 std::string_view nhanTrangThaiKyKho(std::string_view trangThai);

@@ -425,19 +425,20 @@ TEST(TrangThaiKy, AgainstTheListedPeriods)
         listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
         listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1)};
     const std::pair<KyGia, std::string_view> cases[] = {
-        {listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'), kChuaTai},
-        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'), kMoiNhat},
-        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a', 3), kMoiNhat},  // none listed
-        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'd'), kCoBanMoi},
-        {listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1), kMoiNhat},
-        {listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 2), kCoBanMoi},
+        {listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'), kKyChuaTai},
+        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'), kKyMoiNhat},
+        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a', 3),
+         kKyMoiNhat},  // none listed
+        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'd'), kKyCoBanMoi},
+        {listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1), kKyMoiNhat},
+        {listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 2), kKyCoBanMoi},
     };
     for (const auto& [ky, status] : cases) {
         EXPECT_EQ(trangThaiKyKho(ky, have), status) << ky.ma << " " << ky.sha256[0];
     }
-    EXPECT_EQ(nhanTrangThaiKyKho(kMoiNhat), "Đã tải, bản mới nhất");
-    EXPECT_EQ(nhanTrangThaiKyKho(kCoBanMoi), "Có bản mới");
-    EXPECT_EQ(nhanTrangThaiKyKho(kChuaTai), "Chưa tải");
+    EXPECT_EQ(nhanTrangThaiKyKho(kKyMoiNhat), "Đã tải, bản mới nhất");
+    EXPECT_EQ(nhanTrangThaiKyKho(kKyCoBanMoi), "Có bản mới");
+    EXPECT_EQ(nhanTrangThaiKyKho(kKyChuaTai), "Chưa tải");
 }
 
 std::vector<std::string> codes(const std::vector<KyGia>& ky)
