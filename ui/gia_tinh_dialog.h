@@ -50,6 +50,7 @@ public:
 
     QLineEdit* search() const { return search_; }
     QCheckBox* projectOnly() const { return projectOnly_; }
+    QLabel* projectNote() const { return projectNote_; }
     QTableWidget* table() const { return table_; }
     QPushButton* downloadButton() const { return download_; }
     QPushButton* reloadButton() const { return reload_; }

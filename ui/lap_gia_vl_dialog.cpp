@@ -21,6 +21,7 @@
 #include "core/document/json.h"
 #include "ui/document_store.h"
 #include "ui/local_storage.h"
+#include "ui/main_window.h"
 #include "ui/print/sheet_cache.h"
 
 namespace velor::ui {
@@ -528,6 +529,19 @@ void LapGiaVatLieuDialog::refreshNotices()
                 refresh();
             });
             row->addWidget(see);
+        }
+        if (notice.loai == ThongBaoLapGia::Loai::ChuaCoBang) {
+            // The province price dialog takes the window over: this one gives way to it.
+            QPushButton* fetch = textButton(qs(notice.nut), line);
+            fetch->setObjectName(QStringLiteral("taiGiaTinh"));
+            connect(fetch, &QPushButton::clicked, this, [this] {
+                auto* window = qobject_cast<MainWindow*>(parentWidget());
+                closeFrame();
+                if (window != nullptr) {
+                    window->openProvincePrices();
+                }
+            });
+            row->addWidget(fetch);
         }
         if (notice.loai == ThongBaoLapGia::Loai::DongBo) {
             // The dropped lines, folded under their count.

@@ -136,6 +136,7 @@ private slots:
     void cleanup();
     void theBannerOffersTheProjectsNewPeriods();
     void theProvinceDialogFiltersChoosesAndDownloads();
+    void theMaterialDialogWithoutTablesOpensIt();
 
 private:
     void openWindow(const QString& document);
@@ -295,6 +296,8 @@ void GiaTinhDialogTest::theProvinceDialogFiltersChoosesAndDownloads()
     QVERIFY(dialog != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->reloadButton()->isEnabled(), 20000);
     QVERIFY(dialog->source()->text().startsWith(QStringLiteral("Cập nhật lúc ")));
+    QVERIFY(dialog->projectOnly()->isEnabled());
+    QVERIFY(dialog->projectNote()->isHidden());
     QTableWidget* table = dialog->table();
     // The project's province first, its material table then its wage document.
     QCOMPARE(column(table, 1).mid(0, 3),
@@ -350,6 +353,35 @@ void GiaTinhDialogTest::theProvinceDialogFiltersChoosesAndDownloads()
     QTRY_VERIFY(window_->findChild<ui::GiaTinhDialog*>() == nullptr);
     QTRY_VERIFY(window_->findChild<ui::LapGiaVatLieuDialog*>() != nullptr);
     QVERIFY(window_->session().store().hienTai().get("giaThongBao").isNull());
+}
+
+void GiaTinhDialogTest::theMaterialDialogWithoutTablesOpensIt()
+{
+    openWindow(QStringLiteral(
+        R"({"dinhDang":"du-toan/1","ten":"Nhà A","hangMuc":[{"id":"hm1","ten":"Móng","dong":[{"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông","klNhap":"1"}]}]})"));
+    // No province in the project: the banner still offers the newer version of a carried wage
+    // document; put off.
+    QTRY_VERIFY_WITH_TIMEOUT(window_->priceBanner() != nullptr, 20000);
+    QCOMPARE(window_->priceBanner()->table()->rowCount(), 1);
+    click(window_->priceBanner()->laterButton());
+    QTRY_VERIFY(window_->priceBanner() == nullptr);
+    window_->openMaterialPrices({});
+    auto* materials = window_->findChild<ui::LapGiaVatLieuDialog*>();
+    QVERIFY(materials != nullptr);
+    auto* fetch = materials->findChild<QPushButton*>(QStringLiteral("taiGiaTinh"));
+    QVERIFY(fetch != nullptr);
+    QCOMPARE(fetch->text(), QStringLiteral("Tải giá tỉnh…"));
+    click(fetch);
+    QTRY_VERIFY(window_->findChild<ui::LapGiaVatLieuDialog*>() == nullptr);
+    auto* dialog = window_->findChild<ui::GiaTinhDialog*>();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!dialog->projectOnly()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->reloadButton()->isEnabled(), 20000);
+    // The project filter is off and says why; the provinces in the built-in order.
+    QVERIFY(dialog->projectNote()->isVisible());
+    QCOMPARE(dialog->projectNote()->text(),
+             QStringLiteral("Chưa rõ tỉnh: ghi địa điểm ở Thông tin công trình"));
+    QCOMPARE(column(dialog->table(), 1)[0], QStringLiteral("An Giang"));
 }
 
 QTEST_MAIN(GiaTinhDialogTest)
