@@ -163,6 +163,14 @@ void DialogFrame::setClosable(bool closable)
     closeButton_->setEnabled(closable);
 }
 
+void DialogFrame::setSize(DialogSize size)
+{
+    width_ = widthOf(size);
+    if (isVisible()) {
+        placeBox();
+    }
+}
+
 void DialogFrame::placeBox()
 {
     const int width = std::min(width_, std::max(200, this->width() - 40));

@@ -41,6 +41,8 @@ public:
     // under way that must not be cut off); closeFrame() still closes it.
     void setClosable(bool closable);
     bool closable() const { return closable_; }
+    // A box that shows more (a map beside its table) widens or narrows while open.
+    void setSize(DialogSize size);
 
 signals:
     void closed();
