@@ -10,6 +10,7 @@
 #include "core/costs/bang_ca_may.h"
 #include "core/document/estimate_file.h"
 #include "core/document/json.h"
+#include "sheets/ca_may_edit.h"
 
 namespace velor::cli {
 
@@ -132,7 +133,7 @@ int giaCaMay(Invocation& call)
         return 1;
     }
     const TraMa traMa(opened->library);
-    const BangCaMay sheet = bangCaMay(opened->document, nguon, traMa);
+    const BangCaMay sheet = sheets::bangCaMayDuAn(opened->document, nguon, traMa);
     if (one && std::none_of(sheet.dong.begin(), sheet.dong.end(),
                             [&](const DongCaMay& row) { return row.ma == code; })) {
         return fail(call, "Dự toán không dùng máy " + code);
@@ -157,7 +158,7 @@ int apDungGiaCaMay(Invocation& call)
         return 1;
     }
     const TraMa traMa(opened->library);
-    const BangCaMay sheet = bangCaMay(opened->document, nguon, traMa);
+    const BangCaMay sheet = sheets::bangCaMayDuAn(opened->document, nguon, traMa);
     if (std::none_of(sheet.dong.begin(), sheet.dong.end(),
                      [](const DongCaMay& row) { return row.gia.has_value(); })) {
         return fail(call, sheet.dong.empty() ? "Công trình chưa dùng máy nào."

@@ -11,6 +11,7 @@
 #include "core/prices/gia_ca_may.h"
 #include "core/prices/ky_gia.h"
 #include "core/prices/nguon_gia.h"
+#include "core/transport/cuoc_oto.h"
 #include "sheets/text_join.h"
 #include "sheets/typed_store.h"
 
@@ -95,11 +96,31 @@ json::Value chonMayTT37(const json::Value& duAn, std::string_view ma, std::strin
     return ghiVanBanGo(duAn, path, maTT37, 1);
 }
 
+std::vector<MayCanTinh> xeCuocDuAn(const json::Value& duAn, const TraMa& traMa)
+{
+    const std::shared_ptr<const BangCuocOto> freight = bangCuocOto(duAn, traMa);
+    std::vector<MayCanTinh> out;
+    for (const std::string& code : xeDangDung(freight->dong)) {
+        for (const DongCuocOto& row : freight->dong) {
+            if (const XeCuoc* truck = row.xeChon(); truck != nullptr && truck->maMay == code) {
+                out.push_back({code, truck->tenMay, Decimal(0)});
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+BangCaMay bangCaMayDuAn(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa)
+{
+    return bangCaMay(duAn, nguon, traMa, xeCuocDuAn(duAn, traMa));
+}
+
 std::vector<MayCanChon> mayCanChon(const json::Value& duAn, const TraMa& traMa)
 {
     const DuLieuMay data = duLieuMay();
     std::vector<MayCanChon> out;
-    for (const MayCanTinh& machine : mayDuAn(duAn, traMa)) {
+    for (const MayCanTinh& machine : mayDuAn(duAn, traMa, xeCuocDuAn(duAn, traMa))) {
         out.push_back({machine.ma, machine.ten,
                        mayCuaMa(duAn, machine.ma, data.soLieu.get(), data.ghep.get())});
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/costs/bang_ca_may.h"
 #include "core/document/json_value.h"
 #include "core/prices/gia_ca_may.h"
 #include "core/worksheet/tra_ma.h"
@@ -57,6 +58,12 @@ std::string khoaSuaNhienLieu(std::string_view loai, std::string_view field);
 std::vector<LenhSheet> lenhOCaMay(const json::Value& duAn, std::string_view editKey);
 inline constexpr std::string_view kLenhVeSoLieu = "Về số liệu TT37";
 inline constexpr std::string_view kLenhVeMayMacDinh = "Về máy mặc định";
+
+// The trucks of the project's truck freight (the chosen truck of every material with a freight
+// group and a route), as machines without shifts, for the shift price sheet to price them.
+std::vector<MayCanTinh> xeCuocDuAn(const json::Value& duAn, const TraMa& traMa);
+// The shift price sheet of the document with those trucks, from the price files of `nguon`.
+BangCaMay bangCaMayDuAn(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa);
 
 // The machines of the project with the machine each has, for "Tra lại máy".
 struct MayCanChon {

@@ -200,7 +200,7 @@ Trang luongNhanCong(const DauVaoSheet& in)
 BangCaMay bangCaMayChuongTrinh(const json::Value& duAn, const TraMa& traMa)
 {
     const std::shared_ptr<const NguonGia> nguon = nguonGiaChuongTrinh();
-    return bangCaMay(duAn, *nguon, traMa);
+    return bangCaMayDuAn(duAn, *nguon, traMa);
 }
 
 Trang tinhGiaCaMay(const DauVaoSheet& in)

@@ -587,7 +587,8 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
     if (isMachineSheet()) {
         page_ = page;
         pageKey_ = key;
-        fuelPanel_->hien(manHinhCaMay(duAn, bangCaMay(duAn, *nguonGiaChuongTrinh(), inputs.traMa)));
+        fuelPanel_->hien(
+            manHinhCaMay(duAn, sheets::bangCaMayDuAn(duAn, *nguonGiaChuongTrinh(), inputs.traMa)));
     }
     luoi_->hien(std::move(page), std::move(key), duAn);
     if (tomTat_ != nullptr) {

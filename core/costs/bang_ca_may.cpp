@@ -56,13 +56,23 @@ std::optional<Decimal> typedPrice(const json::Value& record, std::string_view ki
 
 }  // namespace
 
-std::vector<MayCanTinh> mayDuAn(const json::Value& duAn, const TraMa& traMa)
+std::vector<MayCanTinh> mayDuAn(const json::Value& duAn, const TraMa& traMa,
+                                std::span<const MayCanTinh> xeCuoc)
 {
     std::vector<MayCanTinh> out;
     const std::shared_ptr<const VatTuDuAn> lists = vatTuDuAn(duAn, traMa);
     for (const MucVatTu& entry : lists->nhom[2].muc) {
         if (!entry.phanTram && !laMaTam(entry.ma, "TT.M")) {
             out.push_back({entry.ma, entry.ten, entry.kl.value_or(Decimal(0))});
+        }
+    }
+    // After the listed machines, so that a truck the tasks use keeps their name and shifts.
+    for (const MayCanTinh& truck : xeCuoc) {
+        const bool listed = std::any_of(out.begin(), out.end(), [&](const MayCanTinh& machine) {
+            return machine.ma == truck.ma;
+        });
+        if (!listed) {
+            out.push_back({truck.ma, truck.ten, Decimal(0)});
         }
     }
     std::stable_sort(out.begin(), out.end(),
@@ -236,7 +246,8 @@ std::string goiYGiaNL(const BangCaMay& bang, std::string_view loai)
     return "Chưa có kỳ giá và dự toán không có vật liệu này: gõ giá";
 }
 
-BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa)
+BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa,
+                    std::span<const MayCanTinh> xeCuoc)
 {
     BangCaMay out;
     const DuLieuMay data = duLieuMay();
@@ -257,7 +268,7 @@ BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa&
     out.giaNLKhongGo = giaNhienLieu(json::eraseIn(duAn, {"caMay", "giaNL"}), out.nguon, out.vatLieu,
                                     GiaDuAn(duAn));
     const LuongThoMay operators = luongThoMay(duAn, out.vungLuong);
-    for (const MayCanTinh& machine : mayDuAn(duAn, traMa)) {
+    for (const MayCanTinh& machine : mayDuAn(duAn, traMa, xeCuoc)) {
         const MayCuaMa found = mayCuaMa(duAn, machine.ma, data.soLieu.get(), data.ghep.get());
         if (found.may == nullptr) {
             ++out.soChuaCoMay;

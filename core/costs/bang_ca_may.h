@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@
 namespace velor {
 
 // The machines of every work item's list, without percentage lines and temporary codes ("TT.M"
-// and digits), their shifts summed by code, sorted by code.
-std::vector<MayCanTinh> mayDuAn(const json::Value& duAn, const TraMa& traMa);
+// and digits), their shifts summed by code; then, without shifts, the trucks of the materials'
+// truck freight (`xeCuoc`, worked out by the freight tools) not already listed; sorted by code.
+std::vector<MayCanTinh> mayDuAn(const json::Value& duAn, const TraMa& traMa,
+                                std::span<const MayCanTinh> xeCuoc);
 // The project's fuel materials by kind: the first material named as the petrol, diesel, heavy oil
 // or electricity material of the project.
 VatLieuNhienLieu vatLieuNhienLieuDuAn(const json::Value& duAn, const TraMa& traMa);
@@ -78,8 +81,9 @@ std::string nguonGiaNL(const BangCaMay& bang, const GiaNhienLieu& gia, std::stri
 // The tooltip of a kind's current price field.
 std::string goiYGiaNL(const BangCaMay& bang, std::string_view loai);
 
-// The sheet of the document, from the price files of `nguon`.
-BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa);
+// The sheet of the document, from the price files of `nguon`, with the trucks of its truck freight.
+BangCaMay bangCaMay(const json::Value& duAn, const NguonGia& nguon, const TraMa& traMa,
+                    std::span<const MayCanTinh> xeCuoc);
 
 // The fuel summary of computed machine rows (each row's `kl` shifts and fuel text) at the prices
 // of `giaNL`.

@@ -40,13 +40,35 @@ json::Value twoItems()
 TEST(MayDuAn, MachinesOfEveryWorkItemSummedByCode)
 {
     const TraMa traMa(carried());
-    const std::vector<MayCanTinh> machines = mayDuAn(twoItems(), traMa);
+    const std::vector<MayCanTinh> machines = mayDuAn(twoItems(), traMa, {});
     ASSERT_EQ(machines.size(), 2U);
     EXPECT_EQ(machines[0].ma, "M101.0101");
     // 2 × 0,29 + 1 × 0,3306
     EXPECT_EQ(machines[0].kl, *Decimal::fromCanonical("0.9106"));
     EXPECT_EQ(machines[1].ma, "M101.0501");
     EXPECT_EQ(machines[1].kl, *Decimal::fromCanonical("2.9"));
+}
+
+// The trucks of the truck freight join the list without shifts, in code order; one the tasks use
+// already keeps the tasks' name and shifts and is listed once.
+TEST(MayDuAn, TrucksOfTheFreightJoinWithoutShifts)
+{
+    const TraMa traMa(carried());
+    const std::vector<MayCanTinh> trucks = {{"M106.0101", "Ô tô tự đổ 5 T", Decimal(7)},
+                                            {"M101.0501", "Xe lu", Decimal(9)},
+                                            {"M100.0001", "Ô tô vận tải thùng 2 T", Decimal(1)}};
+    const std::vector<MayCanTinh> machines = mayDuAn(twoItems(), traMa, trucks);
+    std::vector<std::string> codes;
+    for (const MayCanTinh& machine : machines) {
+        codes.push_back(machine.ma);
+    }
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{"M100.0001", "M101.0101", "M101.0501", "M106.0101"}));
+    EXPECT_EQ(machines[0].ten, "Ô tô vận tải thùng 2 T");
+    EXPECT_TRUE(machines[0].kl.isZero());
+    EXPECT_EQ(machines[2].kl, *Decimal::fromCanonical("2.9"));
+    EXPECT_NE(machines[2].ten, "Xe lu");
+    EXPECT_TRUE(machines[3].kl.isZero());
 }
 
 TEST(MayDuAn, FuelMaterialsOfTheProjectByKind)
@@ -123,7 +145,7 @@ TEST(BangCaMay, TheSheetOfAProject)
         json::setIn(twoItems(), {"caMay", "giaNL", "diezel"}, json::Value("20000"));
     const NguonGiaTep nguon([](std::string_view) { return std::optional<std::string>(); },
                             std::nullopt);
-    const BangCaMay sheet = bangCaMay(duAn, nguon, traMa);
+    const BangCaMay sheet = bangCaMay(duAn, nguon, traMa, {});
     ASSERT_EQ(sheet.dong.size(), 2U);
     // No price files: the periods and the wage document cannot be listed.
     EXPECT_FALSE(sheet.loi.empty());

@@ -28,7 +28,7 @@ const std::string kRegionFile = "toan-quoc/vung-xang-dau-2026-07-01-0000.json";
 ManHinhCaMay screenOf(std::string_view fields, const Source& source = Source())
 {
     const json::Value duAn = parse("{" + std::string(fields) + R"(,"hangMuc":[]})");
-    return manHinhCaMay(duAn, bangCaMay(duAn, source, TraMa(lookup())));
+    return manHinhCaMay(duAn, bangCaMay(duAn, source, TraMa(lookup()), {}));
 }
 
 const DongGiaNL& row(const ManHinhCaMay& screen, std::string_view kind)

@@ -12,6 +12,7 @@
 #include "core/prices/nguon_gia.h"
 #include "data/embedded.h"
 #include "sheets/ca_may_edit.h"
+#include "tests/transport/freight_fixture.h"
 
 namespace velor::sheets {
 namespace {
@@ -256,6 +257,46 @@ TEST(CaMayChooser, MachinesFoundByTheNormsNameAndTheDefaultMachine)
     EXPECT_TRUE(again.front().ap(chosen).get("caMay").isNull());
     EXPECT_TRUE(bamOCaMay(plain, "camay:").empty());
     EXPECT_TRUE(bamOCaMay(plain, "boNam:1").empty());
+}
+
+// The trucks the materials' freight uses are priced by the shift price sheet, without shifts: the
+// freight fixture's sand and bricks take the 5 T tipper M1 and the flatbed M3; a task that works
+// the flatbed keeps its shifts (0,05 per 10 t × 2) and lists it once; choosing the 7 T tipper for
+// sand lists that one instead.
+TEST(CaMayTrucks, TheTrucksOfTheFreightAreListed)
+{
+    const NguonGiaTep none([](std::string_view) { return std::optional<std::string>(); },
+                           std::nullopt);
+    const TraMa traMa = freight_test::lookup();
+    struct Case {
+        json::Value duAn;
+        std::vector<std::pair<std::string, std::string>> rows;  // code, shifts
+    };
+    const json::Value plain = freight_test::project();
+    const json::Value working = test_support::document(
+        R"([{"id": "t1", "loai": "congtac", "ten": "Xây tường", "ma": "AB.1", "klNhap": "10"},)"
+        R"( {"id": "t2", "loai": "congtac", "ten": "Chở gạch", "ma": "AM.24111", "klNhap": "2"}])",
+        freight_test::projectFields());
+    const std::vector<Case> cases = {
+        {plain, {{"M1", "0"}, {"M3", "0"}}},
+        {working, {{"M1", "0"}, {"M3", "0.1"}}},
+        {json::setIn(plain, {"cuocOto", "dong", "CAT", "xe"}, json::Value("2")),
+         {{"M2", "0"}, {"M3", "0"}}},
+        {json::setIn(plain, {"cuocOto", "tuyen"}, json::Value()), {}},
+    };
+    for (const Case& c : cases) {
+        const BangCaMay sheet = bangCaMayDuAn(c.duAn, none, traMa);
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const DongCaMay& row : sheet.dong) {
+            rows.emplace_back(row.ma, row.kl.toPlainString());
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(mayCanChon(c.duAn, traMa).size(), c.rows.size());
+    }
+    const std::vector<MayCanTinh> trucks = xeCuocDuAn(plain, traMa);
+    ASSERT_EQ(trucks.size(), 2U);
+    EXPECT_EQ(trucks[0].ten, "Ô tô tự đổ 5 T");
+    EXPECT_EQ(trucks[1].ten, "Ô tô vận tải thùng 5 T");
 }
 
 // The source table's choices store `caMay.nguonNL`, the default "/1,08" and the newest period as
