@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/library.h"
 #include "cli/print_support.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/document/work_item.h"
 #include "core/worksheet/tra_ma.h"
 #include "output/export_choices.h"
@@ -142,6 +143,9 @@ int xuatExcel(Invocation& call)
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);
     }
+    // Every sheet is built: the results and line rows the memos keep for a next edit would stay
+    // beside the sheets for the whole export, a few hundred megabytes on a large work item.
+    forgetMemos();
     xlsx::TheoDoiXuat following;
     following.luong = xlsx::soLuongNen();
     const xlsx::KetQuaGhiTep result = xlsx::ghiExcel(

@@ -376,8 +376,7 @@ Trang lapTrang(const json::Value& duAn, const json::Value& hangMuc,
 
 BoNhoDong<DongDonGia>& builtRows()
 {
-    static BoNhoDong<DongDonGia> memo;
-    return memo;
+    return boNhoDongChung<DongDonGia>();
 }
 
 }  // namespace

@@ -204,8 +204,7 @@ Trang lapTrang(const json::Value& duAn, const json::Value& hangMuc,
 
 BoNhoDong<MucHaoPhi>& builtRows()
 {
-    static BoNhoDong<MucHaoPhi> memo;
-    return memo;
+    return boNhoDongChung<MucHaoPhi>();
 }
 
 }  // namespace

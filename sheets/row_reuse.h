@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/document/bo_nho_gan.h"
 #include "sheets/builder.h"
 #include "sheets/page.h"
 
@@ -54,6 +55,12 @@ public:
         entries_.emplace_back(std::move(workItemId), std::move(built));
     }
 
+    void clear()
+    {
+        const std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
 private:
     // The work item being edited and one other (a print or an export in between): a page of a
     // 10 000-row item holds a hundred megabytes of rows, so few are kept.
@@ -61,6 +68,18 @@ private:
     std::mutex mutex_;
     std::vector<std::pair<std::string, std::shared_ptr<const DongDaLap<Line>>>> entries_;
 };
+
+// The one cache of a kind of line, listed with the memos (`forgetMemos`) and never destroyed.
+template <class Line>
+BoNhoDong<Line>& boNhoDongChung()
+{
+    static auto* instance = [] {
+        auto* memo = new BoNhoDong<Line>;
+        registerMemo([memo] { memo->clear(); });
+        return memo;
+    }();
+    return *instance;
+}
 
 // Appends one row a line to `builder`: the rows of unchanged blocks from `previous`, the others
 // by `build(k)` (which appends the row of line k). `startsBlock(line)` tells a block's first line.

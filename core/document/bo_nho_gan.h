@@ -5,6 +5,7 @@
 // The one memo of the program: the worksheet computation and every cost computation use it.
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,13 @@
 #include <utility>
 
 namespace velor {
+
+// Every memo of the program is listed, so that a one-shot command can let go of what they keep
+// once it has what it needs: an export of a large work item holds its built sheets, and the
+// results they were built from, kept for the next edit in the window, would double that.
+void registerMemo(std::function<void()> forget);
+// Empties every registered memo; later asks compute afresh.
+void forgetMemos();
 
 // Key: a record of held inputs with `bool sameAs(const Key&) const`; holding the inputs keeps their
 // identities from being taken by other objects while the entry lives. The entries are bounded in
@@ -41,6 +49,13 @@ public:
             linesHeld_ -= linesOf(entries_.back().first, *entries_.back().second);
             entries_.pop_back();
         }
+    }
+
+    void clear()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        entries_.clear();
+        linesHeld_ = 0;
     }
 
     // The result for the key, computed by `compute()` when no recent entry has it.
@@ -114,6 +129,13 @@ public:
         return result;
     }
 
+    void clear()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        byHash_.clear();
+        entries_.clear();
+    }
+
 private:
     using Entries = std::list<std::pair<Key, std::shared_ptr<const Result>>>;
     std::mutex mutex_;
@@ -126,14 +148,22 @@ private:
 template <class Key, class Result, std::size_t MaxEntries = 32>
 BoNhoGan<Key, Result, MaxEntries>& boNhoChung()
 {
-    static auto* instance = new BoNhoGan<Key, Result, MaxEntries>;
+    static auto* instance = [] {
+        auto* memo = new BoNhoGan<Key, Result, MaxEntries>;
+        registerMemo([memo] { memo->clear(); });
+        return memo;
+    }();
     return *instance;
 }
 
 template <class Key, class Result, std::size_t MaxEntries>
 BoNhoGanNhieu<Key, Result, MaxEntries>& boNhoChungNhieu()
 {
-    static auto* instance = new BoNhoGanNhieu<Key, Result, MaxEntries>;
+    static auto* instance = [] {
+        auto* memo = new BoNhoGanNhieu<Key, Result, MaxEntries>;
+        registerMemo([memo] { memo->clear(); });
+        return memo;
+    }();
     return *instance;
 }
 
