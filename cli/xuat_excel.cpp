@@ -132,6 +132,10 @@ int xuatExcel(Invocation& call)
     for (const output::MucCatalog& entry : *wanted) {
         const std::optional<sheets::SheetDaDung> sheet =
             sheets::inSheet(document, entry.khoa, traMa, sheets::TrangThaiCot{}, measure);
+        // What the memos keep for a next edit (the work results, the line sheets' lines and rows)
+        // would stay beside the built sheets for the whole export, a few hundred megabytes on a
+        // large work item; the next sheet computes what it needs afresh, which costs little.
+        forgetMemos();
         if (!sheet) {
             continue;
         }
@@ -143,9 +147,6 @@ int xuatExcel(Invocation& call)
     if (prepared.empty()) {
         return fail(call, xlsx::kKhongCoSheet);
     }
-    // Every sheet is built: the results and line rows the memos keep for a next edit would stay
-    // beside the sheets for the whole export, a few hundred megabytes on a large work item.
-    forgetMemos();
     xlsx::TheoDoiXuat following;
     following.luong = xlsx::soLuongNen();
     const xlsx::KetQuaGhiTep result = xlsx::ghiExcel(

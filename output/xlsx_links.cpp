@@ -1,6 +1,8 @@
 #include "output/xlsx_links.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "core/formula/cell_address.h"
@@ -464,17 +466,24 @@ GiaiLienKet::GiaiLienKet(std::vector<SheetLienKet> sheets)
         firstTableRows_.push_back(header ? header->dau : 0);
     }
     written_.assign(sheets_.size(), false);
-    // Every cell with link formulas gets a state; sized once, the map never rehashes its nodes.
+    formulas_.resize(sheets_.size());
+    // Every cell with link formulas gets a slot, counted once so that the array never moves.
     std::size_t withFormulas = 0;
     for (const SheetLienKet& sheet : sheets_) {
-        const std::size_t rows = std::min(sheet.soDong, sheet.trang->soDong());
-        for (std::size_t r = 0; r < rows; ++r) {
+        std::vector<std::uint32_t>& rows = rowSlots_.emplace_back();
+        rows.reserve(sheet.trang->soDong() + 1);
+        for (std::size_t r = 0; r < sheet.trang->soDong(); ++r) {
+            rows.push_back(static_cast<std::uint32_t>(withFormulas));
             for (const sheets::O& cell : sheet.trang->row(r).o) {
                 withFormulas += !cell.ct.empty();
             }
         }
+        rows.push_back(static_cast<std::uint32_t>(withFormulas));
     }
-    states_.reserve(withFormulas);
+    if (withFormulas > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("too many cells with link formulas");
+    }
+    states_.resize(withFormulas);
 }
 
 GiaiLienKet::~GiaiLienKet() = default;
@@ -488,6 +497,48 @@ std::uint64_t GiaiLienKet::key(std::size_t sheet, std::size_t row, std::size_t c
 const sheets::O& GiaiLienKet::cell(const ViTriO& at) const
 {
     return sheets_[at.sheet].trang->row(at.dong).at(at.cot);
+}
+
+std::size_t GiaiLienKet::slotOf(const ViTriO& at) const
+{
+    // The row's first slot, then the cell's rank among the row's cells with link formulas.
+    const std::vector<sheets::O>& cells = sheets_[at.sheet].trang->row(at.dong).o;
+    std::size_t slot = rowSlots_[at.sheet][at.dong];
+    for (std::size_t c = 0; c < at.cot && c < cells.size(); ++c) {
+        slot += !cells[c].ct.empty();
+    }
+    return slot;
+}
+
+const GiaiLienKet::State& GiaiLienKet::stateAt(const ViTriO& at) const
+{
+    return states_[slotOf(at)];
+}
+
+GiaiLienKet::State& GiaiLienKet::stateAt(const ViTriO& at)
+{
+    return states_[slotOf(at)];
+}
+
+GiaTri GiaiLienKet::valueOf(const State& state) const
+{
+    GiaTri out;
+    out.loai = state.loai;
+    out.so = state.so;
+    if (state.chu != 0) {
+        out.chu = texts_[state.chu - 1];
+    }
+    return out;
+}
+
+void GiaiLienKet::setValue(State& state, GiaTri value)
+{
+    state.loai = value.loai;
+    state.so = value.so;
+    if (value.loai == GiaTri::Loai::Chu) {
+        texts_.push_back(std::move(value.chu));
+        state.chu = static_cast<std::uint32_t>(texts_.size());
+    }
 }
 
 std::size_t GiaiLienKet::firstTableRow(std::size_t sheet) const
@@ -535,12 +586,12 @@ std::optional<ReferenceDigits> GiaiLienKet::digits(const ViTriO& at) const
     if (target.ct.empty()) {
         value = giaTriHien(target);
     } else {
-        const auto found = states_.find(key(at.sheet, at.dong, at.cot));
-        if (found == states_.end() || found->second.busy) {
+        const State& state = stateAt(at);
+        if (!state.started || state.busy) {
             return std::nullopt;
         }
-        value = found->second.value;
-        formula = found->second.formula ? &found->second : nullptr;
+        value = valueOf(state);
+        formula = state.formula ? &state : nullptr;
     }
     if (value.loai == GiaTri::Loai::Chu) {
         return std::nullopt;
@@ -568,15 +619,16 @@ std::optional<GiaTri> GiaiLienKet::resolve(const ViTriO& at)
     if (state.busy) {
         return std::nullopt;
     }
-    return state.value;
+    return valueOf(state);
 }
 
 GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
 {
-    const auto [found, added] = states_.try_emplace(key(at.sheet, at.dong, at.cot));
-    if (!added) {
-        return found->second;
+    State& state = stateAt(at);
+    if (state.started) {
+        return state;
     }
+    state.started = true;
     const sheets::O& target = cell(at);
     const std::string& scope = sheets_[at.sheet].hangMuc;
     const GiaTri shown = giaTriHien(target);
@@ -628,21 +680,20 @@ GiaiLienKet::State& GiaiLienKet::resolveState(const ViTriO& at)
             (attempt.missing ? missing : mismatch) = true;
         }
     }
-    // Nodes of the map stay where they are while it grows.
-    State& state = found->second;
+    // The slots never move: the array is sized once.
     state.busy = false;
     if (chosen) {
-        state.value = chosen->giaTri;
+        setValue(state, chosen->giaTri);
         state.formula = true;
         if (chosen->soLe && *chosen->soLe >= 0 && *chosen->soLe <= 15) {
             state.soLe = static_cast<std::int8_t>(*chosen->soLe);
         }
         if (!written_[at.sheet]) {
-            formulas_.emplace(found->first, *std::move(chosen));
+            formulas_[at.sheet].emplace(key(at.sheet, at.dong, at.cot), *std::move(chosen));
         }
         ++thongKe_.congThuc;
     } else {
-        state.value = shown;
+        setValue(state, shown);
         if (shown.loai == GiaTri::Loai::So) {
             if (missing) {
                 ++thongKe_.thieuNguon;
@@ -663,14 +714,14 @@ const CongThucO* GiaiLienKet::congThuc(std::size_t sheet, std::size_t row, std::
     if (!resolveState({sheet, row, column}).formula) {
         return nullptr;
     }
-    const auto found = formulas_.find(key(sheet, row, column));
-    return found != formulas_.end() ? &found->second : nullptr;
+    const auto found = formulas_[sheet].find(key(sheet, row, column));
+    return found != formulas_[sheet].end() ? &found->second : nullptr;
 }
 
 void GiaiLienKet::xongSheet(std::size_t sheet)
 {
     written_[sheet] = true;
-    std::erase_if(formulas_, [sheet](const auto& entry) { return entry.first >> 48 == sheet; });
+    std::unordered_map<std::uint64_t, CongThucO>().swap(formulas_[sheet]);
 }
 
 }  // namespace velor::xlsx

@@ -63,9 +63,13 @@ private:
     class Context;
     class Writer;
     // A resolved cell is kept for as long as the export runs, its formula text only until its
-    // sheet is written: a large workbook resolves a million cells.
+    // sheet is written: a large workbook resolves a million cells, so each has a slot of 40
+    // bytes in one array, found through its row (no hashing), its rare text value kept aside.
     struct State {
-        GiaTri value;
+        Decimal so;
+        std::uint32_t chu = 0;  // for a text value: 1 + its place in texts_
+        GiaTri::Loai loai = GiaTri::Loai::Khong;
+        bool started = false;
         bool busy = true;
         bool formula = false;   // written as a formula
         std::int8_t soLe = -1;  // the most decimals the formula's value can have; -1 unknown
@@ -76,6 +80,12 @@ private:
     // The resolved value, or nothing while the cell is itself being resolved.
     std::optional<GiaTri> resolve(const sheets::ViTriO& at);
     State& resolveState(const sheets::ViTriO& at);
+    // The slot of a cell with link formulas.
+    std::size_t slotOf(const sheets::ViTriO& at) const;
+    State& stateAt(const sheets::ViTriO& at);
+    const State& stateAt(const sheets::ViTriO& at) const;
+    GiaTri valueOf(const State& state) const;
+    void setValue(State& state, GiaTri value);
     // What the workbook holds in a resolved cell, for the roundings its value feeds.
     std::optional<ReferenceDigits> digits(const sheets::ViTriO& at) const;
     std::size_t firstTableRow(std::size_t sheet) const;
@@ -88,8 +98,13 @@ private:
     std::vector<std::size_t> firstTableRows_;
     std::vector<sheets::SheetTrongBo> indexed_;  // what the index holds views into
     ChiMucXuat index_;
-    std::unordered_map<std::uint64_t, State> states_;
-    std::unordered_map<std::uint64_t, CongThucO> formulas_;  // of the sheets not yet written
+    // Per sheet and row, the slot of the row's first cell with link formulas; the next row's
+    // first ends it.
+    std::vector<std::vector<std::uint32_t>> rowSlots_;
+    std::vector<State> states_;
+    std::vector<std::string> texts_;
+    // Per sheet, of the sheets not yet written.
+    std::vector<std::unordered_map<std::uint64_t, CongThucO>> formulas_;
     std::vector<bool> written_;
     std::unordered_map<std::uint64_t, std::unordered_map<std::string, std::vector<std::size_t>>>
         conditionRows_;  // sheets whose formula texts are no longer asked for
