@@ -252,13 +252,14 @@ class FileArguments(unittest.TestCase):
         self.assertTrue(os.path.getsize(target) > 0)
 
     def test_running_out_of_memory_is_a_message_not_an_abort(self):
-        # An address-space limit that the program starts under and a large estimate overruns.
+        # An address-space limit that the program starts under and a large estimate overruns (its
+        # workbook export peaks near 1.1 GB).
         rows = [{"id": f"r{k:07d}", "loai": "diengiai", "ten": f"Dòng {k}: 2x3,5x{k % 97 + 1}"}
                 for k in range(200000)]
         path = write_temp(json.dumps({"dinhDang": "du-toan/1", "quyUocSo": 1, "hangMuc": [
             {"id": "h", "ten": "HM", "dong": [{"id": "t", "loai": "congtac", "ten": "x"}] + rows}]}))
         try:
-            done = subprocess.run(["prlimit", "--as=" + str(1500 * 1024 * 1024), VELOR, "xuat-excel",
+            done = subprocess.run(["prlimit", "--as=" + str(800 * 1024 * 1024), VELOR, "xuat-excel",
                                    path, "-o", os.path.join(SCRATCH.name, "ra.xlsx")],
                                   capture_output=True, text=True, timeout=120)
         finally:
