@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -381,8 +382,11 @@ void GiaTinhDialog::startDownload()
     refresh();
     store_
         ->tai(chosen,
-              [this](std::size_t done, std::size_t total) {
-                  download_->setText(QStringLiteral("Đang tải… %1/%2").arg(done).arg(total));
+              [button = QPointer<QPushButton>(download_)](std::size_t done, std::size_t total) {
+                  // Told through the service: the dialog may have gone with the window.
+                  if (button) {
+                      button->setText(QStringLiteral("Đang tải… %1/%2").arg(done).arg(total));
+                  }
               })
         .then(this, [this](const KetQuaTaiKy& done) {
             downloading_ = false;

@@ -21,6 +21,7 @@
 #include "host/price_store_files.h"
 #include "host/price_store_network.h"
 #include "host/price_store_service.h"
+#include "tests/support/await.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/signing_keys.h"
 
@@ -29,15 +30,6 @@ using namespace velor::host;
 using namespace velor::test;
 
 namespace {
-
-template <class T>
-T await(QFuture<T> future)
-{
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return future.result();
-}
 
 // The exit code of a program run to its end, with what it printed.
 int run(const QString& program, const QStringList& arguments, QByteArray* printed = nullptr)

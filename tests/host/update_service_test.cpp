@@ -9,6 +9,7 @@
 
 #include "host/minisign.h"
 #include "host/update_service.h"
+#include "tests/support/await.h"
 #include "tests/support/fake_installer.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/signing_keys.h"
@@ -17,16 +18,6 @@ using namespace velor::host;
 using namespace velor::test;
 
 namespace {
-
-template <class T>
-T await(QFuture<T> future)
-{
-    // The answers come through the event loop (network replies, continuations on this thread).
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return future.result();
-}
 
 QByteArray feedJson(const QString& version, const QString& url, const QByteArray& minisig)
 {

@@ -4,21 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "price_source.h"
+
 namespace velor {
 namespace {
 
-KyGia entry(std::string maTinh, std::string tenTinh, std::string loai, std::string ky, char sha,
-            std::optional<std::int64_t> version = {}, bool daTai = false)
+KyGia entry(const std::string& maTinh, std::string tenTinh, const std::string& loai,
+            const std::string& ky, char sha, std::optional<std::int64_t> version = {},
+            bool daTai = false)
 {
-    KyGia out;
-    out.ma = maTinh + "/" + loai + "/" + ky;
-    out.maTinh = std::move(maTinh);
+    KyGia out = test::kyGia(maTinh + "/" + loai + "/" + ky, maTinh, loai, ky, sha, version, daTai);
     out.tenTinh = std::move(tenTinh);
-    out.loai = std::move(loai);
-    out.ky = std::move(ky);
-    out.sha256 = std::string(64, sha);
-    out.phienBan = version;
-    out.daTai = daTai;
     out.vanBan = "1/SXD";
     out.ngay = "2026-07-04";
     out.soDong = 12;

@@ -405,33 +405,20 @@ TEST(TaiKy, TwoVersionsStayAndAListStopsAtTheFirstFailure)
     EXPECT_EQ(newer->duLieu.get("vung")[0].get("gia").get("nhom-1").stringOr(), "260000");
 }
 
-KyGia listed(std::string ma, std::string maTinh, std::string loai, std::string ky, char sha,
-             std::optional<std::int64_t> version = {}, bool daTai = true)
-{
-    KyGia out;
-    out.ma = std::move(ma);
-    out.maTinh = std::move(maTinh);
-    out.loai = std::move(loai);
-    out.ky = std::move(ky);
-    out.sha256 = std::string(64, sha);
-    out.phienBan = version;
-    out.daTai = daTai;
-    return out;
-}
+using test::kyGia;
 
 TEST(TrangThaiKy, AgainstTheListedPeriods)
 {
-    const std::vector<KyGia> have = {
-        listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
-        listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1)};
+    const std::vector<KyGia> have = {kyGia("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
+                                     kyGia("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1)};
     const std::pair<KyGia, std::string_view> cases[] = {
-        {listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'), kKyChuaTai},
-        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'), kKyMoiNhat},
-        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a', 3),
+        {kyGia("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'), kKyChuaTai},
+        {kyGia("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'), kKyMoiNhat},
+        {kyGia("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a', 3),
          kKyMoiNhat},  // none listed
-        {listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'd'), kKyCoBanMoi},
-        {listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1), kKyMoiNhat},
-        {listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 2), kKyCoBanMoi},
+        {kyGia("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'd'), kKyCoBanMoi},
+        {kyGia("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 1), kKyMoiNhat},
+        {kyGia("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'b', 2), kKyCoBanMoi},
     };
     for (const auto& [ky, status] : cases) {
         EXPECT_EQ(trangThaiKyKho(ky, have), status) << ky.ma << " " << ky.sha256[0];
@@ -453,21 +440,21 @@ std::vector<std::string> codes(const std::vector<KyGia>& ky)
 TEST(TrangThaiKy, WhatTheBannerAndTheProvinceBoxOffer)
 {
     const std::vector<KyGia> have = {
-        listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
-        listed("tq/xd/1", "toan-quoc", "xang-dau", "2026-12-01-1500", 'x', {}, false),
-        listed("hn/vl/06", "ha-noi", "vat-lieu", "2026-06", 'h'),
+        kyGia("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'a'),
+        kyGia("tq/xd/1", "toan-quoc", "xang-dau", "2026-12-01-1500", 'x', {}, false),
+        kyGia("hn/vl/06", "ha-noi", "vat-lieu", "2026-06", 'h', {}, true),
     };
     const std::vector<KyGia> store = {
-        listed("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'b'),  // a newer version
-        listed("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'),  // newer, project's
-        listed("th/nc/06", "thanh-hoa", "nhan-cong", "2026-06", 'd'),  // older than listed
-        listed("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'e'),   // beaten by 08
-        listed("th/vl/08", "thanh-hoa", "vat-lieu", "2026-08", 'f'),
-        listed("hn/vl/07", "ha-noi", "vat-lieu", "2026-07", 'g'),   // user has Hà Nội VL
-        listed("hn/nc/07", "ha-noi", "nhan-cong", "2026-07", 'i'),  // neither
-        listed("tq/xd/2", "toan-quoc", "xang-dau", "2026-12-15-1500", 'y'),
-        listed("tq/xd/0", "toan-quoc", "xang-dau", "2026-11-01-1500", 'z'),  // older fuel
-        listed("dn/vl/07", "da-nang", "vat-lieu", "2026-07", 'j'),
+        kyGia("th/nc/07", "thanh-hoa", "nhan-cong", "2026-07", 'b'),  // a newer version
+        kyGia("th/nc/08", "thanh-hoa", "nhan-cong", "2026-08", 'c'),  // newer, project's
+        kyGia("th/nc/06", "thanh-hoa", "nhan-cong", "2026-06", 'd'),  // older than listed
+        kyGia("th/vl/07", "thanh-hoa", "vat-lieu", "2026-07", 'e'),   // beaten by 08
+        kyGia("th/vl/08", "thanh-hoa", "vat-lieu", "2026-08", 'f'),
+        kyGia("hn/vl/07", "ha-noi", "vat-lieu", "2026-07", 'g'),   // user has Hà Nội VL
+        kyGia("hn/nc/07", "ha-noi", "nhan-cong", "2026-07", 'i'),  // neither
+        kyGia("tq/xd/2", "toan-quoc", "xang-dau", "2026-12-15-1500", 'y'),
+        kyGia("tq/xd/0", "toan-quoc", "xang-dau", "2026-11-01-1500", 'z'),  // older fuel
+        kyGia("dn/vl/07", "da-nang", "vat-lieu", "2026-07", 'j'),
     };
     EXPECT_EQ(codes(kyMoiChoThongBao(store, have, {"thanh-hoa"})),
               (std::vector<std::string>{"th/nc/07@b", "th/nc/08@c", "th/vl/08@f", "hn/vl/07@g",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/document/json.h"
+#include "core/prices/ky_gia.h"
 #include "core/prices/nguon_gia.h"
 
 namespace velor::test {
@@ -38,6 +39,21 @@ public:
 inline json::Value parsed(std::string_view text)
 {
     return json::parse(text).value.value_or(json::Value());
+}
+
+// A listed entry of one version: its hash 64 times `sha`.
+inline KyGia kyGia(std::string ma, std::string maTinh, std::string loai, std::string ky, char sha,
+                   std::optional<std::int64_t> version = {}, bool daTai = false)
+{
+    KyGia out;
+    out.ma = std::move(ma);
+    out.maTinh = std::move(maTinh);
+    out.loai = std::move(loai);
+    out.ky = std::move(ky);
+    out.sha256 = std::string(64, sha);
+    out.phienBan = version;
+    out.daTai = daTai;
+    return out;
 }
 
 inline std::string hash(char c)
