@@ -13,6 +13,7 @@ std::string_view ghepMayTt38();     // du-lieu/may-tt38/ghep-tt37.json, norms ma
 std::string_view duAnMau();         // du-lieu/mau/du-an-mau.json, the first-run sample project
 std::string_view capCongTrinh();    // du-lieu/cap-cong-trinh/cap-cong-trinh.json, the works levels
 std::string_view nhomCuocOto();     // du-lieu/cuoc-oto/nhom-cuoc-oto.json, the truck freight groups
+std::string_view nhomVanChuyen();    // du-lieu/van-chuyen/nhom-van-chuyen.json, the site transport groups
 // A file of du-lieu/bang-gia/ by its path below that folder ("danh-sach.json"), or nothing.
 std::optional<std::string_view> bangGia(std::string_view path);
 // A picture of khung-vien/, the outer cover's frames, by its file name ("khung-01-net-lien.svg").

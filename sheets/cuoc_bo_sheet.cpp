@@ -87,6 +87,10 @@ std::string khoangTu(const Decimal& from, const Decimal& to)
 void diaHinh(cost_sheets::HangBang& cells, int doDoc, int matDuong, bool grey)
 {
     const DinhDang style = grey ? mauChu(kMauXam) : DinhDang{};
+    if (static_cast<std::size_t>(doDoc) >= cacDoDoc().size() ||
+        static_cast<std::size_t>(matDuong) >= cacMatDuong().size()) {
+        return;  // the carried tables could not be read
+    }
     const HeSoDiaHinh& slope = cacDoDoc()[static_cast<std::size_t>(doDoc)];
     const HeSoDiaHinh& surface = cacMatDuong()[static_cast<std::size_t>(matDuong)];
     O slopeLabel = oChu(std::string(slope.nhan), false, style);
@@ -240,6 +244,11 @@ Trang dungTrangCuocBo(const json::Value& duAn, const TraMa& traMa)
         if (row.doan.size() > 1 && !hidden) {
             dongPhan(builder, row);
         }
+    }
+    if (!loiNhomVanChuyen().empty()) {
+        O error = cost_sheets::oChu(loiNhomVanChuyen(), mauChu(kMauDo));
+        error.gop = builder.soCot() - 1;
+        builder.dongBang({{0, std::move(error)}});
     }
     if (number == 0) {
         O none = cost_sheets::oChu("Công trình chưa có vật liệu thuộc định mức vận chuyển thủ "

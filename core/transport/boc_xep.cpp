@@ -8,85 +8,6 @@ namespace velor {
 
 namespace {
 
-struct MaTay {
-    std::string_view len;
-    std::string_view xuong;
-};
-
-// The hand norms of the manual carry groups, in their order; bulk materials have one norm for
-// loading and unloading.
-constexpr std::array<MaTay, 12> kMaTay = {{
-    {"AM.11101", "AM.11101"},
-    {"AM.11102", "AM.11102"},
-    {"AM.11103", "AM.11103"},
-    {"AM.11104", "AM.11104"},
-    {"AM.11211", "AM.11212"},
-    {"AM.11221", "AM.11222"},
-    {"AM.11231", "AM.11232"},
-    {"AM.11241", "AM.11242"},
-    {"AM.11251", "AM.11252"},
-    {"AM.11261", "AM.11262"},
-    {"AM.11271", "AM.11272"},
-    {"AM.11281", "AM.11282"},
-}};
-
-constexpr std::array<MauTen, 4> kCauKien = {
-    {{"cấu kiện"}, {"tấm đan"}, {"tấm bê tông"}, {"bê tông đúc sẵn"}}};
-
-const std::vector<NhomBocXep>& bang()
-{
-    static const std::vector<NhomBocXep> table = [] {
-        std::vector<NhomBocXep> out;
-        const std::span<const NhomBo> carry = cacNhomBo();
-        for (std::size_t k = 0; k < carry.size(); ++k) {
-            out.push_back({carry[k].ma,
-                           carry[k].ten,
-                           kMaTay[k].len,
-                           kMaTay[k].xuong,
-                           carry[k].donVi,
-                           {},
-                           {},
-                           carry[k].mau});
-        }
-        out.push_back({"ck200kg", "cấu kiện bê tông đúc sẵn ≤ 200 kg", "AM.11601", "AM.11602",
-                       DonViDinhMuc::Tan, "AM.12101", "AM.12102", kCauKien});
-        out.push_back({"ck500kg",
-                       "cấu kiện bê tông đúc sẵn ≤ 500 kg",
-                       {},
-                       {},
-                       DonViDinhMuc::Tan,
-                       "AM.12201",
-                       "AM.12202",
-                       {}});
-        out.push_back({"ck1t",
-                       "cấu kiện bê tông đúc sẵn ≤ 1 tấn",
-                       {},
-                       {},
-                       DonViDinhMuc::Tan,
-                       "AM.12301",
-                       "AM.12302",
-                       {}});
-        out.push_back({"ck2t",
-                       "cấu kiện bê tông đúc sẵn ≤ 2 tấn",
-                       {},
-                       {},
-                       DonViDinhMuc::Tan,
-                       "AM.12401",
-                       "AM.12402",
-                       {}});
-        out.push_back({"ck5t",
-                       "cấu kiện bê tông đúc sẵn ≤ 5 tấn",
-                       {},
-                       {},
-                       DonViDinhMuc::Tan,
-                       "AM.12501",
-                       "AM.12502",
-                       {}});
-        return out;
-    }();
-    return table;
-}
-
 constexpr std::array<BuocBocXep, 3> kBuoc = {{
     {LanBocXep::Len, "len", "Bốc lên tại nguồn"},
     {LanBocXep::Xuong, "xuong", "Bốc xuống ô tô"},
@@ -111,12 +32,12 @@ std::string phanXe(const NhomBocXep& nhom, LoaiXe xe)
 
 std::span<const NhomBocXep> cacNhomBocXep()
 {
-    return bang();
+    return nhomVanChuyen().bocXep;
 }
 
 const NhomBocXep* timNhomBocXep(std::string_view ma)
 {
-    for (const NhomBocXep& group : bang()) {
+    for (const NhomBocXep& group : cacNhomBocXep()) {
         if (group.ma == ma) {
             return &group;
         }
@@ -127,8 +48,8 @@ const NhomBocXep* timNhomBocXep(std::string_view ma)
 const NhomBocXep* doanNhomBocXep(std::string_view ten)
 {
     const std::string name = tenSoKhop(ten);
-    for (const NhomBocXep& group : bang()) {
-        if (khopMau(name, group.mau)) {
+    for (const NhomBocXep& group : cacNhomBocXep()) {
+        if (khopMauTen(name, group.mau)) {
             return &group;
         }
     }
@@ -200,8 +121,8 @@ std::vector<DongBocXep> dongBocXep(const json::Value& duAn, std::span<const VatL
             }
             step.co = step.chonDuoc && (step.daChon.empty() ? step.goiY : step.daChon == "co");
             const bool unloading = kBuoc[s].lan == LanBocXep::Xuong;
-            step.maDinhMuc = std::string(row.canCau ? (unloading ? nhom.xuongCau : nhom.lenCau)
-                                                    : (unloading ? nhom.xuong : nhom.len));
+            step.maDinhMuc = row.canCau ? (unloading ? nhom.xuongCau : nhom.lenCau)
+                                        : (unloading ? nhom.xuong : nhom.len);
             if (!step.chonDuoc) {
                 continue;
             }

@@ -16,27 +16,11 @@
 #include "core/prices/gia_hien_tai.h"
 #include "core/prices/khop_gia_vl.h"
 #include "core/transport/dinh_muc_dau.h"
-#include "core/transport/mau_ten.h"
+#include "core/transport/nhom_van_chuyen.h"
 #include "core/transport/quy_doi.h"
 #include "core/worksheet/tra_ma.h"
 
 namespace velor {
-
-struct NhomBocXep {
-    std::string_view ma;  // a manual carry group ("AM.2101") or a precast group ("ck200kg")
-    std::string_view ten;
-    std::string_view len;    // hand loading norm, empty when none
-    std::string_view xuong;  // hand unloading norm (the loading one for bulk materials)
-    DonViDinhMuc donViTay = DonViDinhMuc::Tan;
-    std::string_view lenCau;  // crane norms, empty when none
-    std::string_view xuongCau;
-    std::span<const MauTen> mau;
-
-    bool coTay() const { return !len.empty(); }
-    bool coCau() const { return !lenCau.empty(); }
-    // One hand norm covers loading and unloading.
-    bool motMa() const { return coTay() && len == xuong; }
-};
 
 std::span<const NhomBocXep> cacNhomBocXep();
 const NhomBocXep* timNhomBocXep(std::string_view ma);

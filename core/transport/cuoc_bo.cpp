@@ -13,63 +13,6 @@ namespace velor {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kGachXay = {"xây", "chỉ",   "đặc",     "lỗ",        "thẻ",
-                                                      "ống", "block", "bê tông", "không nung"};
-constexpr std::array<std::string_view, 6> kGachOp = {"ốp",     "lát",     "men",
-                                                     "granit", "ceramic", "terrazzo"};
-
-constexpr std::array<MauTen, 1> kCat = {{{"cát", KieuMau::Tu}}};
-constexpr std::array<MauTen, 1> kDat = {{{"đất", KieuMau::Tu}}};
-constexpr std::array<MauTen, 4> kSoi = {
-    {{"sỏi"}, {"đá dăm"}, {"đá ", KieuMau::ChuSo}, {"cấp phối đá"}}};
-constexpr std::array<MauTen, 1> kDaHoc = {{{"đá hộc"}}};
-constexpr std::array<MauTen, 1> kGachXayMau = {{{"gạch ", KieuMau::Sau, kGachXay}}};
-constexpr std::array<MauTen, 1> kGachOpMau = {{{"gạch ", KieuMau::Sau, kGachOp}}};
-constexpr std::array<MauTen, 1> kNgoi = {{{"ngói"}}};
-constexpr std::array<MauTen, 1> kXiMang = {{{"xi măng"}}};
-constexpr std::array<MauTen, 1> kGo = {{{"gỗ", KieuMau::Tu}}};
-constexpr std::array<MauTen, 2> kCoc = {{{"cọc gỗ"}, {"cừ tràm"}}};
-constexpr std::array<MauTen, 2> kTre = {{{"tre"}, {"cây chống"}}};
-constexpr std::array<MauTen, 2> kThep = {{{"thép", KieuMau::Tu}, {"sắt", KieuMau::Tu}}};
-
-constexpr std::array<NhomBo, 12> kNhom = {{
-    {"AM.2101", "cát các loại", DonViDinhMuc::M3, kCat},
-    {"AM.2102", "đất các loại", DonViDinhMuc::M3, kDat},
-    {"AM.2103", "sỏi, đá dăm các loại", DonViDinhMuc::M3, kSoi},
-    {"AM.2104", "đá hộc", DonViDinhMuc::M3, kDaHoc},
-    {"AM.2105", "gạch xây các loại", DonViDinhMuc::NghinVien, kGachXayMau},
-    {"AM.2106", "gạch ốp, lát các loại", DonViDinhMuc::NghinVien, kGachOpMau},
-    {"AM.2107", "ngói các loại", DonViDinhMuc::NghinVien, kNgoi},
-    {"AM.2108", "xi măng bao", DonViDinhMuc::Tan, kXiMang},
-    {"AM.2109", "gỗ các loại", DonViDinhMuc::M3, kGo},
-    {"AM.2110", "cọc gỗ, cừ tràm", DonViDinhMuc::TramCay, kCoc},
-    {"AM.2111", "tre, cây chống", DonViDinhMuc::TramCay, kTre},
-    {"AM.2112", "sắt thép các loại", DonViDinhMuc::Tan, kThep},
-}};
-
-const std::array<HeSoDiaHinh, 6>& doDocBang()
-{
-    static const std::array<HeSoDiaHinh, 6> table = {{
-        {"≤ 7°", Decimal(1)},
-        {"Dốc ≤ 10°", canonicalOr("1.2", 0)},
-        {"Dốc ≤ 15°", canonicalOr("1.35", 0)},
-        {"Dốc ≤ 20°", canonicalOr("1.7", 0)},
-        {"Dốc ≤ 25°", Decimal(2)},
-        {"Dốc ≤ 30°", canonicalOr("2.5", 0)},
-    }};
-    return table;
-}
-
-const std::array<HeSoDiaHinh, 3>& matDuongBang()
-{
-    static const std::array<HeSoDiaHinh, 3> table = {{
-        {"Bình thường", Decimal(1)},
-        {"Gồ ghề, lởm chởm", canonicalOr("1.5", 0)},
-        {"Trơn, lầy lún", canonicalOr("2.5", 0)},
-    }};
-    return table;
-}
-
 // An index text ("0" … "5"); anything else is the first entry.
 int chiSo(const json::Value& text, std::size_t count)
 {
@@ -91,20 +34,26 @@ std::string chuDai(const json::Value& text)
 
 Decimal heSoDoan(int doDoc, int matDuong)
 {
-    return cacDoDoc()[static_cast<std::size_t>(doDoc)].heSo *
-           cacMatDuong()[static_cast<std::size_t>(matDuong)].heSo;
+    const std::span<const HeSoDiaHinh> slopes = cacDoDoc();
+    const std::span<const HeSoDiaHinh> surfaces = cacMatDuong();
+    const auto at = [](std::span<const HeSoDiaHinh> table, int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < table.size()
+                   ? table[static_cast<std::size_t>(index)].heSo
+                   : Decimal(1);
+    };
+    return at(slopes, doDoc) * at(surfaces, matDuong);
 }
 
 }  // namespace
 
 std::span<const NhomBo> cacNhomBo()
 {
-    return kNhom;
+    return nhomVanChuyen().cuocBo;
 }
 
 const NhomBo* timNhomBo(std::string_view ma)
 {
-    for (const NhomBo& group : kNhom) {
+    for (const NhomBo& group : cacNhomBo()) {
         if (group.ma == ma) {
             return &group;
         }
@@ -115,8 +64,8 @@ const NhomBo* timNhomBo(std::string_view ma)
 const NhomBo* doanNhomBo(std::string_view ten)
 {
     const std::string name = tenSoKhop(ten);
-    for (const NhomBo& group : kNhom) {
-        if (khopMau(name, group.mau)) {
+    for (const NhomBo& group : cacNhomBo()) {
+        if (khopMauTen(name, group.mau)) {
             return &group;
         }
     }
@@ -125,12 +74,12 @@ const NhomBo* doanNhomBo(std::string_view ten)
 
 std::span<const HeSoDiaHinh> cacDoDoc()
 {
-    return doDocBang();
+    return nhomVanChuyen().doDoc;
 }
 
 std::span<const HeSoDiaHinh> cacMatDuong()
 {
-    return matDuongBang();
+    return nhomVanChuyen().matDuong;
 }
 
 Decimal daiDoan(const DoanBo& doan)

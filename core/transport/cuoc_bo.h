@@ -14,28 +14,17 @@
 #include "core/number/decimal.h"
 #include "core/prices/gia_hien_tai.h"
 #include "core/prices/khop_gia_vl.h"
-#include "core/transport/mau_ten.h"
+#include "core/transport/nhom_van_chuyen.h"
 #include "core/transport/quy_doi.h"
 #include "core/worksheet/tra_ma.h"
 
 namespace velor {
-
-struct NhomBo {
-    std::string_view ma;  // "AM.2101"; its norms are "<ma>1" and "<ma>2"
-    std::string_view ten;
-    DonViDinhMuc donVi;
-    std::span<const MauTen> mau;
-};
 
 std::span<const NhomBo> cacNhomBo();
 const NhomBo* timNhomBo(std::string_view ma);
 // The first group, in table order, whose pattern the material's name matches.
 const NhomBo* doanNhomBo(std::string_view ten);
 
-struct HeSoDiaHinh {
-    std::string_view nhan;
-    Decimal heSo;
-};
 // Slope ("Độ dốc", index 0–5) and surface ("Mặt đường", index 0–2).
 std::span<const HeSoDiaHinh> cacDoDoc();
 std::span<const HeSoDiaHinh> cacMatDuong();

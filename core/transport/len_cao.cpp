@@ -15,70 +15,6 @@ namespace velor {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kGachXay = {"xây", "chỉ",   "đặc",     "lỗ",        "thẻ",
-                                                      "ống", "block", "bê tông", "không nung"};
-constexpr std::array<std::string_view, 6> kGachOp = {"ốp",     "lát",     "men",
-                                                     "granit", "ceramic", "terrazzo"};
-constexpr std::array<std::string_view, 6> kDaOp = {"ốp",     "lát",       "granit",
-                                                   "marble", "hoa cương", "cẩm thạch"};
-constexpr std::array<std::string_view, 6> kOng = {"nhựa", "thép", "ppr", "pvc", "hdpe", "upvc"};
-
-constexpr std::array<MauTen, 2> kCat = {{{"cát", KieuMau::Tu}, {"than xỉ", KieuMau::Tu}}};
-constexpr std::array<MauTen, 4> kSoi = {
-    {{"sỏi"}, {"đá dăm"}, {"đá ", KieuMau::ChuSo}, {"cấp phối đá"}}};
-constexpr std::array<MauTen, 2> kSon = {{{"sơn"}, {"bột"}}};
-constexpr std::array<MauTen, 1> kGachXayMau = {{{"gạch ", KieuMau::Sau, kGachXay}}};
-constexpr std::array<MauTen, 1> kGachOpMau = {{{"gạch ", KieuMau::Sau, kGachOp}}};
-constexpr std::array<MauTen, 1> kDaOpMau = {{{"đá ", KieuMau::Sau, kDaOp}}};
-constexpr std::array<MauTen, 1> kNgoi = {{{"ngói"}}};
-constexpr std::array<MauTen, 1> kVoi = {{{"vôi"}}};
-constexpr std::array<MauTen, 3> kTamLop = {{{"tấm lợp"}, {"tôn"}, {"fibro"}}};
-constexpr std::array<MauTen, 1> kXiMang = {{{"xi măng"}}};
-constexpr std::array<MauTen, 1> kGo = {{{"gỗ", KieuMau::Tu}}};
-constexpr std::array<MauTen, 1> kKinh = {{{"kính"}}};
-constexpr std::array<MauTen, 3> kCauKien = {{{"cấu kiện"}, {"tấm đan"}, {"bê tông đúc sẵn"}}};
-constexpr std::array<MauTen, 11> kNuoc = {{{"ống ", KieuMau::Sau, kOng},
-                                           {"cút"},
-                                           {"côn"},
-                                           {"tê"},
-                                           {"van"},
-                                           {"vòi"},
-                                           {"chậu"},
-                                           {"bồn"},
-                                           {"xí"},
-                                           {"lavabo"},
-                                           {"măng sông"}}};
-constexpr std::array<MauTen, 9> kDien = {{{"dây điện"},
-                                          {"dây cáp"},
-                                          {"cáp điện"},
-                                          {"ổ cắm"},
-                                          {"công tắc"},
-                                          {"đèn"},
-                                          {"aptomat"},
-                                          {"attomat"},
-                                          {"ống luồn"}}};
-constexpr std::array<MauTen, 1> kCua = {{{"cửa"}}};
-
-constexpr std::array<NhomVanThang, 17> kNhom = {{
-    {"AM.22010", "cát các loại, than xỉ", DonViDinhMuc::M3, kCat},
-    {"AM.22020", "sỏi, đá dăm các loại", DonViDinhMuc::M3, kSoi},
-    {"AM.22030", "các loại sơn, bột (bột đá, bột bả…)", DonViDinhMuc::Tan, kSon},
-    {"AM.22040", "gạch xây các loại", DonViDinhMuc::Tan, kGachXayMau},
-    {"AM.22050", "gạch ốp, lát các loại", DonViDinhMuc::MuoiM2, kGachOpMau},
-    {"AM.22060", "đá ốp, lát các loại", DonViDinhMuc::MuoiM2, kDaOpMau},
-    {"AM.22070", "ngói các loại", DonViDinhMuc::Tan, kNgoi},
-    {"AM.22080", "vôi, than xỉ các loại", DonViDinhMuc::Tan, kVoi},
-    {"AM.22090", "tấm lợp các loại", DonViDinhMuc::TramM2, kTamLop},
-    {"AM.22100", "xi măng", DonViDinhMuc::Tan, kXiMang},
-    {"AM.22110", "gỗ các loại", DonViDinhMuc::M3, kGo},
-    {"AM.22120", "kính các loại", DonViDinhMuc::MuoiM2, kKinh},
-    {"AM.22130", "cấu kiện bê tông đúc sẵn", DonViDinhMuc::Tan, kCauKien},
-    {"AM.22140", "vật tư, phụ kiện cấp thoát nước, vệ sinh trong nhà", DonViDinhMuc::Tan, kNuoc},
-    {"AM.22150", "vật tư, thiết bị điện trong nhà", DonViDinhMuc::Tan, kDien},
-    {"AM.22160", "cửa các loại", DonViDinhMuc::MuoiM2, kCua},
-    {"AM.22170", "vật liệu phụ các loại", DonViDinhMuc::Tan, {}},
-}};
-
 constexpr std::array<CachDuaLen, 3> kCach = {{
     {CachLenCao::Khong, "khong", "Không"},
     {CachLenCao::CauThang, "cauThang", "Cầu thang thủ công"},
@@ -154,12 +90,12 @@ std::string ghiChu(const CongTacDungVL* tasks, bool hasGroup)
 
 std::span<const NhomVanThang> cacNhomVanThang()
 {
-    return kNhom;
+    return nhomVanChuyen().lenCao;
 }
 
 const NhomVanThang* timNhomVanThang(std::string_view ma)
 {
-    for (const NhomVanThang& group : kNhom) {
+    for (const NhomVanThang& group : cacNhomVanThang()) {
         if (group.ma == ma) {
             return &group;
         }
@@ -170,8 +106,8 @@ const NhomVanThang* timNhomVanThang(std::string_view ma)
 const NhomVanThang* doanNhomVanThang(std::string_view ten)
 {
     const std::string name = tenSoKhop(ten);
-    for (const NhomVanThang& group : kNhom) {
-        if (khopMau(name, group.mau)) {
+    for (const NhomVanThang& group : cacNhomVanThang()) {
+        if (khopMauTen(name, group.mau)) {
             return &group;
         }
     }

@@ -15,18 +15,12 @@
 #include "core/prices/gia_hien_tai.h"
 #include "core/prices/khop_gia_vl.h"
 #include "core/transport/cuoc_bo.h"
-#include "core/transport/mau_ten.h"
+#include "core/transport/nhom_van_chuyen.h"
 #include "core/transport/quy_doi.h"
 #include "core/worksheet/tra_ma.h"
 
 namespace velor {
 
-struct NhomVanThang {
-    std::string_view ma;  // the norm code itself
-    std::string_view ten;
-    DonViDinhMuc donVi;
-    std::span<const MauTen> mau;  // empty: never guessed
-};
 std::span<const NhomVanThang> cacNhomVanThang();
 const NhomVanThang* timNhomVanThang(std::string_view ma);
 const NhomVanThang* doanNhomVanThang(std::string_view ten);

@@ -2,7 +2,6 @@
 
 #include "core/document/json.h"
 #include "core/norms/text_fold.h"
-#include "core/norms/utf8.h"
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"
 #include "data/embedded.h"
@@ -27,33 +26,6 @@ const Groups& carried()
         return read;
     }();
     return groups;
-}
-
-bool matches(const MauTenNhom& mau, std::string_view name)
-{
-    if (mau.dau.empty() || !name.starts_with(mau.dau)) {
-        return false;
-    }
-    const std::string_view rest = name.substr(mau.dau.size());
-    if (mau.caTu) {
-        if (rest.empty()) {
-            return true;
-        }
-        std::size_t at = 0;
-        return !isLetterOrDigit(utf8::next(rest, at));
-    }
-    if (mau.theoSo) {
-        return !rest.empty() && rest.front() >= '0' && rest.front() <= '9';
-    }
-    if (!mau.sau.empty()) {
-        for (const std::string& next : mau.sau) {
-            if (rest.starts_with(next)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -87,19 +59,7 @@ std::optional<std::vector<NhomCuoc>> docNhomCuoc(std::string_view bytes, std::st
         if (nhom.ma.empty() || nhom.soXe < 1 || nhom.soXe > 9) {
             return fail("nhóm không hợp lệ: " + json::write(entry));
         }
-        if (const json::Array* patterns = entry.get("mau").asArray()) {
-            for (const json::Value& pattern : *patterns) {
-                MauTenNhom mau;
-                mau.dau = lowerComposed(pattern.get("dau").stringOr());
-                const json::Value& after = pattern.get("sau");
-                mau.caTu = after.stringOr() == "tu";
-                mau.theoSo = after.stringOr() == "so";
-                for (const std::string& next : json::stringItems(after)) {
-                    mau.sau.push_back(lowerComposed(next));
-                }
-                nhom.mau.push_back(std::move(mau));
-            }
-        }
+        nhom.mau = docMauTen(entry.get("mau"));
         groups.push_back(std::move(nhom));
     }
     return groups;
@@ -127,12 +87,10 @@ const NhomCuoc* timNhomCuoc(std::string_view ma)
 
 const NhomCuoc* doanNhomCuoc(std::string_view tenVatLieu)
 {
-    const std::string name = lowerComposed(trimBlanks(tenVatLieu));
+    const std::string name = tenSoKhop(tenVatLieu);
     for (const NhomCuoc& nhom : dsNhomCuoc()) {
-        for (const MauTenNhom& mau : nhom.mau) {
-            if (matches(mau, name)) {
-                return &nhom;
-            }
+        if (khopMauTen(name, nhom.mau)) {
+            return &nhom;
         }
     }
     return nullptr;

@@ -12,17 +12,10 @@
 
 #include "core/number/decimal.h"
 #include "core/transport/chia_bac.h"
+#include "core/transport/mau_ten.h"
 #include "core/worksheet/tra_ma.h"
 
 namespace velor {
-
-// One beginning of a material name that guesses a group.
-struct MauTenNhom {
-    std::string dau;               // lower case, composed
-    bool caTu = false;             // the beginning is a whole word
-    bool theoSo = false;           // a digit follows it
-    std::vector<std::string> sau;  // one of these words follows it (when not empty)
-};
 
 struct NhomCuoc {
     std::string ma;  // "AM.231"
