@@ -242,9 +242,11 @@ QFuture<KetQuaVanBan> DichVuONen::tai_o_nen(const QJsonValue& z, const QJsonValu
                   finish(*promise, KetQuaVanBan::thatBai(answer.loi()));
                   return;
               }
-              // A tile that cannot be kept is still shown.
-              if (QDir().mkpath(QFileInfo(path).absolutePath())) {
-                  writeReplacing(path, answer.giaTri(), path.chopped(4));
+              // A tile that cannot be kept is still shown, and stays remembered here; a kept one
+              // is answered from the cache from now on, so its text need not stay in memory.
+              if (QDir().mkpath(QFileInfo(path).absolutePath()) &&
+                  writeReplacing(path, answer.giaTri(), path.chopped(4)).isEmpty()) {
+                  known_.erase(name);
               }
               finish(*promise, KetQuaVanBan::thanhCong(dataAddress(answer.giaTri())));
           });

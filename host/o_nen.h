@@ -4,9 +4,10 @@
 // standard tile service as a "data:image/png;base64," text: from the tile cache (the folder
 // "o-nen" in the per-user cache folder, "<z>/<x>/<y>.png") when it is there, else from the
 // service, whose answer is kept in the cache. A tile is asked for once at a time: a second call
-// while one runs, or after one succeeded, shares its answer; a failed one is forgotten, so that
-// the next call asks again. `taiAnh` fetches a picture of another tile service straight from its
-// address, with the same checks and without a cache.
+// while one runs shares its answer, a later one finds it in the cache (or, when it could not be
+// written there, in memory); a failed one is forgotten, so that the next call asks again. `taiAnh`
+// fetches a picture of another tile service straight from its address, with the same checks and
+// without a cache.
 //
 // Requests go over HTTPS only, with the trust of every network service, a user agent naming the
 // program, its version and what the tiles are for, and a Referer naming the service's home page.

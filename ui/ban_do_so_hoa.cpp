@@ -123,12 +123,18 @@ BanDoSoHoa::~BanDoSoHoa() = default;
 void BanDoSoHoa::datTuyen(std::optional<DiemToaDo> nguon, std::optional<DiemToaDo> congTrinh,
                           CungDuong cungDuong)
 {
+    std::vector<std::vector<DiemToaDo>> shapes = hinhCacDoan(cungDuong);
+    // A change of names or lengths alone keeps the view the user has moved to.
+    const bool samePlaces = khung_ && nguon == nguon_ && congTrinh == congTrinh_ &&
+                            shapes == shapes_ && cungDuong.size() == cungDuong_.size();
     nguon_ = nguon;
     congTrinh_ = congTrinh;
     cungDuong_ = std::move(cungDuong);
-    shapes_ = hinhCacDoan(cungDuong_);
-    selected_.reset();
-    fit();
+    shapes_ = std::move(shapes);
+    if (!samePlaces) {
+        selected_.reset();
+        fit();
+    }
     requestTiles();
     refreshOverlay();
     update();

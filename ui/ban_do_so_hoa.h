@@ -37,7 +37,7 @@ public:
                QWidget* parent = nullptr);
     ~BanDoSoHoa() override;
 
-    // What to draw; the view fits it again.
+    // What to draw; the view fits it again unless the places drawn are the same as before.
     void datTuyen(std::optional<DiemToaDo> nguon, std::optional<DiemToaDo> congTrinh,
                   CungDuong cungDuong);
     // The segment drawn as selected (from 0), or none.

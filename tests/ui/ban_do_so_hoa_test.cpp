@@ -240,7 +240,21 @@ void BanDoSoHoaTest::clickSelectsDragPansButtonsZoom()
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(shown->khung()->tam.x, fitted.tam.x - 30);
     QCOMPARE(shown->khung()->tam.y, fitted.tam.y + 20);
+    // A renamed segment keeps the view moved to; another site fits the view again.
+    CungDuong renamed = segments;
+    renamed[2].ten = "Đường Nguyễn Trãi (mới)";
+    renamed[2].dai = "2";
+    shown->datTuyen(kBenCat, kBaiSoi, renamed);
+    QCOMPARE(shown->khung()->tam.x, fitted.tam.x - 30);
+    shown->datTuyen(kBenCat, kKho, renamed);
+    QVERIFY(shown->khung()->tam.x != fitted.tam.x - 30);
+    shown->datTuyen(kBenCat, kBaiSoi, segments);
+    QCOMPARE(shown->khung()->tam.x, fitted.tam.x);
 
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, from + QPoint(10, -5));
+    QTest::mouseMove(window, from + QPoint(30, -20));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(30, -20));
     test::clickThroughWindow(button(shown.get(), QStringLiteral("Vừa tuyến")));
     QCOMPARE(shown->khung()->tam.x, fitted.tam.x);
     test::clickThroughWindow(button(shown.get(), QStringLiteral("Phóng to")));
