@@ -9,21 +9,15 @@
 
 #include "host/app_identity.h"
 #include "host/o_nen.h"
+#include "tests/support/await.h"
 #include "tests/support/https_peer.h"
+#include "tests/support/road_network.h"
 
 using namespace velor::host;
+using velor::test::await;
 using velor::test::HttpsPeer;
 
 namespace {
-
-template <class T>
-T await(QFuture<T> future)
-{
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return future.result();
-}
 
 const QString kPrefix = QStringLiteral("data:image/png;base64,");
 

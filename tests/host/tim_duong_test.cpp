@@ -8,32 +8,17 @@
 #include "core/transport/tim_duong.h"
 #include "host/app_identity.h"
 #include "host/tim_duong.h"
+#include "tests/support/await.h"
 #include "tests/support/https_peer.h"
+#include "tests/support/road_network.h"
 
 using namespace velor;
 using namespace velor::host;
+using velor::test::await;
 using velor::test::HttpsPeer;
+using namespace velor::test;
 
 namespace {
-
-template <class T>
-T await(QFuture<T> future)
-{
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return future.result();
-}
-
-// Places of the road network fixture (tests/support/road_network.json).
-const DiemToaDo kBenCat{19.8560, 105.7920};
-const DiemToaDo kCauHamRong{19.8500, 105.7880};
-const DiemToaDo kBacThanhPho{19.8300, 105.7830};
-const DiemToaDo kQuaBaTrieu{19.8190, 105.7800};
-const DiemToaDo kTrungTam{19.8070, 105.7760};
-const DiemToaDo kBaiSoi{19.7650, 105.8200};
-const DiemToaDo kDaoHai{19.9050, 106.0050};
-const DiemToaDo kHaNoi{21.0285, 105.8542};
 
 struct Segment {
     QString ten;

@@ -8,32 +8,23 @@
 #include "core/transport/ban_do_so_hoa.h"
 #include "host/o_nen.h"
 #include "host/tim_duong.h"
+#include "tests/support/await.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/pictures.h"
+#include "tests/support/road_network.h"
 #include "tests/support/window_input.h"
 #include "tests/ui/test_folders.h"
 #include "ui/app_setup.h"
 #include "ui/ban_do_so_hoa.h"
 
 using namespace velor;
+using velor::test::await;
 using velor::test::HttpsPeer;
+using namespace velor::test;
 
 namespace {
 
-template <class T>
-T await(QFuture<T> future)
-{
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return future.result();
-}
-
-// Places of the road network fixture (tests/support/road_network.json) and the ground colours
-// its tile server paints for each service.
-const DiemToaDo kBenCat{19.8560, 105.7920};
-const DiemToaDo kBaiSoi{19.7650, 105.8200};
-const DiemToaDo kKho{19.8250, 105.8050};
+// The ground colours the tile server paints for each service.
 const QColor kOsmGround(242, 239, 233);
 const QColor kEsriGround(225, 232, 240);
 
@@ -246,7 +237,7 @@ void BanDoSoHoaTest::clickSelectsDragPansButtonsZoom()
     renamed[2].dai = "2";
     shown->datTuyen(kBenCat, kBaiSoi, renamed);
     QCOMPARE(shown->khung()->tam.x, fitted.tam.x - 30);
-    shown->datTuyen(kBenCat, kKho, renamed);
+    shown->datTuyen(kBenCat, kKhoVatLieu, renamed);
     QVERIFY(shown->khung()->tam.x != fitted.tam.x - 30);
     shown->datTuyen(kBenCat, kBaiSoi, segments);
     QCOMPARE(shown->khung()->tam.x, fitted.tam.x);
@@ -268,11 +259,11 @@ void BanDoSoHoaTest::clickSelectsDragPansButtonsZoom()
 
 void BanDoSoHoaTest::tooltipShowsNamesAsPlainText()
 {
-    const CungDuong segments = route(kBenCat, kKho);
+    const CungDuong segments = route(kBenCat, kKhoVatLieu);
     QVERIFY(!segments.empty());
     QCOMPARE(segments.back().ten, std::string("Ngõ <b>5</b> & kho"));
     auto shown = map("o", "esri/tile/{z}/{y}/{x}");
-    shown->datTuyen(kBenCat, kKho, segments);
+    shown->datTuyen(kBenCat, kKhoVatLieu, segments);
     const QPoint at = onSegment(*shown->khung(), segments.back());
     QHelpEvent help(QEvent::ToolTip, at, shown->mapToGlobal(at));
     QCoreApplication::sendEvent(shown.get(), &help);
