@@ -95,11 +95,13 @@ void HopGiaTinh::datDaCo(std::vector<KyGia> daCo, bool boChon)
         chon_.clear();
     }
     // A period now downloaded in its newest version is no longer selectable.
-    std::erase_if(chon_, [&](const auto& key) {
-        return std::any_of(daCo_.begin(), daCo_.end(), [&](const KyGia& ky) {
-            return ky.ma == key.first && ky.sha256 == key.second && !ky.phienBan;
-        });
-    });
+    if (kho_) {
+        for (const KyGia& ky : kho_->ky) {
+            if (trangThaiKyKho(ky, daCo_) == kKyMoiNhat) {
+                chon_.erase({ky.ma, ky.sha256});
+            }
+        }
+    }
 }
 
 void HopGiaTinh::timTinh(std::string chu)

@@ -121,6 +121,15 @@ TEST(HopGiaTinh, TheProvinceBoxSelectsTheRecommendedPeriods)
     hop.chonTinh("thanh-hoa", false);
     EXPECT_TRUE(hop.daChon().empty());
 
+    // A list stopped part way keeps the selection of what is still missing, not of what came.
+    hop.chonTinh("thanh-hoa", true);
+    std::vector<KyGia> part = kHave;
+    part.push_back(entry("thanh-hoa", "Thanh Hóa", "nhan-cong", "2026-07", 'c', 2, true));
+    hop.datDaCo(part, false);
+    EXPECT_EQ(hop.nutTai(), "Tải 1 kỳ");
+    EXPECT_EQ(hop.daChon()[0].sha256, std::string(64, 'd'));
+    hop.chonTinh("thanh-hoa", false);
+
     // After a download the list is read again and the selection cleared.
     hop.chonTinh("ha-noi", true);
     std::vector<KyGia> now = kHave;
