@@ -76,6 +76,12 @@ std::optional<DiemToaDo> degrees(const std::string& text)
 
 std::optional<DiemToaDo> docToaDo(std::string_view typed)
 {
+    // A map address is a few hundred characters; the pattern matcher recurses along the text, so
+    // a pasted page is not looked through.
+    constexpr std::size_t kLongest = 4096;
+    if (typed.size() > kLongest) {
+        return std::nullopt;
+    }
     const std::string text(typed);
     static const std::regex mapLink(R"(!3d(-?\d+(?:\.\d+)?)!4d(-?\d+(?:\.\d+)?))");
     static const std::regex address(R"([@=/](-?\d+\.\d+),\s*(-?\d+\.\d+))");

@@ -57,6 +57,9 @@ TEST(ToaDo, WhatIsNoPoint)
           "https://www.google.com/maps/place/Thanh+Hoa", "1e3, 5"}) {
         EXPECT_FALSE(docToaDo(text)) << text;
     }
+    // A whole page pasted by mistake, with a point at its end, is no point (and no crash).
+    EXPECT_FALSE(docToaDo(std::string(200000, 'a') + "/@19.807,105.776,15z"));
+    EXPECT_TRUE(docToaDo(std::string(3000, ' ') + "19.807, 105.776"));
 }
 
 TEST(ToaDo, Shown)
