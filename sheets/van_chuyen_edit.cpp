@@ -4,6 +4,7 @@
 #include "core/document/text_forms.h"
 #include "core/formula/measure.h"
 #include "core/number/blanks.h"
+#include "core/transport/bang_van_chuyen.h"
 #include "core/transport/boc_xep.h"
 #include "core/transport/cung_duong.h"
 #include "core/transport/cuoc_bo.h"
@@ -240,15 +241,69 @@ std::vector<LuaChonO> bamOLenCao(const json::Value&, std::string_view khoa)
     return out;
 }
 
-std::vector<LenhSheet> lenhBocXep(const json::Value& duAn, const TraMa&)
+namespace {
+
+template <class Bang>
+LenhSheet lenhApDung(std::string_view label, std::string_view hint, std::string_view tag,
+                     const Bang& sheet, std::function<json::Value(const json::Value&)> apply)
 {
     LenhSheet entry;
-    entry.nhan = "Gợi ý lại theo cước";
-    entry.goiY = "Bỏ các lựa chọn tay ở ba lần bốc xếp, theo lại bảng Cước ô tô, Cước bộ";
-    entry.bat = duAn.get("bocXep").get("dong").asObject() != nullptr;
-    entry.khoaDoi = "bocXep:goiYLai";
-    entry.ap = [](const json::Value& current) { return goiYLaiBocXep(current); };
-    return {std::move(entry)};
+    entry.nhan = std::string(label);
+    entry.goiY = goiYNut(sheet.tinhTrang.nut, hint);
+    entry.bat = sheet.tinhTrang.nut == NutApDung::Cho;
+    entry.khoaDoi = std::string(tag);
+    entry.ap = std::move(apply);
+    return entry;
+}
+
+}  // namespace
+
+std::vector<LenhSheet> lenhCuocBo(const json::Value& duAn, const TraMa& traMa)
+{
+    return {lenhApDung("Áp dụng cước bộ", kGoiYApCuocBo, "cuocBo:daAp", bangCuocBo(duAn, traMa),
+                       [traMa](const json::Value& current) {
+                           return apDungCuocBo(current, bangCuocBo(current, traMa).dong);
+                       })};
+}
+
+std::vector<LenhSheet> lenhBocXep(const json::Value& duAn, const TraMa& traMa)
+{
+    std::vector<LenhSheet> out;
+    out.push_back(lenhApDung("Áp dụng bốc xếp", kGoiYApBocXep, "bocXep:daAp",
+                             bangBocXep(duAn, traMa), [traMa](const json::Value& current) {
+                                 return apDungBocXep(current, bangBocXep(current, traMa).dong);
+                             }));
+    LenhSheet again;
+    again.nhan = "Gợi ý lại theo cước";
+    again.goiY = "Bỏ các lựa chọn tay ở ba lần bốc xếp, theo lại bảng Cước ô tô, Cước bộ";
+    again.bat = duAn.get("bocXep").get("dong").asObject() != nullptr;
+    again.khoaDoi = "bocXep:goiYLai";
+    again.ap = [](const json::Value& current) { return goiYLaiBocXep(current); };
+    out.push_back(std::move(again));
+    return out;
+}
+
+std::vector<LenhSheet> lenhLenCao(const json::Value& duAn, const TraMa& traMa)
+{
+    return {lenhApDung("Áp dụng lên cao", kGoiYApLenCao, "lenCao:daAp", bangLenCao(duAn, traMa),
+                       [traMa](const json::Value& current) {
+                           return apDungLenCao(current, bangLenCao(current, traMa).dong);
+                       })};
+}
+
+std::string ghiChuCuocBo(const json::Value& duAn, const TraMa& traMa)
+{
+    return bangCuocBo(duAn, traMa).tinhTrang.trangThai;
+}
+
+std::string ghiChuBocXep(const json::Value& duAn, const TraMa& traMa)
+{
+    return bangBocXep(duAn, traMa).tinhTrang.trangThai;
+}
+
+std::string ghiChuLenCao(const json::Value& duAn, const TraMa& traMa)
+{
+    return bangLenCao(duAn, traMa).tinhTrang.trangThai;
 }
 
 }  // namespace velor::sheets

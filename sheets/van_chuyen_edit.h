@@ -30,7 +30,13 @@ std::vector<LuaChonO> bamOCuocBo(const json::Value& duAn, std::string_view khoa)
 std::vector<LuaChonO> bamOBocXep(const json::Value& duAn, std::string_view khoa);
 std::vector<LuaChonO> bamOLenCao(const json::Value& duAn, std::string_view khoa);
 
-// "Gợi ý lại theo cước" of the loading sheet's menu.
+// The sheets' apply entries ("Áp dụng cước bộ", "Áp dụng bốc xếp" with "Gợi ý lại theo cước",
+// "Áp dụng lên cao"), shown on their option bars beside the status each note gives.
+std::vector<LenhSheet> lenhCuocBo(const json::Value& duAn, const TraMa& traMa);
 std::vector<LenhSheet> lenhBocXep(const json::Value& duAn, const TraMa& traMa);
+std::vector<LenhSheet> lenhLenCao(const json::Value& duAn, const TraMa& traMa);
+std::string ghiChuCuocBo(const json::Value& duAn, const TraMa& traMa);
+std::string ghiChuBocXep(const json::Value& duAn, const TraMa& traMa);
+std::string ghiChuLenCao(const json::Value& duAn, const TraMa& traMa);
 
 }  // namespace velor::sheets

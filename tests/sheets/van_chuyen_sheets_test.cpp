@@ -153,6 +153,30 @@ TEST(BamOVanChuyen, ChoosersWriteTheirFieldAndDropATypedConversion)
     EXPECT_TRUE(bamOCuocBo(doc, "bx:nhom:C").empty());
 }
 
+TEST(ApDungVanChuyen, TheApplyEntryWaitsWithChangesAndWritesTheAppliedMapOnce)
+{
+    const TraMa traMa(carried());
+    const json::Value doc = sample(kCarry);
+    const SheetDangKy* carry = timSheet("cuoc-bo");
+    ASSERT_NE(carry, nullptr);
+    ASSERT_NE(carry->lenhMenu, nullptr);
+    EXPECT_EQ(carry->ghiChu(doc, traMa), "3 vật liệu sẽ đổi cước");
+    const std::vector<LenhSheet> entries = carry->lenhMenu(doc, traMa);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].nhan, "Áp dụng cước bộ");
+    EXPECT_TRUE(entries[0].bat);
+    const json::Value applied = entries[0].ap(doc);
+    EXPECT_EQ(applied.get("cuocBo").get("daAp").get("V02.0001").stringOr(), "95700");
+    EXPECT_EQ(carry->ghiChu(applied, traMa), "3 vật liệu đã cộng cước bộ vào giá");
+    EXPECT_FALSE(carry->lenhMenu(applied, traMa)[0].bat);
+    const SheetDangKy* loading = timSheet("boc-xep");
+    ASSERT_NE(loading, nullptr);
+    const std::vector<LenhSheet> loadingEntries = loading->lenhMenu(applied, traMa);
+    ASSERT_EQ(loadingEntries.size(), 2U);
+    EXPECT_EQ(loadingEntries[1].nhan, "Gợi ý lại theo cước");
+    EXPECT_EQ(loadingEntries[1].khoaDoi, "bocXep:goiYLai");
+}
+
 TEST(LenCaoSheet, FloorsRowAndTheCostFormulaWithTheHoistTerm)
 {
     const json::Value doc = sample(R"({"lenCao":{"soTang":"4","giaNC":"300000","giaMay":"500.000",

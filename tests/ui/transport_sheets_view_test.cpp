@@ -1,0 +1,149 @@
+// The site transport sheets in the window: "cuoc-bo" shows the carry cost of a material with its
+// route, "Áp dụng cước bộ" on the option bar writes it in one undo step and the status follows;
+// "boc-xep" and "vl-len-cao" show their rows with their own apply entries.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document/json.h"
+#include "print_fixture.h"
+#include "sheet_cells.h"
+#include "test_folders.h"
+#include "tests/support/pictures.h"
+#include "ui/app_setup.h"
+#include "ui/cost_sheet_view.h"
+#include "ui/document_store.h"
+#include "ui/main_window.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/sheet_model.h"
+
+using namespace velor;
+
+namespace {
+
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"N01": ["NC", "Nhân công nhóm 1", "công"], "CAT": ["VL", "Cát vàng", "m³"],
+            "VT": ["M", "Vận thăng lồng 3T", "ca"]},
+  "ma": [["AM.21011", "Cát, 10 m khởi điểm", "1 m³", "PL2", "XII", "", 1, [["N01", "0.19"]], 1],
+         ["AM.21012", "Cát, 10 m tiếp theo", "1 m³", "PL2", "XII", "", 1, [["N01", "0.059"]], 1],
+         ["AM.11101", "Bốc xếp cát", "1 m³", "PL2", "XII", "", 1, [["N01", "0.093"]], 1],
+         ["AM.22010", "Vận thăng cát", "1 m³", "PL2", "XII", "", 1, [["N01", "0.16"], ["VT", "0.011"]], 1],
+         ["AF.11111", "Bê tông lót", "1 m³", "PL2", "V", "", 1, [["CAT", "0.5"], ["N01", "1"]], 1]]
+})json";
+
+// Sand carried 25 m by hand at a wage of 300 000: 0,19 + 1,5 × 0,059 = 0,2785 công, 83 550 đ.
+QString projectDocument()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A",)"
+        R"("cuocBo":{"giaNC":"300000","tuyen":{"vl:CAT":[{"dai":"25","doDoc":"0","matDuong":"0"}]}},)"
+        R"("bocXep":{"giaNC":"300000"},)"
+        R"("lenCao":{"giaNC":"300000","giaMay":"500000","dong":{"CAT":{"cach":"vanThang"}}},)"
+        R"("hangMuc":[{"id":"hm1","ten":"Móng","dong":[)"
+        R"({"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông lót","donVi":"m3",)"
+        R"("klNhap":"10"}]}]})");
+}
+
+}  // namespace
+
+class TransportSheetsViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+
+    void init()
+    {
+        test::TestFolders::clearStorage();
+        window_ = test::openWindowWith(host_, projectDocument(), test::onlyNorms(kNorms));
+        QVERIFY(window_ != nullptr);
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void applyingTheCarryIsOneUndoStep()
+    {
+        window_->selectSheet(QStringLiteral("cuoc-bo"));
+        QVERIFY(view() != nullptr);
+        QCOMPARE(cellText("cuocBo.CAT"), QStringLiteral("83.550"));
+        QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi cước"));
+        QPushButton* apply = buttonOf("Áp dụng cước bộ");
+        QVERIFY(apply != nullptr && apply->isEnabled());
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("cuoc-bo.png"));
+
+        const json::Value before = window_->session().store().hienTai();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(
+            json::getIn(window_->session().store().hienTai(), {"cuocBo", "daAp", "CAT"}).stringOr(),
+            std::string_view("83550"));
+        QTRY_COMPARE(view()->ghiChu()->text(),
+                     QStringLiteral("1 vật liệu đã cộng cước bộ vào giá"));
+        QTRY_VERIFY(buttonOf("Áp dụng cước bộ") != nullptr &&
+                    !buttonOf("Áp dụng cước bộ")->isEnabled());
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+        QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi cước"));
+    }
+
+    // Loading by hand onto the carry: 0,093 × 300 000; lifting by hoist:
+    // 0,16 × 300 000 + 0,011 × 500 000 = 53 500.
+    void loadingAndLiftingShowTheirCostsAndEntries()
+    {
+        window_->selectSheet(QStringLiteral("boc-xep"));
+        QVERIFY(view() != nullptr);
+        QCOMPARE(cellText("bocXep.CAT"), QStringLiteral("27.900"));
+        QVERIFY(buttonOf("Áp dụng bốc xếp") != nullptr);
+        QVERIFY(buttonOf("Gợi ý lại theo cước") != nullptr);
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("boc-xep.png"));
+        window_->selectSheet(QStringLiteral("vl-len-cao"));
+        QVERIFY(view() != nullptr);
+        QCOMPARE(cellText("lenCao.CAT"), QStringLiteral("53.500"));
+        QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi chi phí lên cao"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("vl-len-cao.png"));
+    }
+
+private:
+    QString cellText(std::string_view key) const
+    {
+        const auto found = test::findCell(
+            luoi()->moHinh(), [key](const sheets::O& cell) { return cell.khoa == key; });
+        return found ? QString::fromStdString(luoi()->moHinh().o(found->row, found->column).gt)
+                     : QString();
+    }
+
+    QPushButton* buttonOf(const char* text) const
+    {
+        for (QPushButton* button : view()->findChildren<QPushButton*>()) {
+            if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    ui::CostSheetView* view() const
+    {
+        return qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
+    }
+
+    ui::LuoiTrang* luoi() const { return view() != nullptr ? view()->luoi() : nullptr; }
+
+    test::TestFolders folders_;
+    test::PrintHost host_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+QTEST_MAIN(TransportSheetsViewTest)
+#include "transport_sheets_view_test.moc"
