@@ -16,6 +16,11 @@ ToaDo viTriGoiYDau(int left, int top, int width, int height, int tipHeight, int 
     return {x, y};
 }
 
+bool laCotThanhTien(std::string_view cot)
+{
+    return cot == "ttVL" || cot == "ttNC" || cot == "ttM";
+}
+
 void NhinDau::hien(std::int64_t luc)
 {
     if (!hienTu_) {

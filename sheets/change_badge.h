@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace velor::sheets {
 
@@ -12,6 +13,9 @@ inline constexpr int kRongGoiYDau = 300;        // the tooltip's width
 inline constexpr int kLeGoiYDau = 8;            // kept this far inside the window
 inline constexpr std::int64_t kXemDauMs = 400;  // shown this long, a look counts as seen
 inline constexpr std::int64_t kMoDauMs = 500;   // the badge fades this long, then its entry goes
+// In the worksheet a task row's changed amount is seen once the pointer has rested on its row
+// this long (or one of its cells is selected).
+inline constexpr std::int64_t kXemDongMs = 600;
 
 struct ToaDo {
     int x = 0;
@@ -24,6 +28,10 @@ struct ToaDo {
 // badge when there is no room below.
 ToaDo viTriGoiYDau(int left, int top, int width, int height, int tipHeight, int windowWidth,
                    int windowHeight);
+
+// The worksheet columns that show a task's amount, which its changed-value mark colours; the
+// first of them shown carries the badge.
+bool laCotThanhTien(std::string_view cot);
 
 // One badge being looked at: its tooltip showing from some time, and once the pointer and the
 // focus have left after a long enough look, its fading from then.

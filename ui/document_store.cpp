@@ -1,8 +1,7 @@
 #include "ui/document_store.h"
 
-#include <chrono>
-
 #include "sheets/sheet_registry.h"
+#include "ui/sheet_view/change_badges.h"
 
 namespace velor::ui {
 
@@ -19,12 +18,7 @@ void DocumentStore::settleSelection()
 
 std::int64_t DocumentStore::bayGio() const
 {
-    if (clock_) {
-        return clock_();
-    }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return clock_ ? clock_() : dongHoMacDinh();
 }
 
 void DocumentStore::noteChange()
@@ -65,6 +59,26 @@ void DocumentStore::daXem(const std::string& sheetId, const std::string& khoa)
         state_.theoDoi().daXem(sheetId, khoa);
         emit marksChanged();
     }
+}
+
+namespace {
+
+std::string fullKey(const TrangThaiDuAn& state, std::string_view dau)
+{
+    return state.sheetId() + "|" + state.hangMucId() + "|" + std::string(dau);
+}
+
+}  // namespace
+
+std::optional<SoDoi> DocumentStore::dauDoi(std::string_view dau) const
+{
+    const SoDoi* entry = state_.theoDoi().muc(state_.sheetId(), fullKey(state_, dau));
+    return entry != nullptr ? std::optional<SoDoi>(*entry) : std::nullopt;
+}
+
+void DocumentStore::daXemDau(std::string_view dau)
+{
+    daXem(state_.sheetId(), fullKey(state_, dau));
 }
 
 void DocumentStore::chonHangMuc(const std::string& id)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QObject>
 
@@ -66,6 +67,10 @@ public:
     void duLieuDoi(const json::Value& duAn, const TheoDoiThayDoi::TinhAnhChup& tinh);
     // The user has seen that entry of that sheet's report.
     void daXem(const std::string& sheetId, const std::string& khoa);
+    // The entry of the shown sheet's report for a cell's badge key ("<sheet id>|<work item
+    // id>|<key>" of the selected sheet and work item), and the user having seen it.
+    std::optional<SoDoi> dauDoi(std::string_view dau) const;
+    void daXemDau(std::string_view dau);
 
 signals:
     // Every time another document becomes current, including undo, redo and dat().

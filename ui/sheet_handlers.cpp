@@ -24,19 +24,8 @@ XuLyLuoi commonSheetHandlers(DocumentStore& store, GoToTask goToTask, OpenSheet 
     handlers.tenBang = [](const std::string& target) {
         return sheetTitle(QString::fromStdString(target));
     };
-    // A cell's badge key is its value's key within the shown sheet and work item.
-    const auto fullKey = [&store](std::string_view dau) {
-        const TrangThaiDuAn& state = store.trangThai();
-        return state.sheetId() + "|" + state.hangMucId() + "|" + std::string(dau);
-    };
-    handlers.timDau = [&store, fullKey](std::string_view dau) -> std::optional<SoDoi> {
-        const TrangThaiDuAn& state = store.trangThai();
-        const SoDoi* entry = state.theoDoi().muc(state.sheetId(), fullKey(dau));
-        return entry != nullptr ? std::optional<SoDoi>(*entry) : std::nullopt;
-    };
-    handlers.daXemDau = [&store, fullKey](std::string_view dau) {
-        store.daXem(store.trangThai().sheetId(), fullKey(dau));
-    };
+    handlers.timDau = [&store](std::string_view dau) { return store.dauDoi(dau); };
+    handlers.daXemDau = [&store](std::string_view dau) { store.daXemDau(dau); };
     handlers.dongHo = [&store] { return store.bayGio(); };
     handlers.mauChuKy = savedSignatureTemplates;
     handlers.ghiMauChuKy = storeSignatureTemplates;

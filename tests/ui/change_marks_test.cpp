@@ -26,6 +26,10 @@
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
+#include "ui/worksheet/worksheet_grid.h"
+#include "ui/worksheet/worksheet_model.h"
+#include "ui/worksheet/worksheet_status_line.h"
+#include "ui/worksheet/worksheet_view.h"
 
 using namespace velor;
 using velor::test::FakeHost;
@@ -176,6 +180,73 @@ private slots:
         QTRY_COMPARE(unitPrices->text(), QStringLiteral("Đơn giá chi tiết"));
     }
 
+    void theWorksheetMarksTheChangedAmountsTillLookedAt()
+    {
+        // The worksheet, shown first, is left for the materials to type cement's price.
+        typeCementPrice("1700");
+        QPushButton* worksheetButton =
+            window_->leftColumn()->sheetButton(QStringLiteral("cong-trinh"));
+        clickSheet("cong-trinh");
+        auto* worksheet = qobject_cast<ui::WorksheetView*>(window_->sheetArea()->view());
+        QVERIFY(worksheet != nullptr);
+        ui::WorksheetGrid* grid = worksheet->grid();
+        const ui::WorksheetModel& model = *worksheet->model();
+        const int first = model.dongCua("t1");
+        const int second = model.dongCua("t2");
+        // 1 and 2 m³ at 448.800 → 470.600 a m³.
+        const std::optional<SoDoi> changed = grid->dauDoi(first);
+        QVERIFY(changed.has_value());
+        QCOMPARE(changed->cu, std::string("448800"));
+        QCOMPARE(changed->moi, std::string("470600"));
+        QVERIFY(grid->dauDoi(second).has_value());
+        QVERIFY(!grid->dauDoi(model.dongCua("__thm__")).has_value());
+
+        // The badge is drawn before the first amount shown, in the badge's colour.
+        const int amount = model.cotCua("ttVL");
+        QVERIFY(amount >= 0);
+        grid->cuonToi({first, amount});
+        const QRect mark = ui::hopDau(grid->hinhO({first, amount}));
+        const QImage drawn = grid->viewport()->grab().toImage();
+        const QColor inside = drawn.pixelColor(mark.center() + QPoint(-3, 0));
+        QCOMPARE(inside.name(), QStringLiteral("#e67e22"));
+        test::savePicture(window_.get(), QStringLiteral("change-marks-worksheet.png"));
+
+        // Resting on the first task's row for 600 ms sees it; 599 ms does not.
+        QWindow* window = test::windowOf(grid);
+        const auto inRow = [&](int row) {
+            return grid->viewport()->mapTo(window_.get(),
+                                           grid->hinhO({row, model.cotCua("ten")}).center());
+        };
+        QTest::mouseMove(window, inRow(first));
+        now_ += 599;
+        QTest::qWait(120);  // the check runs; the clock says not yet
+        QVERIFY(grid->dauDoi(first).has_value());
+        now_ += 1;
+        QTRY_VERIFY(!grid->dauDoi(first).has_value());
+        // Selecting a cell of the second one sees it at once.
+        QTest::mouseClick(window, Qt::LeftButton, {}, inRow(second));
+        QTRY_VERIFY(!grid->dauDoi(second).has_value());
+        QVERIFY(worksheetButton->text().endsWith(QStringLiteral("  !")));
+
+        // The total's badge under the grid: looked at for 400 ms, it fades and goes 500 ms later,
+        // and with it the sheet's last mark.
+        ui::DauRieng* total = worksheet->statusLine()->dauTong();
+        QVERIFY(total->isVisible());
+        QCOMPARE(total->accessibleDescription(),
+                 QStringLiteral("Tổng hạng mục: 1.346.400 → 1.411.800 (đổi do sửa ở bảng khác)"));
+        const QPoint onTotal = total->mapTo(window_.get(), total->rect().center());
+        QTest::mouseMove(window, onTotal);
+        QTRY_VERIFY(total->goiY()->isVisible());
+        QCOMPARE(total->goiY()->width(), 300);
+        now_ += 400;
+        QTest::mouseMove(window, onTotal + QPoint(0, -80));
+        QTRY_VERIFY(!total->goiY()->isVisible());
+        QVERIFY(total->nhip()->isActive());
+        now_ += 500;
+        QTRY_VERIFY(state().theoDoi().baoCao("cong-trinh") == nullptr);
+        QTRY_COMPARE(worksheetButton->text(), QStringLiteral("Công trình (đo bóc – dự toán)"));
+    }
+
     void aChangeLongAfterThePressMarksNothing()
     {
         // A key press, then the change more than 3 s later.
@@ -207,7 +278,7 @@ private:
     ui::DocumentStore& store() { return window_->session().store(); }
     const TrangThaiDuAn& state() { return window_->session().store().trangThai(); }
 
-    ui::CostSheetView* openSheet(const char* id)
+    void clickSheet(const char* id)
     {
         // Through the sheet list, as the user opens a sheet: its group first when closed.
         ui::LeftColumn* list = window_->leftColumn();
@@ -216,6 +287,11 @@ private:
             test::clickThroughWindow(list->groupHeader(group));
         }
         test::clickThroughWindow(list->sheetButton(QString::fromLatin1(id)));
+    }
+
+    ui::CostSheetView* openSheet(const char* id)
+    {
+        clickSheet(id);
         auto* view = qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
         if (view == nullptr) {
             qFatal("no cost sheet view for %s", id);

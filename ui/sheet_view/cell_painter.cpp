@@ -40,6 +40,23 @@ QRect hopDau(const QRect& cell)
     return {cell.left() + 4, top, kCoDau, kCoDau};
 }
 
+void veDauDoi(QPainter& painter, const QRect& mark, double opacity)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kMauDau));
+    painter.drawEllipse(mark);
+    painter.setPen(Qt::white);
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPixelSize(10);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(mark, Qt::AlignCenter, QStringLiteral("!"));
+    painter.restore();
+}
+
 VeO::VeO(const MoHinhTrang& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
 const QFont& VeO::font(const QString& family, int size, bool bold, bool italic,
@@ -139,17 +156,7 @@ void VeO::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
     if (badge) {
         // The mark of a value another sheet's edit has changed, before its text.
-        const QRect mark = hopDau(rect);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setOpacity(model_.doDamDau(row, column));
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(kMauDau));
-        painter->drawEllipse(mark);
-        painter->setPen(Qt::white);
-        painter->setFont(font(QStringLiteral("Arial"), 10, true, false, false));
-        painter->drawText(mark, Qt::AlignCenter, QStringLiteral("!"));
-        painter->restore();
+        veDauDoi(*painter, hopDau(rect), model_.doDamDau(row, column));
     }
 
     const std::size_t lastRow = row + static_cast<std::size_t>(std::max(0, cell.gopDoc));

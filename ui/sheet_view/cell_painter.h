@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QStyledItemDelegate>
 
+class QPainter;
+
 namespace velor::ui {
 
 class MoHinhTrang;
@@ -46,5 +48,7 @@ inline constexpr int kCoDau = 12;                        // its diameter
 
 // Where a cell's changed-value badge sits: at the left of its first line, before the text.
 QRect hopDau(const QRect& cell);
+// The round "!" badge in that box, as opaque as given (it fades once seen).
+void veDauDoi(QPainter& painter, const QRect& mark, double opacity = 1.0);
 
 }  // namespace velor::ui

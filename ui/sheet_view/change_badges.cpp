@@ -3,8 +3,10 @@
 #include <chrono>
 #include <set>
 
+#include <QEnterEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,37 +27,140 @@ QString qt(std::string_view text)
 
 }  // namespace
 
+std::int64_t dongHoMacDinh()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+GoiYDau::GoiYDau(QWidget* window) : QFrame(window)
+{
+    setObjectName(QStringLiteral("goiYDau"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral(
+        "#goiYDau { background: #fffdf5; border: 1px solid #e67e22; border-radius: 4px; }"));
+    // The pointer over the tooltip is still over the badge it tells about.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedWidth(sheets::kRongGoiYDau);
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(8, 6, 8, 6);
+    lines->setSpacing(2);
+    auto* title = new QLabel(qt(sheets::kTieuDeDau), this);
+    title->setObjectName(QStringLiteral("tieuDeDau"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("nhanDau"));
+    label_->setWordWrap(true);
+    values_ = new QLabel(this);
+    values_->setObjectName(QStringLiteral("soDau"));
+    values_->setWordWrap(true);
+    lines->addWidget(title);
+    lines->addWidget(label_);
+    lines->addWidget(values_);
+    hide();
+}
+
+void GoiYDau::hienDuoi(const SoDoi& entry, const QRect& badge, QWidget* window)
+{
+    // The view may have moved into another window since the tooltip was made.
+    if (parentWidget() != window) {
+        setParent(window);
+    }
+    label_->setText(qt(entry.nhan));
+    values_->setText(qt(sheets::cuMoi(entry)));
+    adjustSize();
+    const sheets::ToaDo at =
+        sheets::viTriGoiYDau(badge.left(), badge.top(), badge.width(), badge.height(), height(),
+                             window->width(), window->height());
+    move(at.x, at.y);
+    raise();
+    show();
+}
+
+DauRieng::DauRieng(DongHo clock, std::function<void()> seen, QWidget* parent)
+    : QWidget(parent), clock_(std::move(clock)), seen_(std::move(seen))
+{
+    setObjectName(QStringLiteral("dauRieng"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    tip_ = new GoiYDau(window());
+    timer_ = new QTimer(this);
+    timer_->setInterval(kNhipMs);
+    connect(timer_, &QTimer::timeout, this, &DauRieng::tick);
+    hide();
+}
+
+QSize DauRieng::sizeHint() const
+{
+    return {kCoDau + 4, kCoDau + 4};
+}
+
+void DauRieng::datMuc(std::optional<SoDoi> entry)
+{
+    if (entry == entry_) {
+        return;
+    }
+    entry_ = std::move(entry);
+    look_ = {};
+    timer_->stop();
+    tip_->hide();
+    setAccessibleDescription(entry_ ? qt(sheets::chuDau(*entry_)) : QString());
+    setVisible(entry_.has_value());
+    update();
+}
+
+void DauRieng::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (!entry_) {
+        return;
+    }
+    look_.hien(now());
+    timer_->stop();
+    QWidget* shownIn = window();
+    tip_->hienDuoi(*entry_, QRect(mapTo(shownIn, QPoint(2, 2)), QSize(kCoDau, kCoDau)), shownIn);
+    update();
+}
+
+void DauRieng::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    tip_->hide();
+    if (look_.roi(now())) {
+        timer_->start();
+    }
+}
+
+void DauRieng::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    veDauDoi(painter, QRect(2, 2, kCoDau, kCoDau), doDam());
+}
+
+void DauRieng::tick()
+{
+    update();
+    if (!look_.het(now())) {
+        return;
+    }
+    timer_->stop();
+    entry_.reset();
+    look_ = {};
+    hide();
+    if (seen_) {
+        seen_();
+    }
+}
+
 DauDoi::DauDoi(QTableView* table, const MoHinhTrang& model, DongHo clock, DaXem seen,
                QObject* parent)
     : QObject(parent), table_(table), model_(model), clock_(std::move(clock)),
       seen_(std::move(seen))
 {
-    tip_ = new QFrame(table_->window());
-    tip_->setObjectName(QStringLiteral("goiYDau"));
-    tip_->setFrameShape(QFrame::StyledPanel);
-    tip_->setAutoFillBackground(true);
-    tip_->setStyleSheet(QStringLiteral(
-        "#goiYDau { background: #fffdf5; border: 1px solid #e67e22; border-radius: 4px; }"));
-    // The pointer over the tooltip is still over the badge it tells about.
-    tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    tip_->setFixedWidth(sheets::kRongGoiYDau);
-    auto* lines = new QVBoxLayout(tip_);
-    lines->setContentsMargins(8, 6, 8, 6);
-    lines->setSpacing(2);
-    auto* title = new QLabel(qt(sheets::kTieuDeDau), tip_);
-    title->setObjectName(QStringLiteral("tieuDeDau"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    tipLabel_ = new QLabel(tip_);
-    tipLabel_->setObjectName(QStringLiteral("nhanDau"));
-    tipLabel_->setWordWrap(true);
-    tipValues_ = new QLabel(tip_);
-    tipValues_->setObjectName(QStringLiteral("soDau"));
-    tipValues_->setWordWrap(true);
-    lines->addWidget(title);
-    lines->addWidget(tipLabel_);
-    lines->addWidget(tipValues_);
+    tip_ = new GoiYDau(table_->window());
     tip_->hide();
 
     timer_ = new QTimer(this);
@@ -65,12 +170,7 @@ DauDoi::DauDoi(QTableView* table, const MoHinhTrang& model, DongHo clock, DaXem 
 
 std::int64_t DauDoi::now() const
 {
-    if (clock_) {
-        return clock_();
-    }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return clock_ ? clock_() : dongHoMacDinh();
 }
 
 std::optional<DauDoi::Cell> DauDoi::badgeAt(QPoint at) const
@@ -170,19 +270,11 @@ void DauDoi::showTip(const Cell& cell)
         tip_->hide();
         return;
     }
-    tipLabel_->setText(qt(entry->nhan));
-    tipValues_->setText(qt(sheets::cuMoi(*entry)));
-    tip_->adjustSize();
-    QWidget* window = table_->window();
     const QRect mark = hopDau(table_->visualRect(
         table_->model()->index(static_cast<int>(cell.first), static_cast<int>(cell.second))));
-    const QPoint topLeft = table_->viewport()->mapTo(window, mark.topLeft());
-    const sheets::ToaDo at =
-        sheets::viTriGoiYDau(topLeft.x(), topLeft.y(), mark.width(), mark.height(), tip_->height(),
-                             window->width(), window->height());
-    tip_->move(at.x, at.y);
-    tip_->raise();
-    tip_->show();
+    QWidget* window = table_->window();
+    tip_->hienDuoi(*entry, QRect(table_->viewport()->mapTo(window, mark.topLeft()), mark.size()),
+                   window);
 }
 
 void DauDoi::tick()

@@ -14,11 +14,13 @@
 #include <string_view>
 #include <utility>
 
+#include <QFrame>
 #include <QObject>
+
+#include "core/worksheet/change_tracker.h"
 
 #include "sheets/change_badge.h"
 
-class QFrame;
 class QLabel;
 class QTableView;
 class QTimer;
@@ -26,6 +28,58 @@ class QTimer;
 namespace velor::ui {
 
 class MoHinhTrang;
+
+// The marks' clock when none is given: the steady clock in milliseconds.
+std::int64_t dongHoMacDinh();
+
+// The tooltip of a changed-value badge: "Đổi do sửa ở bảng khác", the value's label and its old
+// and new value, 300 px wide, under the badge and kept inside the window.
+class GoiYDau : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit GoiYDau(QWidget* window);
+    // Shows the entry under the badge's box (in the window's coordinates) inside that window.
+    void hienDuoi(const SoDoi& entry, const QRect& badge, QWidget* window);
+
+private:
+    QLabel* label_ = nullptr;
+    QLabel* values_ = nullptr;
+};
+
+// A badge standing alone (the worksheet's total under its grid): shown while its entry is, with
+// its tooltip while pointed at, and after a look of kXemDauMs fading for kMoDauMs before the
+// entry is handed over as seen.
+class DauRieng : public QWidget {
+    Q_OBJECT
+
+public:
+    using DongHo = std::function<std::int64_t()>;
+    DauRieng(DongHo clock, std::function<void()> seen, QWidget* parent = nullptr);
+
+    // The entry it tells about; none hides it.
+    void datMuc(std::optional<SoDoi> entry);
+    GoiYDau* goiY() const { return tip_; }
+    QTimer* nhip() const { return timer_; }
+    double doDam() const { return look_.doDam(now()); }
+    QSize sizeHint() const override;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void tick();
+    std::int64_t now() const { return clock_ ? clock_() : dongHoMacDinh(); }
+
+    DongHo clock_;
+    std::function<void()> seen_;
+    std::optional<SoDoi> entry_;
+    sheets::NhinDau look_;
+    GoiYDau* tip_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
 
 class DauDoi : public QObject {
     Q_OBJECT
@@ -48,7 +102,7 @@ public:
     double doDam(std::string_view dau) const;
 
     // The tooltip (hidden when no badge is looked at), and the clock's tick that fades badges.
-    QFrame* goiY() const { return tip_; }
+    GoiYDau* goiY() const { return tip_; }
     QTimer* nhip() const { return timer_; }
 
 private:
@@ -69,9 +123,7 @@ private:
     std::optional<Cell> focused_;
     // Badge key -> its look: shown, or fading.
     std::map<std::string, sheets::NhinDau, std::less<>> looks_;
-    QFrame* tip_ = nullptr;
-    QLabel* tipLabel_ = nullptr;
-    QLabel* tipValues_ = nullptr;
+    GoiYDau* tip_ = nullptr;
     QTimer* timer_ = nullptr;
 };
 

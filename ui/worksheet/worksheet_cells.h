@@ -40,6 +40,7 @@ enum class KieuChu : std::uint8_t {
     GoTay,     // typed over a computed value, or a provisional code (brown)
     CongThuc,  // a measurement formula with its quantity (blue)
     Loi,       // a code not in the norms, a typed text that is no number (red)
+    Doi,       // an amount an edit in another sheet changed (the warning colour)
 };
 
 struct OLuoi {

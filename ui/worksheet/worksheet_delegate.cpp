@@ -92,6 +92,8 @@ QColor WorksheetDelegate::mauChu(const OLuoi& o, KieuDongLuoi kieu) const
         return mau_.congThuc;
     case KieuChu::Loi:
         return mau_.loi;
+    case KieuChu::Doi:
+        return mau_.doi;
     case KieuChu::Thuong:
         break;
     }

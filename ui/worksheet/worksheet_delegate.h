@@ -30,6 +30,7 @@ struct MauLuoi {
     QColor goTay{0x9a, 0x4a, 0x00};      // typed over a computed value (brown)
     QColor congThuc{0x1a, 0x5f, 0xc4};   // measurement formulas (blue)
     QColor loi{0xc6, 0x28, 0x28};        // errors (red)
+    QColor doi{0xb3, 0x54, 0x00};        // changed by an edit elsewhere (warning)
     QColor dauMuc{0x0d, 0x47, 0xa1};     // headings
     QColor dauMucCon{0x8d, 0x4e, 0x0c};  // sub-headings
     QColor nenTongNhom{0xf4, 0xf7, 0xfb};

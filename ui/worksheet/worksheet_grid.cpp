@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "sheets/change_badge.h"
+#include "ui/sheet_view/change_badges.h"
 #include "ui/worksheet/worksheet_grid_drag.h"
 #include "ui/worksheet/worksheet_model.h"
 
@@ -26,6 +28,14 @@ WorksheetGrid::WorksheetGrid(WorksheetModel& model, XuLyBang xuLy, QWidget* pare
     tooltip_.setSingleShot(true);
     tooltip_.setInterval(400);
     connect(&tooltip_, &QTimer::timeout, this, &WorksheetGrid::showTooltip);
+    seenTimer_.setInterval(50);
+    connect(&seenTimer_, &QTimer::timeout, this, &WorksheetGrid::checkPointedRow);
+    // Selecting a cell of a row with a changed amount is looking at it.
+    connect(this, &WorksheetGrid::tieuDiemDoi, this, [this] {
+        if (focus_.dong >= 0 && dauDoi(focus_.dong)) {
+            markSeen(focus_.dong);
+        }
+    });
     connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         const auto idOf = [this](OLuoiChon o) -> std::pair<std::string, int> {
             if (o.dong < 0 || o.dong >= model_.soDong()) {
@@ -289,6 +299,57 @@ void WorksheetGrid::changeEvent(QEvent* event)
 void WorksheetGrid::scrollContentsBy(int, int)
 {
     placeEditor();
+    viewport()->update();
+}
+
+std::int64_t WorksheetGrid::now() const
+{
+    return xuLy_.dongHo ? xuLy_.dongHo() : dongHoMacDinh();
+}
+
+std::optional<SoDoi> WorksheetGrid::dauDoi(int dong) const
+{
+    if (!xuLy_.dauDoi || dong < 0 || dong >= model_.soDong()) {
+        return std::nullopt;
+    }
+    const KieuDongLuoi kind = model_.kieu(dong);
+    if (kind != KieuDongLuoi::CongTac && kind != KieuDongLuoi::TamTinh) {
+        return std::nullopt;
+    }
+    return xuLy_.dauDoi(model_.dong(dong).id);
+}
+
+void WorksheetGrid::pointAtRow(int dong)
+{
+    if (dong == pointedRow_) {
+        return;
+    }
+    pointedRow_ = dong;
+    pointedSince_ = now();
+    if (dauDoi(dong)) {
+        seenTimer_.start();
+    } else {
+        seenTimer_.stop();
+    }
+}
+
+void WorksheetGrid::checkPointedRow()
+{
+    if (!dauDoi(pointedRow_)) {
+        seenTimer_.stop();
+        return;
+    }
+    if (now() - pointedSince_ >= sheets::kXemDongMs) {
+        seenTimer_.stop();
+        markSeen(pointedRow_);
+    }
+}
+
+void WorksheetGrid::markSeen(int dong)
+{
+    if (xuLy_.daXemDau) {
+        xuLy_.daXemDau(model_.dong(dong).id);
+    }
     viewport()->update();
 }
 

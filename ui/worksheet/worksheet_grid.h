@@ -5,15 +5,18 @@
 // only the selection, the cell being edited and the column widths; what a confirmed edit, a paste
 // or a drag of a row height means for the document is handed to its owner through `XuLyBang`.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractScrollArea>
 #include <QRect>
 #include <QTimer>
 
+#include "core/worksheet/change_tracker.h"
 #include "ui/worksheet/worksheet_delegate.h"
 
 class QLineEdit;
@@ -59,6 +62,12 @@ struct XuLyBang {
     std::function<void(int cot, QPoint global)> menuCot;                     // on a header
     std::function<bool(OLuoiChon o)> suaDuoc;                                // may be edited
     std::function<QString(OLuoiChon o)> chuDangGo;  // the text an editor starts with
+    // The changed-value marks: the report entry of a task row's amount by row id (none: no
+    // mark), the user having seen it, and the clock their timing reads (milliseconds,
+    // monotonic; by default the steady clock).
+    std::function<std::optional<SoDoi>(std::string_view rowId)> dauDoi;
+    std::function<void(std::string_view rowId)> daXemDau;
+    std::function<std::int64_t()> dongHo;
 };
 
 class WorksheetGrid : public QAbstractScrollArea {
@@ -110,6 +119,8 @@ public:
     void cuonToi(OLuoiChon o);
 
     const WorksheetDelegate& delegate() const { return delegate_; }
+    // The changed-value mark of the row's amount, if it has one.
+    std::optional<SoDoi> dauDoi(int dong) const;
 
 signals:
     void tieuDiemDoi();  // the focused cell or the block changed
@@ -162,6 +173,11 @@ private:
     int handleColumn(QPoint at) const;
     void copyCells(bool cut);
     void pasteCells();
+    // The pointer is over that row (-1: none); a marked row pointed at long enough is seen.
+    void pointAtRow(int dong);
+    void checkPointedRow();
+    void markSeen(int dong);
+    std::int64_t now() const;
 
     WorksheetModel& model_;
     XuLyBang xuLy_;
@@ -182,6 +198,9 @@ private:
     QTimer tooltip_;
     QPoint tooltipAt_;
     std::optional<std::string> lastCopy_;
+    int pointedRow_ = -1;
+    std::int64_t pointedSince_ = 0;
+    QTimer seenTimer_;
 };
 
 }  // namespace velor::ui

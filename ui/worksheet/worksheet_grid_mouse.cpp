@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include "sheets/change_badge.h"
+#include "sheets/change_mark_texts.h"
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_grid_drag.h"
 #include "ui/worksheet/worksheet_model.h"
@@ -166,6 +168,7 @@ void WorksheetGrid::mouseMoveEvent(QMouseEvent* event)
     }
     tooltipAt_ = at;
     tooltip_.start();
+    pointAtRow(at.y() >= kCaoChuCot ? rowAtY(at.y()) : -1);
 }
 
 void WorksheetGrid::mouseReleaseEvent(QMouseEvent*)
@@ -220,6 +223,7 @@ bool WorksheetGrid::viewportEvent(QEvent* event)
     }
     if (event->type() == QEvent::Leave) {
         tooltip_.stop();
+        pointAtRow(-1);
     }
     return QAbstractScrollArea::viewportEvent(event);
 }
@@ -239,6 +243,16 @@ void WorksheetGrid::showTooltip()
     } else if (const std::optional<OLuoiChon> cell = oTai(at)) {
         text = model_.data(model_.index(cell->dong, cell->cot), Qt::ToolTipRole).toString();
         area = hinhO(*cell);
+        const std::optional<SoDoi> changed =
+            sheets::laCotThanhTien(model_.cot()[static_cast<std::size_t>(cell->cot)])
+                ? dauDoi(cell->dong)
+                : std::nullopt;
+        if (changed) {
+            const QString mark =
+                QString::fromStdString(std::string(sheets::kTieuDeDau) + "\n" + changed->nhan +
+                                       "\n" + sheets::cuMoi(*changed));
+            text = text.isEmpty() ? mark : mark + QStringLiteral("\n\n") + text;
+        }
     }
     if (!text.isEmpty()) {
         QToolTip::showText(viewport()->mapToGlobal(at), text, viewport(), area);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "sheets/change_badge.h"
+#include "ui/sheet_view/cell_painter.h"
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_grid_drag.h"
 #include "ui/worksheet/worksheet_model.h"
@@ -41,8 +43,23 @@ void WorksheetGrid::paintCell(QPainter& painter, int dong, int cot, const KhoiCh
     state.tieuDiem = focus_.dong >= dong && focus_.dong < dong + down && focus_.cot >= cot &&
                      focus_.cot < cot + across;
     state.chon = isBlock && block.chua(dong, cot);
-    delegate_.ve(painter, spanRect(dong, cot), o, model_.kieu(dong),
-                 model_.cot()[static_cast<std::size_t>(cot)], state);
+    const std::vector<std::string>& columns = model_.cot();
+    const std::string_view id = columns[static_cast<std::size_t>(cot)];
+    if (!sheets::laCotThanhTien(id) || !dauDoi(dong)) {
+        delegate_.ve(painter, spanRect(dong, cot), o, model_.kieu(dong), id, state);
+        return;
+    }
+    // An amount another sheet's edit changed: in the warning colour, the first amount column
+    // shown with the badge.
+    OLuoi marked = o;
+    marked.kieu = KieuChu::Doi;
+    const QRect rect = spanRect(dong, cot);
+    delegate_.ve(painter, rect, marked, model_.kieu(dong), id, state);
+    const auto first = std::find_if(columns.begin(), columns.end(),
+                                    [](const std::string& c) { return sheets::laCotThanhTien(c); });
+    if (first - columns.begin() == cot) {
+        veDauDoi(painter, hopDau(rect));
+    }
 }
 
 void WorksheetGrid::paintRows(QPainter& painter, int first, int last, QRect clip) const
@@ -110,6 +127,10 @@ void WorksheetGrid::paintHeaders(QPainter& painter) const
             painter.setPen(colours.vach);
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
             painter.drawLine(rect.topRight(), rect.bottomRight());
+            if (dauDoi(r)) {
+                // The row holds a changed amount.
+                painter.fillRect(QRect(rect.left(), rect.top(), 4, rect.height()), QColor(kMauDau));
+            }
             painter.setPen(colours.mo);
             painter.drawText(rect.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(model_.dong(r).soDong));

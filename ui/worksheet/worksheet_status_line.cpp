@@ -6,6 +6,7 @@
 
 #include "core/number/number_text.h"
 #include "core/worksheet/ket_qua.h"
+#include "ui/sheet_view/change_badges.h"
 
 namespace velor::ui {
 namespace {
@@ -18,7 +19,9 @@ QString amount(const Decimal& value)
 
 }  // namespace
 
-WorksheetStatusLine::WorksheetStatusLine(QWidget* parent) : QWidget(parent)
+WorksheetStatusLine::WorksheetStatusLine(std::function<std::int64_t()> clock,
+                                         std::function<void()> seen, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("dongDuoiBang"));
     auto* row = new QHBoxLayout(this);
@@ -41,6 +44,8 @@ WorksheetStatusLine::WorksheetStatusLine(QWidget* parent) : QWidget(parent)
     row->addWidget(loop_);
     row->addStretch(1);
     row->addWidget(showNorms_);
+    totalBadge_ = new DauRieng(std::move(clock), std::move(seen), this);
+    row->addWidget(totalBadge_);
     row->addWidget(total_);
     connect(showNorms_, &QPushButton::clicked, this, &WorksheetStatusLine::showNormsRequested);
 }
@@ -69,6 +74,11 @@ QString WorksheetStatusLine::chuTong() const
     text.remove(QStringLiteral("<b>"));
     text.remove(QStringLiteral("</b>"));
     return text;
+}
+
+void WorksheetStatusLine::datDauTong(std::optional<SoDoi> entry)
+{
+    totalBadge_->datMuc(std::move(entry));
 }
 
 }  // namespace velor::ui

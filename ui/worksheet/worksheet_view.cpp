@@ -76,6 +76,9 @@ WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
     handlers.menuCot = [this](int column, QPoint global) { showColumnMenu(column, global); };
     handlers.suaDuoc = [this](OLuoiChon o) { return edits_->suaDuoc(o); };
     handlers.chuDangGo = [this](OLuoiChon o) { return edits_->chuDangGo(o); };
+    handlers.dauDoi = [this](std::string_view rowId) { return store_.dauDoi(rowId); };
+    handlers.daXemDau = [this](std::string_view rowId) { store_.daXemDau(rowId); };
+    handlers.dongHo = [this] { return store_.bayGio(); };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +104,8 @@ WorksheetView::WorksheetView(DocumentStore& store, QWidget* parent)
     grid_ = new WorksheetGrid(*model_, std::move(handlers), this);
     setFocusProxy(grid_);
     column->addWidget(grid_, 1);
-    status_ = new WorksheetStatusLine(this);
+    status_ = new WorksheetStatusLine([this] { return store_.bayGio(); },
+                                      [this] { store_.daXemDau("tong"); }, this);
     column->addWidget(status_);
     normPanel_ = new NormPanel(store_, this);
     column->addWidget(normPanel_);
@@ -193,6 +197,7 @@ void WorksheetView::refresh()
         hidden += row.get("an").boolOr(false) ? 1 : 0;
     }
     status_->hien(hidden, anDienGiai_, model_->ketQua(), hienDinhMuc_);
+    status_->datDauTong(store_.dauDoi("tong"));
     normPanel_->setVisible(hienDinhMuc_);
     panelStale_ = true;
     selectionMoved();
