@@ -17,6 +17,7 @@
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
 #include "core/worksheet/tra_ma.h"
+#include "core/worksheet/work_item_passes.h"
 
 namespace {
 
@@ -48,15 +49,19 @@ void recomputeAfterEdits(benchmark::State& state, std::string_view variant)
     benchmark::DoNotOptimize(velor::computeWorkItem(rowsOf(*document), *document, traMa));
     std::size_t step = 0;
     bool looped = false;
+    double computed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         document = editOneCell(*document, ++step);
         state.ResumeTiming();
         const auto result = velor::computeWorkItem(rowsOf(*document), *document, traMa);
         looped = looped || result->vongLap;
+        computed += static_cast<double>(result->vet->dongTinhLai);
         benchmark::DoNotOptimize(result);
     }
     state.counters["rows"] = static_cast<double>(rowsOf(*document).size());
+    // Rows computed again per edit, on average: the rest keep the results before the edit.
+    state.counters["computed"] = computed / static_cast<double>(std::max<std::size_t>(step, 1));
     state.counters["vongLap"] = looped ? 1 : 0;
 }
 

@@ -59,6 +59,8 @@ private:
     std::vector<Slot> slots_;
 };
 
+struct VetTinh;  // what a computation after an edit builds on (work_item_passes.h)
+
 // The result of one work item. Immutable; shared by every sheet that asks for it.
 struct KetQuaHangMuc {
     json::Array dong;  // the rows computed (kept so that ids stay valid)
@@ -66,6 +68,7 @@ struct KetQuaHangMuc {
     std::vector<KetQuaDong> theoDong;  // per row, in row order
     BaNhom tong;                       // sums of the amounts of all task rows
     bool vongLap = false;  // the cell references did not settle, or typed texts form a circle
+    std::shared_ptr<const VetTinh> vet;
 
     // The result of the row with that id, or nullptr.
     const KetQuaDong* kq(std::string_view id) const;

@@ -30,6 +30,23 @@ std::optional<std::uint32_t> sectionStart(const ChiMucDong& index,
     return *heading + 1;
 }
 
+// Texts deeper than a member of a member count as written in that member.
+void collectReferences(const json::Value& value, std::string_view field, std::string_view sub,
+                       bool top, std::vector<ThamChieuViet>& out)
+{
+    if (value.isString()) {
+        thamChieuTrong(value.stringOr(), field, sub, out);
+    } else if (const json::Object* object = value.asObject()) {
+        for (const auto& member : *object) {
+            collectReferences(member.value, field, top ? member.key : sub, false, out);
+        }
+    } else if (const json::Array* array = value.asArray()) {
+        for (const json::Value& item : *array) {
+            collectReferences(item, field, sub, false, out);
+        }
+    }
+}
+
 }  // namespace
 
 DongDaTinhPtr dongMoi(const json::Value& row)
@@ -39,6 +56,11 @@ DongDaTinhPtr dongMoi(const json::Value& row)
     entry->loai = loaiDong(entry->row);
     entry->thamChieu = mayReferToCells(entry->row);
     entry->id = textOr(entry->row, "id");
+    if (entry->thamChieu) {
+        for (const auto& member : entry->row) {
+            collectReferences(member.value, member.key, {}, true, entry->thamChieuViet);
+        }
+    }
     if (entry->loai == LoaiDong::CongTac) {
         entry->congThucKT = textField(entry->row, "congThucKT");
     } else if (entry->loai == LoaiDong::TongNhom) {
@@ -74,7 +96,7 @@ BangDong chuanBiDong(const json::Array& rows, std::span<const DongDaTinhPtr> ent
     std::vector<std::uint32_t> changingTasksBefore(n + 1, 0);
     std::optional<std::string_view> defaultFormula;
     bool defaultRefers = false;
-    constexpr std::uint32_t kNoTask = UINT32_MAX;
+    constexpr std::uint32_t kNoTask = kKhongCoCongTac;
     std::uint32_t task = kNoTask;  // the task whose lines follow
     std::optional<std::uint32_t> headingAbove;
     const auto closeTask = [&](std::uint32_t end) {
@@ -99,6 +121,7 @@ BangDong chuanBiDong(const json::Array& rows, std::span<const DongDaTinhPtr> ent
             break;
         case LoaiDong::DienGiai:
             row.congThucMacDinh = defaultFormula;
+            row.congTac = task;
             row.thamChieu = row.thamChieu || (defaultFormula && defaultRefers);
             if (task != kNoTask) {
                 table.dong[task].doiTheoLuot = table.dong[task].doiTheoLuot || row.thamChieu;

@@ -16,6 +16,8 @@
 
 namespace velor {
 
+inline constexpr std::uint32_t kKhongCoCongTac = UINT32_MAX;
+
 struct DongChuanBi {
     const json::Object* row = nullptr;
     LoaiDong loai = LoaiDong::Khac;
@@ -29,6 +31,8 @@ struct DongChuanBi {
     std::optional<std::string_view> congThucMacDinh;
     // A task: the end (exclusive) of the measurement lines directly below it.
     std::uint32_t cuoiDienGiai = 0;
+    // A measurement line directly below a task: that task's position, else kKhongCoCongTac.
+    std::uint32_t congTac = kKhongCoCongTac;
     // A subtotal row: the first row of its section, when it has a heading above it.
     std::optional<std::uint32_t> dauPhan;
 };

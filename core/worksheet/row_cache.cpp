@@ -67,6 +67,29 @@ RowCache& rowCache()
 
 }  // namespace
 
+void thamChieuTrong(std::string_view text, std::string_view field, std::string_view sub,
+                    std::vector<ThamChieuViet>& out)
+{
+    std::size_t from = 0;
+    bool open = false;  // the last reference found can still start a range
+    while (true) {
+        const std::size_t brace = text.find('{', from);
+        if (brace == std::string_view::npos) {
+            break;
+        }
+        const std::size_t close = text.find('}', brace + 1);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        if (open && text.substr(from, brace - from).find(':') != std::string_view::npos) {
+            out.back().rangeWithNext = true;
+        }
+        out.push_back(ThamChieuViet{text.substr(brace + 1, close - brace - 1), false, field, sub});
+        open = true;
+        from = close + 1;
+    }
+}
+
 std::vector<DongDaTinhPtr> layDongDaTinh(const json::Array& rows)
 {
     return rowCache().get(rows);

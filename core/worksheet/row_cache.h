@@ -50,6 +50,20 @@ struct CongTacDaTinh {
     TaskOwn own;
 };
 
+// One "{...}" of a row's texts: what is between the braces (a view into the held row), whether it
+// may open a range with the next one of the same text ("{a!c}:{b!c}"), and the field it is written
+// in (a member of the row, or of one of its objects: "oNhap", "x").
+struct ThamChieuViet {
+    std::string_view text;
+    bool rangeWithNext = false;
+    std::string_view field;
+    std::string_view sub;
+};
+
+// The references a text holds, in the order written, as written in that field.
+void thamChieuTrong(std::string_view text, std::string_view field, std::string_view sub,
+                    std::vector<ThamChieuViet>& out);
+
 struct DongDaTinh {
     json::Object row;  // held, so that no other row takes this identity while the entry lives
     LoaiDong loai = LoaiDong::Khac;
@@ -59,6 +73,8 @@ struct DongDaTinh {
     std::optional<std::string_view> dauMuc;
     // A measurement line that refers to cells: its texts, which every pass reads.
     std::shared_ptr<const MeasurementLine> dienGiaiThamChieu;
+    // Every reference written in any text of the row, whether or not it is evaluated.
+    std::vector<ThamChieuViet> thamChieuViet;
 
     // What the row gives, by kind; none until a computation needed it.
     std::shared_ptr<const DienGiaiDaTinh> dienGiai;

@@ -1,10 +1,14 @@
 #include "core/worksheet/work_item_passes.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/formula/measure.h"
 #include "core/worksheet/norm_cost.h"
 #include "core/worksheet/prepared_rows.h"
+#include "core/worksheet/reference_graph.h"
 #include "core/worksheet/row_cache.h"
 #include "core/worksheet/task_parts.h"
 #include "core/worksheet/worksheet_cell_context.h"
@@ -55,20 +59,106 @@ public:
         results_.resize(entries_.size());
     }
 
-    KetQuaHangMuc run()
+    // Every row computed, or with `before`, only what the edit can reach; nullopt when that part
+    // turned out to depend on the order rows are computed in.
+    std::optional<KetQuaHangMuc> run(const KetQuaHangMuc* before)
     {
-        firstPass();
-        const bool settled = !rows_.coThamChieu || settle();
+        auto trace = std::make_shared<VetTinh>();
+        std::vector<std::uint8_t> reached;
+        if (before != nullptr && reachedByEdit(*before, reached)) {
+            const VetTinh& kept = *before->vet;
+            results_ = before->theoDong;
+            trace->danhDau = kept.danhDau;
+            std::vector<std::uint32_t> only;
+            for (std::uint32_t i = 0; i < reached.size(); ++i) {
+                if (reached[i]) {
+                    only.push_back(i);
+                    trace->danhDau[i] = 0;
+                }
+            }
+            trace->dongTinhLai = only.size();
+            firstPass(only);
+            if (!settle(&reached, trace->danhDau)) {
+                return std::nullopt;
+            }
+        } else {
+            trace->danhDau.assign(entries_.size(), 0);
+            trace->dongTinhLai = entries_.size();
+            firstPass({});
+            trace->catSau = rows_.coThamChieu && !settle(nullptr, trace->danhDau);
+        }
         KetQuaHangMuc result;
         result.dong = rows_.mang;
         result.chiMuc = rows_.chiMuc;
         result.theoDong = std::move(results_);
-        result.tong = total_;
-        result.vongLap = !settled || circle_;
+        for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
+            if (rows_.dong[i].loai == LoaiDong::CongTac) {
+                addAmounts(result.tong, result.theoDong[i]);
+            }
+        }
+        result.vongLap = std::any_of(trace->danhDau.begin(), trace->danhDau.end(),
+                                     [](std::uint8_t flag) { return flag != 0; });
+        result.vet = std::move(trace);
         return result;
     }
 
 private:
+    // The rows an edit from `before` can reach, when few enough rows changed, each keeping its
+    // id and kind, and no text reads the work item total.
+    bool reachedByEdit(const KetQuaHangMuc& before, std::vector<std::uint8_t>& reached) const
+    {
+        constexpr std::size_t kMostChanged = 64;
+        const std::size_t n = entries_.size();
+        if (!before.vet || before.vet->catSau || before.dong.size() != n ||
+            before.theoDong.size() != n) {
+            return false;
+        }
+        std::vector<DoThiThamChieu::Sua> edits;
+        std::size_t k = 0;
+        auto old = before.dong.begin();
+        for (const json::Value& row : rows_.mang) {
+            if (!row.sameAs(*old)) {
+                const json::Object& was = objectOf(*old);
+                const DongDaTinh& now = *entries_[k];
+                if (edits.size() >= kMostChanged || loaiDong(was) != now.loai ||
+                    textOr(was, "id") != now.id ||
+                    (now.loai == LoaiDong::TongNhom && textField(was, "dauMuc") != now.dauMuc)) {
+                    return false;
+                }
+                DoThiThamChieu::Sua edit{static_cast<std::uint32_t>(k), {}};
+                for (const auto& member : now.row) {
+                    const json::Value* kept = was.find(member.key);
+                    if (kept == nullptr || !kept->sameAs(member.value)) {
+                        edit.keys.push_back(member.key);
+                    }
+                }
+                for (const auto& member : was) {
+                    if (!now.row.contains(member.key)) {
+                        edit.keys.push_back(member.key);
+                    }
+                }
+                edits.push_back(std::move(edit));
+                // A task's lines are measured with its dimension formula.
+                if (now.loai == LoaiDong::CongTac) {
+                    for (auto m = static_cast<std::uint32_t>(k + 1); m < rows_.dong[k].cuoiDienGiai;
+                         ++m) {
+                        edits.push_back({m, {}});
+                    }
+                }
+            }
+            ++old;
+            ++k;
+        }
+        const DoThiThamChieu graph = doThiThamChieu(rows_, entries_);
+        if (!graph.dungDuoc) {
+            return false;
+        }
+        reached.assign(n, 0);
+        graph.reach(edits, reached);
+        const auto count = static_cast<std::size_t>(std::count(reached.begin(), reached.end(), 1));
+        return count * 4 < n * 3;
+    }
+
     // The row's entry with what this computation needs from it, when the kept one lacks it: what
     // the row gives without a cell context, which is also where a row that refers starts from.
     DongDaTinhPtr completed(std::size_t i, GiaDongTinh& prices) const
@@ -144,18 +234,30 @@ private:
     // Every row that cannot change, without a cell context: its result for good. The others are
     // computed again in every settling pass; what they give without a context, the values the
     // first settling pass reads as the previous ones, is worked out only when a text reads it.
-    void firstPass()
+    // `only`: the rows to compute, in row order, else all.
+    void firstPass(std::span<const std::uint32_t> only)
     {
-        for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
+        const auto each = [&](auto&& step) {
+            if (only.empty()) {
+                for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
+                    step(i);
+                }
+            } else {
+                for (const std::uint32_t i : only) {
+                    step(i);
+                }
+            }
+        };
+        each([&](std::size_t i) {
             const DongChuanBi& row = rows_.dong[i];
             if (row.loai == LoaiDong::DienGiai && !row.thamChieu) {
                 results_[i] = line(i, nullptr);
             }
-        }
-        for (std::size_t i = 0; i < rows_.dong.size(); ++i) {
+        });
+        each([&](std::size_t i) {
             const DongChuanBi& row = rows_.dong[i];
             if (row.doiTheoLuot) {
-                continue;
+                return;
             }
             if (row.loai == LoaiDong::CongTac) {
                 results_[i] = task(i, nullptr);
@@ -163,7 +265,7 @@ private:
             } else if (row.loai == LoaiDong::TongNhom) {
                 results_[i] = subtotal(i);
             }
-        }
+        });
         total_ = fixedTotal_;
     }
 
@@ -211,10 +313,20 @@ private:
     // A row whose texts read nothing of the previous pass (only other typed texts, which keep
     // their values from pass to pass) is final after one pass and is not computed again. Texts in
     // a circle of references have no value in any pass, so they do not keep the passes going.
-    bool settle()
+    // `only`: the rows to compute, else all. Marks the rows that flag vongLap; false when some
+    // evaluation was cut for going too deep.
+    bool settle(const std::vector<std::uint8_t>* only, std::vector<std::uint8_t>& marks)
     {
         std::vector<std::uint32_t> lines = rows_.dienGiaiDoi;
         std::vector<std::uint32_t> tallies = rows_.tongDoi;
+        if (only != nullptr) {
+            const auto outside = [&](std::uint32_t i) { return (*only)[i] == 0; };
+            std::erase_if(lines, outside);
+            std::erase_if(tallies, outside);
+            if (lines.empty() && tallies.empty()) {
+                return true;
+            }
+        }
         std::vector<std::uint32_t> slots(rows_.dong.size(), 0);
         before_.resize(lines.size() + tallies.size());
         known_.assign(before_.size(), false);
@@ -242,24 +354,37 @@ private:
                 previous_.tong = total_;
             }
             context.startPass();
-            settled = !nextPass(context, lines, tallies, slots);
+            settled = !nextPass(context, lines, tallies, slots, marks);
         }
         startingValues_ = false;
-        circle_ = context.coVong();
-        return settled;
+        if (!settled) {
+            // A subtotal changes only with a task it sums, which is marked: so that the marks of
+            // rows not computed again stay true, they stay on the tasks.
+            for (const std::uint32_t i : changedRows_) {
+                marks[i] = rows_.dong[i].loai == LoaiDong::TongNhom ? marks[i] : 1;
+            }
+        }
+        return !context.catSau();
     }
 
     // True when some row result differs from the previous pass. Rows found final leave `lines`
     // and `tallies`; from then on, later in the same pass too, the context reads their results
     // directly.
     bool nextPass(const NguCanhBangTinh& context, std::vector<std::uint32_t>& lines,
-                  std::vector<std::uint32_t>& tallies, std::vector<std::uint32_t>& slots)
+                  std::vector<std::uint32_t>& tallies, std::vector<std::uint32_t>& slots,
+                  std::vector<std::uint8_t>& marks)
     {
         bool changed = false;
+        changedRows_.clear();
         const auto store = [&](std::uint32_t i, KetQuaDong result, bool final) {
+            // A row whose value a circle of texts took flags the item.
+            marks[i] = context.takeTouchedCircle() ? 1 : marks[i];
             std::uint32_t& slot = slots[i];
             // A starting value no text read is not worked out: the row counts as changed.
-            changed = changed || !known_[slot - 1] || !(result == before_[slot - 1]);
+            if (!known_[slot - 1] || !(result == before_[slot - 1])) {
+                changed = true;
+                changedRows_.push_back(i);
+            }
             results_[i] = std::move(result);
             if (final) {
                 // Texts evaluated later in this pass read the final result, not the previous one.
@@ -268,6 +393,7 @@ private:
             }
         };
         context.takeReadsPrevious();
+        context.takeTouchedCircle();
         for (const std::uint32_t i : lines) {
             KetQuaDong result = line(i, &context);
             store(i, std::move(result), !context.takeReadsPrevious());
@@ -350,7 +476,7 @@ private:
     std::vector<KetQuaDong> results_;
     BaNhom fixedTotal_;  // tasks that cannot change between passes
     BaNhom total_;
-    bool circle_ = false;  // some pass cut texts that refer to each other in a circle
+    std::vector<std::uint32_t> changedRows_;  // in the last pass
     // While settling: the previous results of the rows still computed (in the first settling
     // pass their starting values, worked out when read, `known_`), and per row whether its
     // result is final.
@@ -365,9 +491,15 @@ private:
 
 }  // namespace
 
-KetQuaHangMuc tinhHangMuc(const json::Array& rows, std::shared_ptr<const MoiTruongTinh> moiTruong)
+KetQuaHangMuc tinhHangMuc(const json::Array& rows, std::shared_ptr<const MoiTruongTinh> moiTruong,
+                          const KetQuaHangMuc* truoc)
 {
-    return Passes(rows, std::move(moiTruong)).run();
+    if (truoc != nullptr) {
+        if (std::optional<KetQuaHangMuc> built = Passes(rows, moiTruong).run(truoc)) {
+            return std::move(*built);
+        }
+    }
+    return *Passes(rows, std::move(moiTruong)).run(nullptr);
 }
 
 }  // namespace velor

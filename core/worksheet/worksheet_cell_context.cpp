@@ -162,11 +162,13 @@ Result<std::optional<Decimal>> NguCanhBangTinh::nested(std::size_t position,
         return std::optional<Decimal>();
     }
     if (entered_.size() >= static_cast<std::size_t>(kMaxNestedLevels)) {
+        cutDeep_ = true;
         return failure(kCircularFailure);
     }
     const auto id = static_cast<std::uint32_t>(texts_.size());
     Text& entry = texts_.emplace_back();
     entry.column = std::string(column);
+    entry.position = static_cast<std::uint32_t>(position);
     entry.order = id;
     entry.low = id;
     seen_.emplace(Key{position, entry.column}, id);
@@ -180,9 +182,13 @@ Result<std::optional<Decimal>> NguCanhBangTinh::nested(std::size_t position,
         Text& outer = texts_[entered_.back()];
         outer.low = std::min(outer.low, done.low);
         outer.readsPrevious = outer.readsPrevious || done.readsPrevious;
+        outer.touchesCircle = outer.touchesCircle || done.touchesCircle;
     }
     if (done.low == done.order) {
         close(id);
+    }
+    if (done.open || done.circular || done.touchesCircle) {
+        noteCircle();
     }
     // A text whose circle is still open is part of it, and so is the text that named it.
     if (done.open || done.circular) {
@@ -246,6 +252,9 @@ Result<std::optional<Decimal>> NguCanhBangTinh::known(std::uint32_t id) const
     if (text.readsPrevious) {
         notePrevious();
     }
+    if (text.open || text.circular || text.touchesCircle) {
+        noteCircle();
+    }
     if (text.open) {
         // Named again while its own evaluation (or its circle's) is under way: a circle.
         if (!entered_.empty()) {
@@ -276,8 +285,20 @@ void NguCanhBangTinh::close(std::uint32_t id) const
         text.open = false;
         text.circular = circular;
         text.readsPrevious = readsPrevious;
+        if (readsPrevious) {
+            readPreviousTexts_.push_back(*member);
+        }
     }
     walk_.erase(first, walk_.end());
+}
+
+// The text being read is in a circle or read one: so does every text now being evaluated.
+void NguCanhBangTinh::noteCircle() const
+{
+    touchedCircle_ = true;
+    if (!entered_.empty()) {
+        texts_[entered_.back()].touchesCircle = true;  // the outer ones learn it when they end
+    }
 }
 
 // The value being read comes from the previous pass: so does every text now being evaluated.
@@ -295,8 +316,21 @@ void NguCanhBangTinh::startPass() const
     readPrevious_ = false;
 }
 
+bool NguCanhBangTinh::takeTouchedCircle() const
+{
+    return std::exchange(touchedCircle_, false);
+}
+
 bool NguCanhBangTinh::takeReadsPrevious() const
 {
+    for (const std::uint32_t id : readPreviousTexts_) {
+        const Text& text = texts_[id];
+        if (const auto found = seen_.find(Key{text.position, text.column});
+            found != seen_.end() && found->second == id) {
+            seen_.erase(found);
+        }
+    }
+    readPreviousTexts_.clear();
     return std::exchange(readPrevious_, false);
 }
 

@@ -68,9 +68,10 @@ struct KetQuaLuotTruoc {
 
 // Reads the results of the previous pass (quantities, unit costs, amounts, the work item total)
 // and evaluates the typed texts of other cells with itself. Each referenced text is evaluated once
-// per context, however often it is named. Texts that refer to each other in a circle (found as
-// they are entered) are cut: every text of the circle fails with "tham chiếu vòng", so it has no
-// value and a text naming one of them has none either. Not for use by several threads at once.
+// per context, however often it is named (once per row if it reads a result still changing). Texts
+// that refer to each other in a circle (found as they are entered) are cut: every text of the
+// circle fails with "tham chiếu vòng", so it has no value and a text naming one of them has none
+// either. Not for use by several threads at once.
 class NguCanhBangTinh final : public CellContext {
 public:
     // Everything is borrowed and must outlive the context; `previous` has one result per row.
@@ -82,12 +83,20 @@ public:
 
     // Some text evaluated so far was cut as part of a circle.
     bool coVong() const { return circle_; }
+    // Some evaluation went deeper than kMaxNestedLevels: what the texts on the way got depends on
+    // where the evaluation started.
+    bool catSau() const { return cutDeep_; }
 
     // For a context kept over several passes, called when `previous` holds a new pass: texts that
     // read a result of the previous pass that may still change (directly or through other texts)
     // are evaluated afresh; the others keep their values.
     void startPass() const;
-    // Whether what was evaluated since the last call read such a result; resets.
+    // Whether what was evaluated since the last call met a text of a circle, or a text that read
+    // one; resets. Called after each row, it tells the rows whose values a circle took.
+    bool takeTouchedCircle() const;
+    // Whether what was evaluated since the last call read such a result; resets. Called after each
+    // row: the texts that read one are forgotten, so that each row evaluates them at its own
+    // place in the pass and what a row gets never depends on which other row read them first.
     bool takeReadsPrevious() const;
 
 private:
@@ -95,12 +104,14 @@ private:
     // connected parts of the references, found by Tarjan's walk while the texts evaluate.
     struct Text {
         std::string column;
-        std::uint32_t order = 0;  // when it was entered
-        std::uint32_t low = 0;    // the earliest open text it reaches
-        bool open = true;         // its circle, if any, is not closed yet
+        std::uint32_t position = 0;  // its row
+        std::uint32_t order = 0;     // when it was entered
+        std::uint32_t low = 0;       // the earliest open text it reaches
+        bool open = true;            // its circle, if any, is not closed yet
         bool namesItself = false;
         bool circular = false;
         bool readsPrevious = false;
+        bool touchesCircle = false;  // it read a text of a circle, or one that did
         std::optional<Decimal> value;
     };
     struct Key {
@@ -120,6 +131,7 @@ private:
     Result<std::optional<Decimal>> known(std::uint32_t id) const;
     void close(std::uint32_t id) const;
     void notePrevious() const;
+    void noteCircle() const;
 
     const BangDong& rows_;
     const KetQuaLuotTruoc& previous_;
@@ -128,6 +140,9 @@ private:
     mutable std::vector<std::uint32_t> entered_;  // texts being evaluated, outermost first
     mutable std::vector<std::uint32_t> walk_;     // texts whose circle is not closed yet
     mutable bool circle_ = false;
+    mutable bool touchedCircle_ = false;
+    mutable std::vector<std::uint32_t> readPreviousTexts_;  // since takeReadsPrevious
+    mutable bool cutDeep_ = false;
     mutable bool readPrevious_ = false;
 };
 
