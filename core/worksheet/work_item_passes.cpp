@@ -387,6 +387,7 @@ private:
             }
             results_[i] = std::move(result);
             if (final) {
+                context.dongXong();
                 // Texts evaluated later in this pass read the final result, not the previous one.
                 final_[i] = true;
                 slot = 0;

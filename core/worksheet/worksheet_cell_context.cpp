@@ -313,6 +313,7 @@ void NguCanhBangTinh::notePrevious() const
 void NguCanhBangTinh::startPass() const
 {
     std::erase_if(seen_, [&](const auto& entry) { return texts_[entry.second].readsPrevious; });
+    readPreviousTexts_.clear();
     readPrevious_ = false;
 }
 
@@ -323,6 +324,11 @@ bool NguCanhBangTinh::takeTouchedCircle() const
 
 bool NguCanhBangTinh::takeReadsPrevious() const
 {
+    return std::exchange(readPrevious_, false);
+}
+
+void NguCanhBangTinh::dongXong() const
+{
     for (const std::uint32_t id : readPreviousTexts_) {
         const Text& text = texts_[id];
         if (const auto found = seen_.find(Key{text.position, text.column});
@@ -331,7 +337,6 @@ bool NguCanhBangTinh::takeReadsPrevious() const
         }
     }
     readPreviousTexts_.clear();
-    return std::exchange(readPrevious_, false);
 }
 
 std::unique_ptr<CellContext> cellContext(const json::Array& rows, const KetQuaHangMuc& previous)

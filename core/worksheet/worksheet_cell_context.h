@@ -68,7 +68,7 @@ struct KetQuaLuotTruoc {
 
 // Reads the results of the previous pass (quantities, unit costs, amounts, the work item total)
 // and evaluates the typed texts of other cells with itself. Each referenced text is evaluated once
-// per context, however often it is named (once per row if it reads a result still changing). Texts
+// per context, however often it is named (again once a row read by it became final). Texts
 // that refer to each other in a circle (found as they are entered) are cut: every text of the
 // circle fails with "tham chiếu vòng", so it has no value and a text naming one of them has none
 // either. Not for use by several threads at once.
@@ -94,10 +94,12 @@ public:
     // Whether what was evaluated since the last call met a text of a circle, or a text that read
     // one; resets. Called after each row, it tells the rows whose values a circle took.
     bool takeTouchedCircle() const;
-    // Whether what was evaluated since the last call read such a result; resets. Called after each
-    // row: the texts that read one are forgotten, so that each row evaluates them at its own
-    // place in the pass and what a row gets never depends on which other row read them first.
+    // Whether what was evaluated since the last call read such a result; resets.
     bool takeReadsPrevious() const;
+    // Called when a row's result becomes final in a pass, which changes what texts read of it:
+    // the texts that read a result still changing are evaluated afresh when read again, so that
+    // what a row gets depends on its own place in the pass, never on which row read them first.
+    void dongXong() const;
 
 private:
     // One referenced text: where it is and how its evaluation went. The circles are the strongly
@@ -141,7 +143,7 @@ private:
     mutable std::vector<std::uint32_t> walk_;     // texts whose circle is not closed yet
     mutable bool circle_ = false;
     mutable bool touchedCircle_ = false;
-    mutable std::vector<std::uint32_t> readPreviousTexts_;  // since takeReadsPrevious
+    mutable std::vector<std::uint32_t> readPreviousTexts_;  // since dongXong
     mutable bool cutDeep_ = false;
     mutable bool readPrevious_ = false;
 };
