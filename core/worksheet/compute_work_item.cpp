@@ -58,6 +58,12 @@ public:
         kept_.emplace_back(key, std::move(result));
     }
 
+    void clear()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        kept_.clear();
+    }
+
 private:
     std::mutex mutex_;
     std::deque<std::pair<MemoKey, std::shared_ptr<const KetQuaHangMuc>>> kept_;
@@ -67,7 +73,11 @@ private:
 // the values' destruction uses is gone at exit.
 Latest& latest()
 {
-    static auto* kept = new Latest;
+    static auto* kept = [] {
+        auto* made = new Latest;
+        registerMemo([made] { made->clear(); });
+        return made;
+    }();
     return *kept;
 }
 

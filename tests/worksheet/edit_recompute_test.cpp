@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document/bo_nho_gan.h"
 #include "core/worksheet/environment.h"
 #include "core/worksheet/work_item_passes.h"
 #include "fixture.h"
@@ -99,6 +100,18 @@ TEST(EditRecompute, AnEditComputesWhatItReaches)
     EXPECT_EQ(quantity(*mended, "t3"), "5");
     EXPECT_EQ(quantity(*mended, "z"), "1");
     EXPECT_LT(mended->vet->dongTinhLai, 9U);
+}
+
+// A one-shot command lets go of what the memos keep: the latest results too, so the next edit
+// computes every row.
+TEST(EditRecompute, ForgettingTheMemosLetsGoOfTheLatestResults)
+{
+    const json::Value doc = document(kSmall, kPrices);
+    compute(doc);
+    forgetMemos();
+    const auto after = compute(edited(doc, 2, "dai", "4"));
+    EXPECT_EQ(after->vet->dongTinhLai, 9U);
+    EXPECT_EQ(quantity(*after, "t1"), "19");
 }
 
 // u's typed cell reads z, which is final from the first pass on; x keeps the first value above zero
