@@ -9,53 +9,16 @@
 #include "core/norms/text_fold.h"
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"
+#include "core/transport/ap_dung_van_chuyen.h"
+#include "core/transport/quy_doi.h"
 
 namespace velor {
 
 namespace {
 
-std::optional<Decimal> typedNumber(const json::Value& text)
-{
-    const std::string* typed = text.asString();
-    if (typed == nullptr) {
-        return std::nullopt;
-    }
-    return numberValue(std::string_view(*typed));
-}
-
-// A typed conversion may carry its unit after the number ("0,1 10tấn/tấn"): its first word counts.
-std::optional<Decimal> typedConversion(const json::Value& text)
-{
-    const std::string* typed = text.asString();
-    if (typed == nullptr) {
-        return std::nullopt;
-    }
-    std::string_view body = trimBlanks(*typed);
-    const std::size_t blank = body.find_first_of(" \t");
-    if (blank != std::string_view::npos) {
-        body = body.substr(0, blank);
-    }
-    return numberValue(body);
-}
-
 bool cubicMetre(std::string_view unit)
 {
     return unit == "m3" || unit == "m³";
-}
-
-// Tons in one unit of the material, from the unit alone.
-std::optional<Decimal> tonsOfUnit(std::string_view unit)
-{
-    if (unit == "kg") {
-        return canonicalOr("0.001", 0);
-    }
-    if (unit == "tạ") {
-        return canonicalOr("0.1", 0);
-    }
-    if (unit == "tấn" || unit == "t") {
-        return Decimal(1);
-    }
-    return std::nullopt;
 }
 
 std::optional<std::size_t> chosenTruck(const json::Value& settings, std::size_t count)
@@ -63,7 +26,7 @@ std::optional<std::size_t> chosenTruck(const json::Value& settings, std::size_t 
     if (count == 0) {
         return std::nullopt;
     }
-    const std::optional<Decimal> typed = typedNumber(settings.get("xe"));
+    const std::optional<Decimal> typed = soDaGo(settings.get("xe"));
     const std::optional<std::int64_t> position = typed ? typed->toInt64() : std::nullopt;
     if (position && *position >= 1 && static_cast<std::size_t>(*position) <= count) {
         return static_cast<std::size_t>(*position - 1);
@@ -77,13 +40,13 @@ void conversionOf(DongCuocOto& row)
     const std::string unit = lowerComposed(trimBlanks(row.donVi));
     row.nhanQuyDoi = std::string(nhom.theoTan ? "10tấn/" : "10m³/") +
                      (cubicMetre(unit) ? std::string("m³") : row.donVi);
-    if (std::optional<Decimal> typed = typedConversion(row.caiDat.get("quyDoi"))) {
+    if (std::optional<Decimal> typed = quyDoiDaGo(row.caiDat.get("quyDoi"))) {
         row.quyDoi = typed;
         row.quyDoiGo = true;
     } else if (nhom.theoTan) {
-        std::optional<Decimal> tons = typedNumber(row.caiDat.get("trongLuong"));
+        std::optional<Decimal> tons = soDaGo(row.caiDat.get("trongLuong"));
         if (!tons) {
-            tons = tonsOfUnit(unit);
+            tons = trongLuongTheoDonVi(unit);
         }
         if (tons) {
             row.quyDoi = *tons * canonicalOr("0.1", 0);
@@ -159,7 +122,7 @@ DongCuocOto tinhCuocOto(const json::Value& duAn, const VatLieuCanGia& vatLieu, c
         }
     }
 
-    if (std::optional<Decimal> typed = typedNumber(row.caiDat.get("giaCa"))) {
+    if (std::optional<Decimal> typed = soDaGo(row.caiDat.get("giaCa"))) {
         row.giaCa = typed;
         row.giaCaGo = true;
     } else if (const XeCuoc* xe = row.xeChon()) {
@@ -201,43 +164,37 @@ std::shared_ptr<const BangCuocOto> bangCuocOto(const json::Value& duAn, const Tr
     });
 }
 
+namespace {
+
+std::vector<ChiPhiVatLieu> freights(const std::vector<DongCuocOto>& dong)
+{
+    std::vector<ChiPhiVatLieu> out;
+    out.reserve(dong.size());
+    for (const DongCuocOto& row : dong) {
+        out.push_back({row.ma, row.cuoc});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::size_t soCuocSeDoi(const json::Value& duAn, const std::vector<DongCuocOto>& dong)
 {
-    const json::Value& applied = duAn.get("cuocOto").get("daAp");
-    std::size_t count = 0;
-    std::vector<std::string_view> withFreight;
-    for (const DongCuocOto& row : dong) {
-        if (!row.cuoc || row.cuoc->isZero()) {
-            continue;
-        }
-        withFreight.push_back(row.ma);
-        if (typedNumber(applied.get(row.ma)) != row.cuoc) {
-            ++count;
-        }
-    }
-    if (const json::Object* codes = applied.asObject()) {
-        for (const auto& member : *codes) {
-            if (std::find(withFreight.begin(), withFreight.end(), member.key) ==
-                withFreight.end()) {
-                ++count;
-            }
-        }
-    }
-    return count;
+    return soThayDoi(duAn.get("cuocOto").get("daAp"), freights(dong));
 }
 
 TinhTrangCuoc tinhTrangCuoc(const json::Value& duAn, const std::vector<DongCuocOto>& dong)
 {
+    const json::Value& applied = duAn.get("cuocOto").get("daAp");
     TinhTrangCuoc state;
-    state.soDoi = soCuocSeDoi(duAn, dong);
-    if (const json::Object* applied = duAn.get("cuocOto").get("daAp").asObject()) {
-        state.soDaAp = applied->size();
+    state.soDoi = soThayDoi(applied, freights(dong));
+    if (const json::Object* codes = applied.asObject()) {
+        state.soDaAp = codes->size();
     }
-    if (state.soDoi > 0) {
-        state.nut = NutApDung::Cho;
+    state.nut = nutVanChuyen(applied, state.soDoi);
+    if (state.nut == NutApDung::Cho) {
         state.trangThai = std::to_string(state.soDoi) + " vật liệu sẽ đổi cước";
-    } else if (state.soDaAp > 0) {
-        state.nut = NutApDung::Xong;
+    } else if (state.nut == NutApDung::Xong) {
         state.trangThai = std::to_string(state.soDaAp) + " vật liệu đã cộng cước vào giá";
     } else {
         state.trangThai = "Nhập cung đường để tính cước";
@@ -247,13 +204,7 @@ TinhTrangCuoc tinhTrangCuoc(const json::Value& duAn, const std::vector<DongCuocO
 
 json::Value apDungCuocOto(const json::Value& duAn, const std::vector<DongCuocOto>& dong)
 {
-    json::ObjectBuilder applied;
-    for (const DongCuocOto& row : dong) {
-        if (row.cuoc && !row.cuoc->isZero()) {
-            applied.add(row.ma, storedText(*row.cuoc));
-        }
-    }
-    return json::setIn(duAn, {"cuocOto", "daAp"}, applied.build());
+    return apDungChiPhi(duAn, "cuocOto", freights(dong));
 }
 
 std::vector<std::string> xeDangDung(const std::vector<DongCuocOto>& dong)

@@ -196,8 +196,11 @@ TEST(FreightOfMaterial, MissingInputsAndChoices)
          "0.25", "1500000", "none", "quy đổi đơn vị"},
         {"bricks by weight", "GACH", R"({"nguon": "Mỏ cát Hàm Rồng", "trongLuong": "0,0023"})",
          "AM.2411x", "0.00023", "0.25", "1500000", "86", ""},
+        // As in the other transport tools, a typed zero is no typed conversion.
         {"a typed zero conversion", "CAT", R"({"nguon": "Mỏ cát Hàm Rồng", "quyDoi": "0"})",
-         "AM.2311x", "0", "0.2431", "2000000", "none", "quy đổi đơn vị"},
+         "AM.2311x", "0.1", "0.2431", "2000000", "48620", ""},
+        {"bricks weighing nothing", "GACH", R"({"nguon": "Mỏ cát Hàm Rồng", "trongLuong": "0"})",
+         "AM.2411x", "0", "0.25", "1500000", "none", "quy đổi đơn vị"},
         {"second truck without a band-3 norm", "CAT", R"({"nguon": "Mỏ cát Hàm Rồng", "xe": "2"})",
          "AM.2312x", "0.1", "none", "none", "none", "định mức"},
         {"a truck position that does not exist", "CAT",
