@@ -12,6 +12,8 @@
 #include "sheets/chi_phi_tb_edit.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/cost_rate_edit.h"
+#include "sheets/cuoc_oto_edit.h"
+#include "sheets/cuoc_oto_sheet.h"
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/dp_truot_gia.h"
 #include "sheets/dp_truot_gia_edit.h"
@@ -244,6 +246,11 @@ std::string ghiChuNhienLieu(const json::Value& duAn, const TraMa& traMa)
     return sheet.loi.empty() ? std::string(kGhiChuNhienLieu) : sheet.loi.front();
 }
 
+Trang cuocOto(const DauVaoSheet& in)
+{
+    return dungTrangCuocOto(in.duAn, *bangCuocOto(in.duAn, in.traMa));
+}
+
 Trang duThau(const DauVaoSheet& in)
 {
     return dungTrangDuThau(in.duAn, *in.hangMuc, in.traMa,
@@ -388,6 +395,14 @@ const std::array<SheetDangKy, 27> kSheets = [] {
     machines.ghiChu = ghiChuCaMay;
     machines.diToi = "luong-nc";
     machines.diToiThem = "may-thi-cong";
+    SheetDangKy& freight = at("cuoc-oto");
+    freight.dung = cuocOto;
+    freight.sua = suaOCuocOto;
+    freight.bam = bamOCuocOto;
+    freight.lenhMenu = lenhCuocOto;
+    freight.ghiChu = ghiChuCuocOto;
+    freight.diToi = "tinh-gia-ca-may";
+    freight.diToiThem = "th-vl-nc-m";
     SheetDangKy& carry = at("cuoc-bo");
     carry.dung = [](const DauVaoSheet& in) { return dungTrangCuocBo(in.duAn, in.traMa); };
     carry.sua = suaOCuocBo;

@@ -64,6 +64,30 @@ TIPPER_PRICE = D("1850000")
 FLATBED_PRICE = D("1600000")
 
 
+def with_routes(document):
+    """The sample with its trucks priced and routes from four sources."""
+    document["giaThongBao"][TIPPER] = "1.850.000"
+    document["giaThongBao"][FLATBED] = "1.600.000"
+    document["cuocOto"] = {
+        "dong": {
+            "V02.0001": {"nguon": "Mỏ cát Quảng Xương"},
+            "V02.0002": {"nguon": "Mỏ cát Quảng Xương", "xe": "2"},
+            "V01.0001": {"nguon": "Nhà máy xi măng Bỉm Sơn"},
+            "V04.0001": {"nguon": "Lò gạch Đông Sơn", "trongLuong": "0,0023"},
+            "V05.0001": {"nguon": "Nhà máy xi măng Bỉm Sơn", "giaCa": "1.700.000"},
+            "V06.0001": {"nguon": "Xưởng gỗ Hoằng Hóa"},
+        },
+        "tuyen": {
+            "nguon:Mỏ cát Quảng Xương": [{"ten": "QL47", "dai": "12", "loai": "3", "uocTinh": False}],
+            "nguon:Nhà máy xi măng Bỉm Sơn": [
+                {"ten": "Đường vào nhà máy", "dai": "5", "loai": "5", "uocTinh": False},
+                {"ten": "QL1A", "dai": "70,4", "loai": "2", "uocTinh": True}],
+            "nguon:Lò gạch Đông Sơn": [{"ten": "ĐT.517", "dai": "0,8", "loai": "4", "uocTinh": False}],
+            "nguon:Xưởng gỗ Hoằng Hóa": [{"ten": "QL10", "dai": "25", "loai": "2", "uocTinh": False}],
+        },
+    }
+
+
 class Freight(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -71,26 +95,7 @@ class Freight(unittest.TestCase):
         code, out, err = run("mau")
         self.assertEqual(code, 0, err)
         self.document = json.loads(out)
-        self.document["giaThongBao"][TIPPER] = "1.850.000"
-        self.document["giaThongBao"][FLATBED] = "1.600.000"
-        self.document["cuocOto"] = {
-            "dong": {
-                "V02.0001": {"nguon": "Mỏ cát Quảng Xương"},
-                "V02.0002": {"nguon": "Mỏ cát Quảng Xương", "xe": "2"},
-                "V01.0001": {"nguon": "Nhà máy xi măng Bỉm Sơn"},
-                "V04.0001": {"nguon": "Lò gạch Đông Sơn", "trongLuong": "0,0023"},
-                "V05.0001": {"nguon": "Nhà máy xi măng Bỉm Sơn", "giaCa": "1.700.000"},
-                "V06.0001": {"nguon": "Xưởng gỗ Hoằng Hóa"},
-            },
-            "tuyen": {
-                "nguon:Mỏ cát Quảng Xương": [{"ten": "QL47", "dai": "12", "loai": "3", "uocTinh": False}],
-                "nguon:Nhà máy xi măng Bỉm Sơn": [
-                    {"ten": "Đường vào nhà máy", "dai": "5", "loai": "5", "uocTinh": False},
-                    {"ten": "QL1A", "dai": "70,4", "loai": "2", "uocTinh": True}],
-                "nguon:Lò gạch Đông Sơn": [{"ten": "ĐT.517", "dai": "0,8", "loai": "4", "uocTinh": False}],
-                "nguon:Xưởng gỗ Hoằng Hóa": [{"ten": "QL10", "dai": "25", "loai": "2", "uocTinh": False}],
-            },
-        }
+        with_routes(self.document)
         self.input = self.write("in.dutoan.json", self.document)
 
     def write(self, name, document):

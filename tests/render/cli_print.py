@@ -69,7 +69,7 @@ with tempfile.TemporaryDirectory() as folder:
         (["xuat-pdf", "-o", part, "--trang", "1-x"], "Dải trang cần in gõ chưa đúng."),
         (["xuat-pdf", "-o", part, "--sheet", "cong-trinh:khong-co"], "Không có sheet để in"),
         (["xuat-pdf", "-o", part, "--so-trang", "giua"], "Vị trí số trang không có"),
-        (["xuat-pdf", "-o", part, "--sheet", "cuoc-oto"], "chưa in được bằng dòng lệnh: cuoc-oto"),
+        (["xuat-pdf", "-o", part, "--sheet", "khong-co-sheet"], "Không có sheet để in: khong-co-sheet"),
         (["xuat-pdf"], "Cách dùng: velor xuat-pdf"),
         (["xuat-pdf", "-o", "/khong-co-thu-muc/x.pdf"], "Không ghi được file PDF."),
         (["in", "--may", "Máy không có thật"],

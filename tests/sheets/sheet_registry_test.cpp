@@ -203,7 +203,7 @@ TEST(SheetRegistry, PreparesTheProjectWideSheetsByTheirIdAlone)
                          "bia-ngoai", "bia-trong", "thuyet-minh", "tmdt", "th-vl-nc-m",
                          "hang-muc-chung", "chi-phi-tb", "dp-truot-gia", "goi-thau-xd",
                          "goi-thau-tb", "th-gia-du-thau", "luong-nc", "tinh-gia-ca-may",
-                         "nhien-lieu", "cuoc-bo", "boc-xep", "vl-len-cao"}));
+                         "nhien-lieu", "cuoc-oto", "cuoc-bo", "boc-xep", "vl-len-cao"}));
 }
 
 }  // namespace

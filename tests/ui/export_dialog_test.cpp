@@ -177,16 +177,14 @@ void ExportDialogTest::exportWritesTheWorkbookAndSaysWhat()
     QVERIFY2(listing.contains(QStringLiteral("xl/worksheets/sheet1.xml")), qPrintable(listing));
     QVERIFY(!listing.contains(QStringLiteral("xl/worksheets/sheet2.xml")));
 
-    // Only sheets that cannot be made yet: nothing to export, said in the result line.
+    // Only a sheet of a work item that is not there: nothing to export, nothing to press.
     w.store.doi([](const json::Value& duAn) {
         json::Value next = output::tichXuat(duAn, std::vector<std::string>(), true);
         return json::setIn(next, {"xuatExcel", "sheet"},
-                           json::Value(json::Array::of({json::Value("cuoc-oto")})));
+                           json::Value(json::Array::of({json::Value("cong-trinh:khong-co")})));
     });
-    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất 1 sheet"));
-    QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 3, 60000);
-    QCOMPARE(dialog->result()->text().toStdString(), std::string(xlsx::kKhongCoSheet));
+    QCOMPARE(dialog->exportButton()->text(), QStringLiteral("Xuất 0 sheet"));
+    QVERIFY(!dialog->exportButton()->isEnabled());
     velor::test::savePicture(dialog->grab(), QStringLiteral("export-dialog.png"));
 }
 

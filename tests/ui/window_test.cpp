@@ -543,8 +543,6 @@ void WindowTest::placeholderPages_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("freight") << "cuoc-oto"
-                             << "Cước ô tô";
     QTest::newRow("unknown id") << "khong-co-sheet-nay"
                                 << "";
 }
