@@ -1,6 +1,7 @@
 #include "ui/cost_sheet_view.h"
 
 #include "ui/chon_chi_phi_dialog.h"
+#include "ui/doan_bo_dialog.h"
 #include "ui/lap_gia_vl_dialog.h"
 #include "ui/thuoc_tinh_dong_dialog.h"
 #include "ui/tmdt_lookups.h"
@@ -28,6 +29,7 @@
 #include "sheets/thdt_hang_muc.h"
 #include "sheets/tmdt.h"
 #include "sheets/tmdt_edit.h"
+#include "sheets/van_chuyen_edit.h"
 #include "sheets/vat_tu_sheets.h"
 #include "ui/chon_may_tt37.h"
 #include "ui/document_store.h"
@@ -96,6 +98,12 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
         handlers.onBamO = [this, click](const std::string& clickKey, QRect cell) {
             if (isMachineSheet() && clickKey.starts_with(sheets::kBamMay)) {
                 chooseMachine(clickKey, cell);
+                return;
+            }
+            // A carry route's legs are typed in their own dialog.
+            if (const std::string legs = sheets::khoaVanChuyen("bo", "doan", {}) + ":";
+                clickKey.starts_with(legs)) {
+                moDoanBo(window(), store_, traMa_, clickKey.substr(legs.size()));
                 return;
             }
             showChoices(click(store_.hienTai(), clickKey), clickKey, cell);

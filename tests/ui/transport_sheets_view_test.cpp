@@ -2,9 +2,13 @@
 // route, "Áp dụng cước bộ" on the option bar writes it in one undo step and the status follows;
 // "boc-xep" and "vl-len-cao" show their rows with their own apply entries.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <optional>
@@ -16,8 +20,10 @@
 #include "sheet_cells.h"
 #include "test_folders.h"
 #include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/cost_sheet_view.h"
+#include "ui/doan_bo_dialog.h"
 #include "ui/document_store.h"
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
@@ -112,6 +118,63 @@ private slots:
         QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi chi phí lên cao"));
         QTest::qWait(20);
         velor::test::savePicture(window_->grab(), QStringLiteral("vl-len-cao.png"));
+    }
+
+    // The route of 25 m typed again as 4 m level and 21 m at slope ≤ 10° in the dialog the legs
+    // cell opens: (0,4 × 0,19 + (0,6 × 0,19 + 1,5 × 0,059) × 1,2) × 300 000 = 95 700.
+    void theLegsDialogWritesTheRouteInOneStep()
+    {
+        window_->selectSheet(QStringLiteral("cuoc-bo"));
+        QVERIFY(view() != nullptr);
+        const auto legs = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.bam() == "bo:doan:CAT"; });
+        QVERIFY(legs.has_value());
+        auto* table = luoi()->findChild<QAbstractItemView*>();
+        QVERIFY(table != nullptr);
+        const QRect cell = table->visualRect(
+            luoi()->moHinh().index(static_cast<int>(legs->row), static_cast<int>(legs->column)));
+        QTest::mouseClick(test::windowOf(table), Qt::LeftButton, {},
+                          table->viewport()->mapTo(table->window(), cell.center()));
+        ui::DoanBoDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            dialog = window_->findChild<ui::DoanBoDialog*>();
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        QCOMPARE(dialog->bang()->rowCount(), 1);
+        auto* first = qobject_cast<QLineEdit*>(dialog->bang()->cellWidget(0, 1));
+        QVERIFY(first != nullptr);
+        first->selectAll();
+        QTest::keyClicks(first, QStringLiteral("4"));
+        QTest::mouseClick(dialog->nutThemDoan(), Qt::LeftButton);
+        QCOMPARE(dialog->bang()->rowCount(), 2);
+        auto* second = qobject_cast<QLineEdit*>(dialog->bang()->cellWidget(1, 1));
+        QTest::keyClicks(second, QStringLiteral("21"));
+        auto* slope = qobject_cast<QComboBox*>(dialog->bang()->cellWidget(1, 2));
+        QVERIFY(slope != nullptr);
+        slope->setFocus();
+        QTest::keyClick(slope, Qt::Key_Down);
+        QCOMPARE(slope->currentIndex(), 1);
+        QCOMPARE(dialog->tomTat()->text(),
+                 QStringLiteral("Tổng cự ly 25 m. Đoạn 2 tách thành 2a 4 – 10 (bù đủ 10m khởi "
+                                "điểm) và 2b 10 – 25 (10m tiếp theo), cùng độ dốc, mặt đường."));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("doan-bo.png"));
+        const json::Value before = window_->session().store().hienTai();
+        QPushButton* done = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Xong")) {
+                done = button;
+            }
+        }
+        QVERIFY(done != nullptr);
+        QTest::mouseClick(done, Qt::LeftButton);
+        QTRY_COMPARE(json::write(json::getIn(window_->session().store().hienTai(),
+                                             {"cuocBo", "tuyen", "vl:CAT"})),
+                     std::string(R"([{"dai":"4","doDoc":"0","matDuong":"0"},)"
+                                 R"({"dai":"21","doDoc":"1","matDuong":"0"}])"));
+        QTRY_COMPARE(cellText("cuocBo.CAT"), QStringLiteral("95.700"));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
     }
 
 private:
