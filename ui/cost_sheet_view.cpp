@@ -24,6 +24,7 @@
 #include "sheets/ca_may_edit.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/don_gia_chi_tiet.h"
+#include "sheets/ho_so.h"
 #include "sheets/overlays.h"
 #include "sheets/sheet_registry.h"
 #include "sheets/thdt_hang_muc.h"
@@ -34,10 +35,12 @@
 #include "ui/chon_may_tt37.h"
 #include "ui/document_store.h"
 #include "ui/fuel_price_panel.h"
+#include "ui/icons.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
 #include "ui/sheet_handlers.h"
 #include "ui/sheet_view/luoi_trang.h"
+#include "ui/thong_tin_dialog.h"
 #include "ui/tra_lai_may_dialog.h"
 #include "ui/view_settings.h"
 
@@ -82,7 +85,7 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     : SheetView(parent), sheetId_(std::move(sheetId)), entry_(entryOf(sheetId_)), store_(store)
 {
     XuLyLuoi handlers = commonSheetHandlers(
-        store_,
+        *this, store_,
         [this](const QString& rowId, const QString& workItemId, bool withNorms) {
             emit goToTask(rowId, workItemId, withNorms);
         },
@@ -151,6 +154,18 @@ void CostSheetView::submitEdit(const std::string& editKey, const std::string& ty
 std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
 {
     std::vector<MucMenu> entries;
+    // The dossier's opening sheets are filled from the project information: it opens from their
+    // cells (the blank area around the table offers it for every sheet).
+    if (isDossierSheet() && context.o != nullptr && context.dong && context.cot &&
+        !luoi_->moHinh().ngoaiTrang(*context.dong, *context.cot)) {
+        MucMenu information;
+        information.nhan = QStringLiteral("Thông tin công trình");
+        information.goiY = QStringLiteral(
+            "Tên công trình, chủ đầu tư, đơn vị tư vấn: tự điền vào bìa, thuyết minh");
+        information.bieuTuong = icon(Picture::Project, palette().color(QPalette::Text));
+        information.chay = [this] { moThongTinCongTrinh(window(), store_); };
+        entries.push_back(std::move(information));
+    }
     if (sheetId_ == sheets::kSheetTmdt && context.o != nullptr &&
         sheets::coSoGoTay(store_.hienTai(), context.o->sua())) {
         MucMenu drop;
@@ -281,6 +296,12 @@ void CostSheetView::printShownPage()
     if (shown_ && page_) {
         printPage(shown_->duAn(), pageKey_, *page_);
     }
+}
+
+bool CostSheetView::isDossierSheet() const
+{
+    return sheetId_ == sheets::kSheetBiaNgoai || sheetId_ == sheets::kSheetBiaTrong ||
+           sheetId_ == sheets::kSheetThuyetMinh;
 }
 
 bool CostSheetView::isMachineSheet() const

@@ -71,6 +71,8 @@ private:
     // Whether the sheet's bar and menu offer "In bảng" and the machine chooser (the shift price
     // sheet).
     bool isMachineSheet() const;
+    // "bia-ngoai", "bia-trong", "thuyet-minh": their cells open the project information.
+    bool isDossierSheet() const;
     void chooseMachine(const std::string& clickKey, QRect cell);
     void printShownPage();
     // Typing into a cell of the sheet, or into a field that stores what such a cell does.

@@ -3,12 +3,15 @@
 #include "ui/document_store.h"
 #include "ui/sheet_catalog.h"
 #include "ui/signature_templates_store.h"
+#include "ui/thong_tin_dialog.h"
 
 namespace velor::ui {
 
-XuLyLuoi commonSheetHandlers(DocumentStore& store, GoToTask goToTask, OpenSheet openSheet)
+XuLyLuoi commonSheetHandlers(QWidget& view, DocumentStore& store, GoToTask goToTask,
+                             OpenSheet openSheet)
 {
     XuLyLuoi handlers;
+    handlers.moThongTin = [&view, &store] { moThongTinCongTrinh(view.window(), store); };
     handlers.onDoiDuAn = [&store](std::function<json::Value(const json::Value&)> update,
                                   std::string key) { store.doi(update, std::move(key)); };
     handlers.motBuoc = [&store](const std::function<void()>& action) { store.motBuoc(action); };

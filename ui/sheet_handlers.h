@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QString>
+#include <QWidget>
 
 #include "ui/sheet_view/luoi_trang.h"
 
@@ -18,7 +19,9 @@ using GoToTask =
     std::function<void(const QString& rowId, const QString& workItemId, bool withNorms)>;
 using OpenSheet = std::function<void(const QString& sheetId, const QString& workItemId)>;
 
-// `store` must outlive the view the handlers are given to.
-XuLyLuoi commonSheetHandlers(DocumentStore& store, GoToTask goToTask, OpenSheet openSheet);
+// `view` (the screen, whose window parents the project information dialog of the sheet's blank
+// area) and `store` must outlive the sheet view the handlers are given to.
+XuLyLuoi commonSheetHandlers(QWidget& view, DocumentStore& store, GoToTask goToTask,
+                             OpenSheet openSheet);
 
 }  // namespace velor::ui

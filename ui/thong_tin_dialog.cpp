@@ -74,6 +74,8 @@ public:
             button->setObjectName(review ? QStringLiteral("loai-tham-tra")
                                          : QStringLiteral("loai-thiet-ke"));
             button->setCheckable(true);
+            // The kind in force shows pressed, in the theme's colours for a chosen option.
+            button->setProperty("vaiTro", QStringLiteral("chon"));
             button->setChecked(review == nhap_.thamTra);
             kinds->addButton(button);
             connect(button, &QPushButton::toggled, this, [this, review](bool on) {

@@ -61,7 +61,7 @@ WageSheetView::WageSheetView(DocumentStore& store, QWidget* parent)
     store_.datCaiDatLuong(std::nullopt);
 
     XuLyLuoi handlers = commonSheetHandlers(
-        store_,
+        *this, store_,
         [this](const QString& rowId, const QString& workItemId, bool withNorms) {
             emit goToTask(rowId, workItemId, withNorms);
         },

@@ -3,6 +3,7 @@
 // "Đồng ý" is one undo step, and Escape changes nothing. Keys and clicks go through the window.
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "core/document/json.h"
@@ -55,6 +58,22 @@ QString labelOf(QWidget* dialog, const QString& input)
         }
     }
     return QStringLiteral("<none>");
+}
+
+// The colour most of a button is painted in: its background.
+QColor backgroundOf(QWidget* button)
+{
+    const QImage picture = button->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return QColor(most->first);
 }
 
 }  // namespace
@@ -112,9 +131,21 @@ void ThongTinDialogTest::confirmingIsOneUndoableChange()
     QCOMPARE(labelOf(dialog, QStringLiteral("thong-tin-kySuLap")),
              QStringLiteral("Người lập dự toán"));
 
+    // The kind in force looks pressed: its background is not the other one's.
+    auto* design = child<QPushButton>(dialog, QStringLiteral("loai-thiet-ke"));
+    auto* review = child<QPushButton>(dialog, QStringLiteral("loai-tham-tra"));
+    const QColor pressed = backgroundOf(design);
+    const QColor raised = backgroundOf(review);
+    QVERIFY2(pressed != raised, qPrintable(pressed.name()));
+
     name->selectAll();
     test::typeInto(window, QStringLiteral("Nha B"));
-    test::clickThroughWindow(child<QPushButton>(dialog, QStringLiteral("loai-tham-tra")));
+    test::clickThroughWindow(review);
+    QVERIFY(review->isChecked() && !design->isChecked());
+    // Hovered or focused, the clicked button keeps the pressed background.
+    test::clickThroughWindow(name);
+    QTRY_COMPARE(backgroundOf(review), pressed);
+    QCOMPARE(backgroundOf(design), raised);
     QCOMPARE(labelOf(dialog, QStringLiteral("thong-tin-kySuLap")),
              QStringLiteral("Người thẩm tra"));
     QCOMPARE(labelOf(dialog, QStringLiteral("thong-tin-donViTuVan")),

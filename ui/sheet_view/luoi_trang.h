@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include <QIcon>
 #include <QRect>
 #include <QWidget>
 
@@ -43,6 +44,7 @@ struct MucMenu {
     QString nhan;
     QString phim;  // shortcut text
     QString goiY;
+    QIcon bieuTuong;  // none for most entries
     bool tat = false;
     std::function<void()> chay;
 };

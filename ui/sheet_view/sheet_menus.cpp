@@ -49,7 +49,10 @@ QAction* entry(QMenu& menu, const QString& label, const QString& shortcut, const
 void sheetEntries(QMenu& menu, const std::vector<MucMenu>& entries)
 {
     for (const MucMenu& item : entries) {
-        entry(menu, item.nhan, item.phim, item.goiY, item.tat, item.chay);
+        QAction* action = entry(menu, item.nhan, item.phim, item.goiY, item.tat, item.chay);
+        if (!item.bieuTuong.isNull()) {
+            action->setIcon(item.bieuTuong);
+        }
     }
 }
 
