@@ -3,6 +3,7 @@
 #include "ui/chon_chi_phi_dialog.h"
 #include "ui/doan_bo_dialog.h"
 #include "ui/lap_gia_vl_dialog.h"
+#include "ui/phan_bo_tang_dialog.h"
 #include "ui/thuoc_tinh_dong_dialog.h"
 #include "ui/tmdt_lookups.h"
 #include "ui/tra_ty_le_dialog.h"
@@ -107,6 +108,11 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
             if (const std::string legs = sheets::khoaVanChuyen("bo", "doan", {}) + ":";
                 clickKey.starts_with(legs)) {
                 moDoanBo(window(), store_, traMa_, clickKey.substr(legs.size()));
+                return;
+            }
+            if (const std::string floors = sheets::khoaVanChuyen("lc", "phanBo", {}) + ":";
+                clickKey.starts_with(floors)) {
+                moPhanBoTang(window(), store_, traMa_, clickKey.substr(floors.size()));
                 return;
             }
             showChoices(click(store_.hienTai(), clickKey), clickKey, cell);

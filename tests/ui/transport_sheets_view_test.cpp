@@ -26,6 +26,7 @@
 #include "ui/doan_bo_dialog.h"
 #include "ui/document_store.h"
 #include "ui/main_window.h"
+#include "ui/phan_bo_tang_dialog.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
@@ -175,6 +176,54 @@ private slots:
         QTRY_COMPARE(cellText("cuocBo.CAT"), QStringLiteral("95.700"));
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
+    }
+
+    // Stairs over four floors, 8 m in the building, shares typed 0, 0, 1, 1 in the floor dialog:
+    // (1,21 + 1,331) ÷ 2 = 1,2705; 0,19 × 1,2705 × 300 000 = 72 418,5 → 72 419.
+    void theFloorDialogStoresTheShares()
+    {
+        window_->session().store().doi([](const json::Value& duAn) {
+            json::Value out = json::setIn(duAn, {"lenCao", "soTang"}, "4");
+            return json::setIn(out, {"lenCao", "dong", "CAT"},
+                               json::Object{{"cach", "cauThang"}, {"cuLy", "8"}});
+        });
+        window_->selectSheet(QStringLiteral("vl-len-cao"));
+        QVERIFY(view() != nullptr);
+        QTRY_COMPARE(cellText("lenCao.CAT"), QStringLiteral("66.134"));  // 0,19 × 1,16025
+        const auto shares = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.bam() == "lc:phanBo:CAT"; });
+        QVERIFY(shares.has_value());
+        auto* table = luoi()->findChild<QAbstractItemView*>();
+        const QRect cell = table->visualRect(luoi()->moHinh().index(
+            static_cast<int>(shares->row), static_cast<int>(shares->column)));
+        QTest::mouseClick(test::windowOf(table), Qt::LeftButton, {},
+                          table->viewport()->mapTo(table->window(), cell.center()));
+        ui::PhanBoTangDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            dialog = window_->findChild<ui::PhanBoTangDialog*>();
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        QCOMPARE(dialog->bang()->rowCount(), 5);
+        QCOMPARE(dialog->bang()->item(4, 3)->text(), QStringLiteral("1,160"));
+        for (int floor : {0, 1}) {
+            auto* share = qobject_cast<QLineEdit*>(dialog->bang()->cellWidget(floor, 1));
+            QVERIFY(share != nullptr);
+            share->selectAll();
+            QTest::keyClicks(share, QStringLiteral("0"));
+        }
+        QCOMPARE(dialog->bang()->item(2, 2)->text(), QStringLiteral("50,0%"));
+        QCOMPARE(dialog->bang()->item(4, 3)->text(), QStringLiteral("1,271"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("phan-bo-tang.png"));
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Xong")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+        QTRY_COMPARE(json::write(json::getIn(window_->session().store().hienTai(),
+                                             {"lenCao", "dong", "CAT", "phanBo"})),
+                     std::string(R"(["0","0","1","1"])"));
+        QTRY_COMPARE(cellText("lenCao.CAT"), QStringLiteral("72.419"));
     }
 
 private:
