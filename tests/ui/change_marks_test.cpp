@@ -129,22 +129,23 @@ private slots:
 
         ui::CostSheetView* sheet = openSheet("don-gia-chi-tiet");
         ui::LuoiTrang* grid = sheet->luoi();
-        const ui::MoHinhTrang& model = grid->moHinh();
+        // The view is replaced when another sheet is shown: looked up afresh each time.
+        const auto model = [&]() -> const ui::MoHinhTrang& { return grid->moHinh(); };
         // Each task's direct cost carries its badge: 218 × 1.600 + 0,5 × 200.000 = 448.800 a m³
         // before, 470.600 now.
         std::vector<test::Position> badged;
         for (const char* task : {"t1", "t2"}) {
             const auto cell = test::findCell(
-                model, [task](const sheets::O& o) { return o.dau() == std::string_view(task); });
+                model(), [task](const sheets::O& o) { return o.dau() == std::string_view(task); });
             QVERIFY(cell.has_value());
-            QVERIFY(model.coDau(cell->row, cell->column));
-            QCOMPARE(QString::fromStdString(model.o(cell->row, cell->column).gt),
+            QVERIFY(model().coDau(cell->row, cell->column));
+            QCOMPARE(QString::fromStdString(model().o(cell->row, cell->column).gt),
                      QStringLiteral("470.600"));
             badged.push_back(*cell);
         }
-        QCOMPARE(model
-                     .data(model.index(static_cast<int>(badged[0].row),
-                                       static_cast<int>(badged[0].column)),
+        QCOMPARE(model()
+                     .data(model().index(static_cast<int>(badged[0].row),
+                                         static_cast<int>(badged[0].column)),
                            Qt::AccessibleDescriptionRole)
                      .toString(),
                  QStringLiteral("Đơn giá AF.11111 Bê tông lót móng: 448.800 → 470.600 (đổi do "
@@ -163,12 +164,25 @@ private slots:
         QTest::mouseMove(window, badgeAt(badged[0]));
         QTRY_VERIFY(grid->dauDoi()->goiY()->isVisible());
         test::savePicture(window_.get(), QStringLiteral("change-marks-badge.png"));
+        // Another sheet shown while the tooltip is up (as a menu's go-to does) takes the tooltip,
+        // which lives in the window, away with the view, and the entry stays.
+        const QPointer<QFrame> shownTip = grid->dauDoi()->goiY();
+        QCOMPARE(shownTip->parentWidget(), window_.get());
+        window_->selectSheet(QStringLiteral("vat-lieu"));
+        QTRY_VERIFY(shownTip.isNull());
+        sheet = openSheet("don-gia-chi-tiet");
+        grid = sheet->luoi();
+        table = grid->bang();
+        QVERIFY(state().theoDoi().muc("don-gia-chi-tiet", "don-gia-chi-tiet|hm1|t1") != nullptr);
+        QTest::mouseMove(window, badgeAt(badged[0]) + QPoint(60, 0));
+        QTest::mouseMove(window, badgeAt(badged[0]));
+        QTRY_VERIFY(grid->dauDoi()->goiY()->isVisible());
         now_ += 400;
         QTest::mouseMove(window, badgeAt(badged[0]) + QPoint(60, 0));
         now_ += 500;
         QTRY_VERIFY(state().theoDoi().muc("don-gia-chi-tiet", "don-gia-chi-tiet|hm1|t1") ==
                     nullptr);
-        QVERIFY(!model.coDau(badged[0].row, badged[0].column));
+        QVERIFY(!model().coDau(badged[0].row, badged[0].column));
         // One entry left: the sheet keeps its mark until the last is seen.
         QVERIFY(unitPrices->text().endsWith(QStringLiteral("  !")));
         QTest::mouseMove(window, badgeAt(badged[1]));

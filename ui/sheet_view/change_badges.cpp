@@ -93,6 +93,11 @@ DauRieng::DauRieng(DongHo clock, std::function<void()> seen, QWidget* parent)
     hide();
 }
 
+DauRieng::~DauRieng()
+{
+    delete tip_.data();
+}
+
 QSize DauRieng::sizeHint() const
 {
     return {kCoDau + 4, kCoDau + 4};
@@ -166,6 +171,11 @@ DauDoi::DauDoi(QTableView* table, const MoHinhTrang& model, DongHo clock, DaXem 
     timer_ = new QTimer(this);
     timer_->setInterval(kNhipMs);
     connect(timer_, &QTimer::timeout, this, &DauDoi::tick);
+}
+
+DauDoi::~DauDoi()
+{
+    delete tip_.data();
 }
 
 std::int64_t DauDoi::now() const

@@ -16,6 +16,7 @@
 
 #include <QFrame>
 #include <QObject>
+#include <QPointer>
 
 #include "core/worksheet/change_tracker.h"
 
@@ -56,6 +57,7 @@ class DauRieng : public QWidget {
 public:
     using DongHo = std::function<std::int64_t()>;
     DauRieng(DongHo clock, std::function<void()> seen, QWidget* parent = nullptr);
+    ~DauRieng() override;
 
     // The entry it tells about; none hides it.
     void datMuc(std::optional<SoDoi> entry);
@@ -77,7 +79,8 @@ private:
     std::function<void()> seen_;
     std::optional<SoDoi> entry_;
     sheets::NhinDau look_;
-    GoiYDau* tip_ = nullptr;
+    // Shown in the window, not inside the badge's widget: it goes with the badge all the same.
+    QPointer<GoiYDau> tip_;
     QTimer* timer_ = nullptr;
 };
 
@@ -90,6 +93,7 @@ public:
 
     DauDoi(QTableView* table, const MoHinhTrang& model, DongHo clock, DaXem seen,
            QObject* parent = nullptr);
+    ~DauDoi() override;
 
     // The pointer moved over the table's viewport to there (viewport coordinates); left it.
     void diQua(QPoint at);
@@ -123,7 +127,8 @@ private:
     std::optional<Cell> focused_;
     // Badge key -> its look: shown, or fading.
     std::map<std::string, sheets::NhinDau, std::less<>> looks_;
-    GoiYDau* tip_ = nullptr;
+    // Shown in the window, not inside the view: it goes with the view all the same.
+    QPointer<GoiYDau> tip_;
     QTimer* timer_ = nullptr;
 };
 
