@@ -31,6 +31,22 @@ void materialFields(json::ObjectBuilder& out, const VatLieuCanGia& vatLieu)
     out.add("ma", vatLieu.ma).add("ten", vatLieu.ten).add("donVi", vatLieu.donVi);
 }
 
+// What a loading and a lifting row share: labour and machine per norm unit, conversion, prices,
+// the cost and what is missing.
+template <class Row>
+void costFields(json::ObjectBuilder& out, const Row& row)
+{
+    out.add("nhanCong", soHoacNull(row.nhanCong))
+        .add("may", soHoacNull(row.may))
+        .add("maMay", row.maMay)
+        .add("quyDoi", soHoacNull(row.quyDoi))
+        .add("quyDoiGo", row.quyDoiGo)
+        .add("giaNC", soHoacNull(row.giaNC))
+        .add("giaMay", soHoacNull(row.giaMay))
+        .add("chiPhi", soHoacNull(row.chiPhi))
+        .add("thieu", texts(row.thieu));
+}
+
 json::Value tinhTrangJson(const TinhTrangVanChuyen& state)
 {
     return json::Object{{"nut", std::string(maNut(state.nut))},
@@ -111,16 +127,8 @@ json::Value bocXepJson(const BangBocXep& sheet)
             .add("cach", row.nhom == nullptr ? json::Value()
                                              : json::Value(row.canCau ? "canCau" : "thuCong"))
             .add("buoc", json::Array(std::move(steps)))
-            .add("nhanCong", soHoacNull(row.nhanCong))
-            .add("may", soHoacNull(row.may))
-            .add("maMay", row.maMay)
-            .add("quyDoi", soHoacNull(row.quyDoi))
-            .add("quyDoiGo", row.quyDoiGo)
-            .add("giaNC", soHoacNull(row.giaNC))
-            .add("giaMay", soHoacNull(row.giaMay))
-            .add("chiPhi", soHoacNull(row.chiPhi))
-            .add("canCu", row.canCu)
-            .add("thieu", texts(row.thieu));
+            .add("canCu", row.canCu);
+        costFields(out, row);
         rows.emplace_back(out.build());
     }
     return json::Object{{"tinhTrang", tinhTrangJson(sheet.tinhTrang)},
@@ -162,16 +170,8 @@ json::Value lenCaoJson(const BangLenCao& sheet)
             .add("tiepTheo", so(row.tiepTheo))
             .add("phanBo", json::Array(std::move(shares)))
             .add("heSoTang", soHoacNull(row.heSoTang))
-            .add("nhanCong", soHoacNull(row.nhanCong))
-            .add("may", soHoacNull(row.may))
-            .add("maMay", row.maMay)
-            .add("quyDoi", soHoacNull(row.quyDoi))
-            .add("quyDoiGo", row.quyDoiGo)
-            .add("giaNC", soHoacNull(row.giaNC))
-            .add("giaMay", soHoacNull(row.giaMay))
-            .add("chiPhi", soHoacNull(row.chiPhi))
-            .add("ghiChu", row.ghiChu)
-            .add("thieu", texts(row.thieu));
+            .add("ghiChu", row.ghiChu);
+        costFields(out, row);
         rows.emplace_back(out.build());
     }
     return json::Object{{"tinhTrang", tinhTrangJson(sheet.tinhTrang)},

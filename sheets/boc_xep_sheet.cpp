@@ -149,18 +149,9 @@ void dongVatLieu(SheetBuilder& builder, const DongBocXep& row, int number)
                khoaVanChuyen("bx", "giaMay"));
         cells.dat(kGiaMay, std::move(price));
     }
-    O cost = oSo(row.chiPhi, 0, false, dam());
-    cost.khoa = noi({"bocXep.", code});
-    if (row.chiPhi) {
-        const std::string machine =
-            row.may ? noi({"+{", key(code, "ca"), "}*{", key(code, "giaMay"), "}"}) : "";
-        cost.ct = {noi({"ROUND(({", key(code, "cong"), "}*{", key(code, "gia"), "}", machine, ")*",
-                        van_chuyen::soCongThuc(*row.quyDoi), ";0)"})};
-    }
-    if (!row.thieu.empty()) {
-        datPhu(cost, "Còn thiếu: " + van_chuyen::noiDanhSach(row.thieu));
-    }
-    cells.dat(kChiPhi, std::move(cost));
+    cells.dat(kChiPhi,
+              van_chuyen::oChiPhi(row.chiPhi, code, {"bocXep", "bx", true, row.may.has_value()},
+                                  row.quyDoi, row.thieu));
     cells.dat(kCanCu, oChu(row.canCu, false, mauChu(kMauXam)));
     cells.them(builder, std::nullopt);
 }
@@ -186,12 +177,7 @@ Trang dungTrangBocXep(const json::Value& duAn, const TraMa& traMa)
         }
         dongVatLieu(builder, row, ++number);
     }
-    const auto across = [&](std::string text) {
-        O cell = cost_sheets::oChu(std::move(text), nghieng());
-        cell.gop = builder.soCot() - 1;
-        cell.xuong = true;
-        builder.dongBang({{0, std::move(cell)}});
-    };
+    const auto across = [&](std::string text) { van_chuyen::dongGhiChu(builder, std::move(text)); };
     if (number == 0) {
         across("Công trình chưa có vật liệu thuộc nhóm có định mức bốc xếp (AM.11000, AM.12000)");
     }

@@ -177,16 +177,8 @@ void dongVatLieu(SheetBuilder& builder, const DongCuocBo& row, int number, bool 
            "Nhân công nhóm 1 của dự toán",
            khoaVanChuyen("bo", "giaNC"));
     cells.dat(kGia, std::move(wage));
-    O cost = oSo(row.cuoc, 0, false, dam());
-    cost.khoa = noi({"cuocBo.", code});
-    if (row.cuoc) {
-        cost.ct = {noi({"ROUND({", key(code, "cong"), "}*{", key(code, "gia"), "}*",
-                        van_chuyen::soCongThuc(*row.quyDoi), ";0)"})};
-    }
-    if (!row.thieu.empty()) {
-        datPhu(cost, "Còn thiếu: " + van_chuyen::noiDanhSach(row.thieu));
-    }
-    cells.dat(kCuoc, std::move(cost));
+    cells.dat(kCuoc, van_chuyen::oChiPhi(row.cuoc, code, {"cuocBo", "bo", false, false}, row.quyDoi,
+                                         row.thieu));
     cells.them(builder, std::nullopt);
 }
 
@@ -251,11 +243,8 @@ Trang dungTrangCuocBo(const json::Value& duAn, const TraMa& traMa)
         builder.dongBang({{0, std::move(error)}});
     }
     if (number == 0) {
-        O none = cost_sheets::oChu("Công trình chưa có vật liệu thuộc định mức vận chuyển thủ "
-                                   "công AM.21",
-                                   nghieng());
-        none.gop = builder.soCot() - 1;
-        builder.dongBang({{0, std::move(none)}});
+        van_chuyen::dongGhiChu(builder, "Công trình chưa có vật liệu thuộc định mức vận chuyển "
+                                        "thủ công AM.21");
     }
     return builder.ket();
 }

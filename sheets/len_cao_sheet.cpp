@@ -174,18 +174,9 @@ void dongVatLieu(SheetBuilder& builder, const DongLenCao& row, const json::Value
                khoaVanChuyen("lc", "giaMay"));
         cells.dat(kGiaMay, std::move(price));
     }
-    O cost = oSo(row.chiPhi, 0, false, dam());
-    cost.khoa = noi({"lenCao.", code});
-    if (row.chiPhi) {
-        const std::string machine =
-            row.may ? noi({"+{", key(code, "ca"), "}*{", key(code, "giaMay"), "}"}) : "";
-        cost.ct = {noi({"ROUND(({", key(code, "cong"), "}*{", key(code, "gia"), "}", machine, ")*",
-                        van_chuyen::soCongThuc(*row.quyDoi), ";0)"})};
-    }
-    if (!row.thieu.empty()) {
-        datPhu(cost, "Còn thiếu: " + van_chuyen::noiDanhSach(row.thieu));
-    }
-    cells.dat(kChiPhi, std::move(cost));
+    cells.dat(kChiPhi,
+              van_chuyen::oChiPhi(row.chiPhi, code, {"lenCao", "lc", true, row.may.has_value()},
+                                  row.quyDoi, row.thieu));
     cells.dat(kGhiChu,
               oChu(row.ghiChu, false, row.daGomVanThang ? mauChu("#d35400") : mauChu(kMauXam)));
     cells.them(builder, std::nullopt);
@@ -218,12 +209,7 @@ Trang dungTrangLenCao(const json::Value& duAn, const TraMa& traMa)
         }
         dongVatLieu(builder, row, record, ++number);
     }
-    const auto across = [&](std::string text) {
-        O cell = cost_sheets::oChu(std::move(text), nghieng());
-        cell.gop = builder.soCot() - 1;
-        cell.xuong = true;
-        builder.dongBang({{0, std::move(cell)}});
-    };
+    const auto across = [&](std::string text) { van_chuyen::dongGhiChu(builder, std::move(text)); };
     if (number == 0) {
         across("Công trình chưa có vật liệu thuộc nhóm có định mức đưa lên cao (AM.21000, "
                "AM.22000)");

@@ -2,6 +2,7 @@
 
 #include "core/number/number_text.h"
 #include "sheets/cost_sheet_common.h"
+#include "sheets/text_join.h"
 
 namespace velor::sheets::van_chuyen {
 
@@ -54,6 +55,36 @@ O oQuyDoi(const std::optional<Decimal>& quyDoi, bool go, std::string_view donViD
                (go ? std::string("số bạn gõ, xóa trắng để tự tính") : std::string(goiYTuTinh)),
            suaKhoa);
     return cell;
+}
+
+O oChiPhi(const std::optional<Decimal>& value, std::string_view code, const CongThucChiPhi& ct,
+          const std::optional<Decimal>& quyDoi, const std::vector<std::string>& thieu)
+{
+    O cell = oSo(value, 0, false, dam());
+    cell.khoa = noi({ct.banGhi, ".", code});
+    const auto ref = [&](std::string_view field) {
+        return noi({"{", ct.tienTo, ".", code, ".", field, "}"});
+    };
+    if (value && quyDoi) {
+        std::string labour = ref("cong") + "*" + ref("gia");
+        if (ct.may) {
+            labour += "+" + ref("ca") + "*" + ref("giaMay");
+        }
+        cell.ct = {noi(
+            {"ROUND(", ct.ngoac ? "(" + labour + ")" : labour, "*", soCongThuc(*quyDoi), ";0)"})};
+    }
+    if (!thieu.empty()) {
+        datPhu(cell, "Còn thiếu: " + noiDanhSach(thieu));
+    }
+    return cell;
+}
+
+void dongGhiChu(SheetBuilder& builder, std::string text)
+{
+    O cell = cost_sheets::oChu(std::move(text), nghieng());
+    cell.gop = builder.soCot() - 1;
+    cell.xuong = true;
+    builder.dongBang({{0, std::move(cell)}});
 }
 
 std::string soCongThuc(const Decimal& value)

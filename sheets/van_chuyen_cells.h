@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/number/decimal.h"
+#include "sheets/builder.h"
 #include "sheets/page.h"
 #include "sheets/style.h"
 
@@ -23,6 +25,19 @@ void datPhu(O& cell, std::string_view goiY, std::string_view sua = {}, std::stri
 // The conversion cell "<value> <norm unit>/<material unit>" with its hint, editable.
 O oQuyDoi(const std::optional<Decimal>& quyDoi, bool go, std::string_view donViDinhMuc,
           std::string_view donVi, std::string_view suaKhoa, std::string_view goiYTuTinh);
+// The cost per material unit, bold, keyed "<record>.<code>", with the rounding formula of
+// {<prefix>.<code>.cong}*{….gia}, plus {….ca}*{….giaMay} when a machine works, times the
+// conversion (in parentheses on the loading and lifting sheets); the missing inputs as its tooltip.
+struct CongThucChiPhi {
+    std::string_view banGhi;  // "cuocBo", "bocXep", "lenCao"
+    std::string_view tienTo;  // "bo", "bx", "lc"
+    bool ngoac = true;
+    bool may = false;
+};
+O oChiPhi(const std::optional<Decimal>& value, std::string_view code, const CongThucChiPhi& ct,
+          const std::optional<Decimal>& quyDoi, const std::vector<std::string>& thieu);
+// A table row across every column, italic: a sheet's closing remark.
+void dongGhiChu(SheetBuilder& builder, std::string text);
 // A number as a spreadsheet formula writes it: "," decimals, no grouping.
 std::string soCongThuc(const Decimal& value);
 // "a, b, c".
