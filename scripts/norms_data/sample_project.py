@@ -293,7 +293,7 @@ def newest_period(catalogue, kind):
                key=lambda e: e["ky"])
 
 
-def applied_machines(book, price_folder, wages):
+def applied_machines(book, price_folder, wages, trucks=()):
     """The machine shift prices of the sample as the shift price sheet's "Áp dụng giá ca máy"
     writes them, from the carried machine data and mapping, the operators' wages of the site's
     region and the newest electricity period. The site's commune is not in the region-2 list of
@@ -324,6 +324,8 @@ def applied_machines(book, price_folder, wages):
                 for line in book.codes[code][7]:
                     if len(line) == 2 and VAT_TU.get(line[0], [None])[0] == "M":
                         machines.add(line[0])
+    # The shift price sheet lists the trucks of the truck freight too.
+    machines.update(trucks)
     applied = {}
     with localcontext() as exact:
         exact.prec = 50
@@ -349,6 +351,96 @@ def applied_machines(book, price_folder, wages):
     return {"giaNL": {"diezel": str(typed)}, "daAp": applied}
 
 
+# The sample's sources and routes (sample data): material code -> source and settings; source ->
+# segments (name, km, road class). Sand, stone, cement, steel and bricks come by truck.
+FREIGHT_SOURCES = {
+    "V02.0001": ("Mỏ cát sông Mã, Hoằng Hóa", {}),
+    "V02.0002": ("Mỏ cát sông Mã, Hoằng Hóa", {}),
+    "V02.0004": ("Mỏ cát sông Mã, Hoằng Hóa", {}),
+    "V03.0001": ("Mỏ đá Hà Long", {}),
+    "V03.0003": ("Mỏ đá Hà Long", {}),
+    "V01.0001": ("Nhà máy xi măng Bỉm Sơn", {}),
+    "V01.0002": ("Nhà máy xi măng Bỉm Sơn", {}),
+    "V05.0001": ("Đại lý thép Đông Sơn", {}),
+    "V05.0002": ("Đại lý thép Đông Sơn", {}),
+    "V04.0001": ("Lò gạch Hà Lĩnh", {"trongLuong": "0,0023"}),
+}
+FREIGHT_ROUTES = {
+    "Mỏ cát sông Mã, Hoằng Hóa": [("Đường vào mỏ", "1,2", 5), ("QL10", "18,5", 2), ("ĐT.522", "6,3", 3)],
+    "Mỏ đá Hà Long": [("ĐT.522B", "7,4", 4)],
+    "Nhà máy xi măng Bỉm Sơn": [("QL1A, Bỉm Sơn - Hà Trung", "12,6", 2), ("Đường xã Hà Trung", "2,1", 5)],
+    "Đại lý thép Đông Sơn": [("QL1A", "35", 1), ("ĐT.522", "4", 3)],
+    "Lò gạch Hà Lĩnh": [("Đường liên xã", "5,5", 4)],
+}
+ROAD_COEFFICIENT = {1: Decimal("0.57"), 2: Decimal("0.68"), 3: Decimal(1), 4: Decimal("1.35"),
+                    5: Decimal("1.5"), 6: Decimal("1.8")}
+# Per-ton groups (10 tấn) and the units' weights in tons; the others are per 10 m³.
+FREIGHT_GROUP = {"V02": "AM.231", "V03": "AM.234", "V01": "AM.244", "V05": "AM.245", "V04": "AM.241"}
+PER_TON = {"AM.241", "AM.244", "AM.245"}
+UNIT_TONS = {"kg": Decimal("0.001"), "tấn": Decimal(1)}
+
+
+def freight_truck(book, group):
+    """The truck of size 1 of a group: the machine of its band-1 norm."""
+    return next(line[0] for line in book.codes[group + "11"][7] if VAT_TU[line[0]][0] == "M")
+
+
+def freight_rates(book, group):
+    rates = []
+    for band in (1, 2, 3):
+        rates.append(next(Decimal(line[1]) for line in book.codes["%s1%d" % (group, band)][7]
+                          if VAT_TU[line[0]][0] == "M" and len(line) == 2))
+    return rates + [rates[2] * Decimal("0.95")]
+
+
+def converted_per_band(segments):
+    limits = [Decimal(1), Decimal(10), Decimal(60)]
+    bands = [Decimal(0)] * 4
+    at = Decimal(0)
+    for _name, km, road in segments:
+        end = at + Decimal(km.replace(",", "."))
+        while at < end:
+            band = next((k for k, limit in enumerate(limits) if at < limit), 3)
+            to = min(end, limits[band]) if band < 3 else end
+            bands[band] += (to - at) * ROAD_COEFFICIENT[road]
+            at = to
+    return bands
+
+
+def freight_trucks(book):
+    return sorted({freight_truck(book, FREIGHT_GROUP[code[:3]]) for code in FREIGHT_SOURCES})
+
+
+def applied_freight(book, truck_prices):
+    """The truck freight of the sample as "Áp dụng cước" writes it: per material the shifts of the
+    group's first truck over its source's route, × the truck's applied shift price × the unit
+    conversion (10 m³ per m³, or the weight in tons × 0,1), to the đồng."""
+    settings, routes, applied = {}, {}, {}
+    with localcontext() as exact:
+        exact.prec = 50
+        for code, (source, extra) in FREIGHT_SOURCES.items():
+            settings[code] = {"nguon": source, **extra}
+            segments = FREIGHT_ROUTES[source]
+            routes["nguon:" + source] = [{"ten": name, "dai": km, "loai": str(road), "uocTinh": False}
+                                         for name, km, road in segments]
+            group = FREIGHT_GROUP[code[:3]]
+            unit = VAT_TU[code][2]
+            if group in PER_TON:
+                tons = Decimal(extra["trongLuong"].replace(",", ".")) if "trongLuong" in extra \
+                    else UNIT_TONS[unit]
+                conversion = tons * Decimal("0.1")
+            else:
+                if unit not in ("m3", "m³"):
+                    raise SystemExit("sample material trucked by volume in another unit: " + code)
+                conversion = Decimal("0.1")
+            shifts = sum(c * r for c, r in zip(converted_per_band(segments), freight_rates(book, group)))
+            price = Decimal(truck_prices[freight_truck(book, group)])
+            amount = (shifts * price * conversion).quantize(Decimal(1), rounding=ROUND_HALF_UP)
+            if amount:
+                applied[code] = str(amount)
+    return {"dong": settings, "tuyen": routes, "daAp": applied}
+
+
 def build(book, price_folder):
     project = {"ten": NAME, "diaDiem": SITE, "hangMuc": [
         {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
@@ -362,7 +454,9 @@ def build(book, price_folder):
     project["giaThongBao"].update(published)
     project["luongNC"] = record
     # The shift price sheet prices the machines: its applied prices replace typed ones.
-    machines = applied_machines(book, price_folder, wages)
+    machines = applied_machines(book, price_folder, wages, freight_trucks(book))
     project["giaThongBao"].update(machines["daAp"])
     project["caMay"] = machines
+    # The truck freight sheet adds each trucked material's freight to its price.
+    project["cuocOto"] = applied_freight(book, machines["daAp"])
     return project

@@ -78,6 +78,8 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory(prefix="velor-van-chuyen-") as work:
         document = json.loads(run(program, "mau"))
+        # Without the sample's truck freight, whose trucks would suggest their own unloading.
+        document.pop("cuocOto", None)
         document["cuocBo"] = {
             "giaNC": "300.000",
             "dong": {SAND: {"nguon": "Bãi A"}, FINE_SAND: {"nguon": "Bãi A"}, BRICK: {}},
