@@ -69,7 +69,7 @@ using test::Position;
 // The number of the summary cell with that key, or nothing.
 std::optional<Decimal> summaryValue(const ui::MoHinhTrang& model, std::string_view key)
 {
-    const auto at = findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
+    const auto at = test::cellWithKey(model, key);
     if (!at) {
         return std::nullopt;
     }

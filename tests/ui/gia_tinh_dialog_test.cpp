@@ -109,12 +109,6 @@ ui::DataFiles files()
     };
 }
 
-void click(QWidget* widget)
-{
-    QTest::mouseClick(test::windowOf(widget), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
 QStringList column(QTableWidget* table, int col)
 {
     QStringList out;
@@ -253,12 +247,12 @@ void GiaTinhDialogTest::theBannerOffersTheProjectsNewPeriods()
     test::savePicture(window_->grab().toImage(), QStringLiteral("cap-nhat-gia-moi.png"));
 
     // Nothing ticked: nothing to download.
-    click(banner->tick(0));
-    click(banner->tick(1));
+    test::clickThroughWindow(banner->tick(0));
+    test::clickThroughWindow(banner->tick(1));
     QVERIFY(!banner->downloadButton()->isEnabled());
-    click(banner->tick(1));
+    test::clickThroughWindow(banner->tick(1));
     QVERIFY(banner->downloadButton()->isEnabled());
-    click(banner->downloadButton());
+    test::clickThroughWindow(banner->downloadButton());
     QTRY_COMPARE_WITH_TIMEOUT(banner->text()->text(),
                               QStringLiteral("Đã tải 1 kỳ giá. Mở Lương nhân công hoặc Lắp giá vật "
                                              "liệu để xem trước và áp giá; dự toán đang làm không "
@@ -277,7 +271,7 @@ void GiaTinhDialogTest::theBannerOffersTheProjectsNewPeriods()
                                              QString::fromLatin1(sha(kMaterial)) +
                                              QStringLiteral(".json"))));
     QVERIFY(window_->session().store().hienTai().get("luongNC").isNull());
-    click(banner->laterButton());
+    test::clickThroughWindow(banner->laterButton());
     QTRY_VERIFY(window_->priceBanner() == nullptr);
 }
 
@@ -286,12 +280,12 @@ void GiaTinhDialogTest::theProvinceDialogFiltersChoosesAndDownloads()
     openWindow(QStringLiteral(
         R"({"dinhDang":"du-toan/1","ten":"Nhà A","diaDiem":"Thanh Hóa","hangMuc":[{"id":"hm1","ten":"Móng","dong":[{"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông","klNhap":"1"}]}]})"));
     QTRY_VERIFY_WITH_TIMEOUT(window_->priceBanner() != nullptr, 20000);
-    click(window_->priceBanner()->laterButton());
+    test::clickThroughWindow(window_->priceBanner()->laterButton());
     QTRY_VERIFY(window_->priceBanner() == nullptr);
 
     auto* button = window_->titleBar()->findChild<QToolButton*>(QStringLiteral("giaTinh"));
     QVERIFY(button != nullptr && button->isEnabled());
-    click(button);
+    test::clickThroughWindow(button);
     auto* dialog = window_->findChild<ui::GiaTinhDialog*>();
     QVERIFY(dialog != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->reloadButton()->isEnabled(), 20000);
@@ -313,7 +307,7 @@ void GiaTinhDialogTest::theProvinceDialogFiltersChoosesAndDownloads()
     QVERIFY(!dialog->downloadButton()->isEnabled());
 
     // Typed without diacritics, Hà Nội alone with its table.
-    click(dialog->search());
+    test::clickThroughWindow(dialog->search());
     test::typeInto(test::windowOf(dialog->search()), QStringLiteral("ha noi"));
     QTRY_COMPARE(column(table, 1),
                  (QStringList{QStringLiteral("Hà Nội"), QStringLiteral("Giá vật liệu")}));
@@ -325,12 +319,12 @@ void GiaTinhDialogTest::theProvinceDialogFiltersChoosesAndDownloads()
     QTRY_COMPARE(column(table, 1)[0], QStringLiteral("Thanh Hóa"));
 
     // The province box takes the newest of each kind that is missing or has a newer version.
-    click(dialog->provinceBox("thanh-hoa"));
+    test::clickThroughWindow(dialog->provinceBox("thanh-hoa"));
     QTRY_COMPARE(dialog->downloadButton()->text(), QStringLiteral("Tải 2 kỳ"));
     QVERIFY(
         dialog->periodBox("thanh-hoa/vat-lieu/2026-08", sha(kMaterial).toStdString())->isChecked());
     test::savePicture(window_->grab().toImage(), QStringLiteral("gia-cong-bo-theo-tinh.png"));
-    click(dialog->downloadButton());
+    test::clickThroughWindow(dialog->downloadButton());
     QTRY_COMPARE_WITH_TIMEOUT(
         dialog->message()->text(),
         QStringLiteral("Đã tải 2 kỳ giá. Dự toán đang mở chưa đổi giá: bấm Áp "
@@ -349,7 +343,7 @@ void GiaTinhDialogTest::theProvinceDialogFiltersChoosesAndDownloads()
     QPushButton* apply =
         dialog->applyButton("thanh-hoa/vat-lieu/2026-08", sha(kMaterial).toStdString());
     QVERIFY(apply != nullptr);
-    click(apply);
+    test::clickThroughWindow(apply);
     QTRY_VERIFY(window_->findChild<ui::GiaTinhDialog*>() == nullptr);
     QTRY_VERIFY(window_->findChild<ui::LapGiaVatLieuDialog*>() != nullptr);
     QVERIFY(window_->session().store().hienTai().get("giaThongBao").isNull());
@@ -363,7 +357,7 @@ void GiaTinhDialogTest::theMaterialDialogWithoutTablesOpensIt()
     // document; put off.
     QTRY_VERIFY_WITH_TIMEOUT(window_->priceBanner() != nullptr, 20000);
     QCOMPARE(window_->priceBanner()->table()->rowCount(), 1);
-    click(window_->priceBanner()->laterButton());
+    test::clickThroughWindow(window_->priceBanner()->laterButton());
     QTRY_VERIFY(window_->priceBanner() == nullptr);
     window_->openMaterialPrices({});
     auto* materials = window_->findChild<ui::LapGiaVatLieuDialog*>();
@@ -371,7 +365,7 @@ void GiaTinhDialogTest::theMaterialDialogWithoutTablesOpensIt()
     auto* fetch = materials->findChild<QPushButton*>(QStringLiteral("taiGiaTinh"));
     QVERIFY(fetch != nullptr);
     QCOMPARE(fetch->text(), QStringLiteral("Tải giá tỉnh…"));
-    click(fetch);
+    test::clickThroughWindow(fetch);
     QTRY_VERIFY(window_->findChild<ui::LapGiaVatLieuDialog*>() == nullptr);
     auto* dialog = window_->findChild<ui::GiaTinhDialog*>();
     QVERIFY(dialog != nullptr);

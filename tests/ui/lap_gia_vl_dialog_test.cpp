@@ -79,15 +79,9 @@ ui::DataFiles files()
     };
 }
 
-void click(QWidget* widget)
-{
-    QTest::mouseClick(test::windowOf(widget), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
 void typeInto(QWidget* box, const QString& text)
 {
-    click(box);
+    test::clickThroughWindow(box);
     QVERIFY(box->hasFocus());
     test::typeInto(test::windowOf(box), text);
 }
@@ -180,7 +174,7 @@ private slots:
         // The city: its stone line is the sure match, 350 000 against 300 000.
         const int city = dialog->chonKhuVuc()->findText(QStringLiteral("Thành phố Thanh Hóa"));
         QVERIFY(city > 0);
-        click(dialog->chonKhuVuc());
+        test::clickThroughWindow(dialog->chonKhuVuc());
         QTest::qWait(20);
         auto* popup = QApplication::activePopupWidget();
         QVERIFY(popup != nullptr);
@@ -201,7 +195,7 @@ private slots:
 
         // The paint's one near line, taken with Enter in the chooser's box; its packing has no
         // factor, typed then: 1 kg of paint is 1 kg of the table's.
-        click(dialog->nutDong("SON"));
+        test::clickThroughWindow(dialog->nutDong("SON"));
         ui::ChonDongGia* chooser = dialog->boChon();
         QVERIFY(chooser != nullptr);
         QVERIFY(chooser->oTim()->hasFocus());
@@ -232,7 +226,7 @@ private slots:
         velor::test::savePicture(window_->grab().toImage(), QStringLiteral("lap-gia-vl.png"));
 
         const json::Value before = window_->session().store().hienTai();
-        click(dialog->nutLapGia());
+        test::clickThroughWindow(dialog->nutLapGia());
         QTRY_VERIFY(window_->findChild<ui::LapGiaVatLieuDialog*>() == nullptr);
         const json::Value after = window_->session().store().hienTai();
         QCOMPARE(published(after, "DA"), std::string("350000"));
@@ -270,7 +264,7 @@ private slots:
         ui::LapGiaVatLieuDialog* dialog = openDialog();
         QVERIFY(dialog != nullptr);
         // Searching words of another line; Down into the list and Up back to the box.
-        click(dialog->nutDong("DA"));
+        test::clickThroughWindow(dialog->nutDong("DA"));
         ui::ChonDongGia* chooser = dialog->boChon();
         QVERIFY(chooser != nullptr);
         QVERIFY(chooser->width() >= 420);
@@ -297,22 +291,22 @@ private slots:
         QCOMPARE(dialog->giaMoi("DA")->text(), QStringLiteral("300.000"));
 
         // "Bỏ chọn" now offered; clearing gives the near lines back.
-        click(dialog->nutDong("DA"));
+        test::clickThroughWindow(dialog->nutDong("DA"));
         chooser = dialog->boChon();
         QVERIFY(chooser != nullptr);
         QVERIFY(chooser->nutBoChon()->isVisible());
-        click(chooser->nutBoChon());
+        test::clickThroughWindow(chooser->nutBoChon());
         QTRY_VERIFY(dialog->boChon() == nullptr);
         QCOMPARE(dialog->nutDong("DA")->text(), QStringLiteral("Chọn 1 trong 2 giá"));
 
         // A press outside closes the chooser; Escape in it closes only the chooser.
-        click(dialog->nutDong("GACH"));
+        test::clickThroughWindow(dialog->nutDong("GACH"));
         QVERIFY(dialog->boChon() != nullptr);
         QCOMPARE(dialog->boChon()->trong()->text(),
                  QStringLiteral("Bảng giá không có dòng nào gần tên này. Gõ từ khác để tìm."));
-        click(dialog->chanTrang());
+        test::clickThroughWindow(dialog->chanTrang());
         QTRY_VERIFY(dialog->boChon() == nullptr);
-        click(dialog->nutDong("GACH"));
+        test::clickThroughWindow(dialog->nutDong("GACH"));
         QVERIFY(dialog->boChon() != nullptr);
         test::press(test::windowOf(dialog), Qt::Key_Escape);
         QTRY_VERIFY(dialog->boChon() == nullptr);
@@ -328,7 +322,7 @@ private slots:
             }
         }
         QVERIFY(cancel != nullptr);
-        click(cancel);
+        test::clickThroughWindow(cancel);
         QTRY_VERIFY(window_->findChild<ui::LapGiaVatLieuDialog*>() == nullptr);
         QVERIFY(window_->session().store().hienTai().identity() == before.identity());
     }
@@ -372,7 +366,7 @@ private:
         if (view == nullptr || view->nutThanh(QStringLiteral("Lắp giá vật liệu")) == nullptr) {
             return nullptr;
         }
-        click(view->nutThanh(QStringLiteral("Lắp giá vật liệu")));
+        test::clickThroughWindow(view->nutThanh(QStringLiteral("Lắp giá vật liệu")));
         QTest::qWait(10);
         auto* dialog = window_->findChild<ui::LapGiaVatLieuDialog*>();
         if (dialog != nullptr && waitForTable &&

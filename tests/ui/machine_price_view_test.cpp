@@ -107,8 +107,7 @@ private slots:
     {
         window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
         QVERIFY(view() != nullptr);
-        const auto price = test::findCell(
-            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        const auto price = test::cellWithKey(luoi()->moHinh(), "caMay.M101.0101");
         QVERIFY(price.has_value());
         QCOMPARE(QString::fromStdString(luoi()->moHinh().o(price->row, price->column).gt),
                  QStringLiteral("1.933.784"));
@@ -310,8 +309,7 @@ private slots:
         velor::test::savePicture(window_->grab(), QStringLiteral("nhien-lieu.png"));
         window_->selectSheet(QStringLiteral("tinh-gia-ca-may"));
         QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 máy sẽ đổi giá"));
-        const auto price = test::findCell(
-            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        const auto price = test::cellWithKey(luoi()->moHinh(), "caMay.M101.0101");
         QVERIFY(price.has_value());
         QCOMPARE(QString::fromStdString(luoi()->moHinh().o(price->row, price->column).gt),
                  QStringLiteral("1.978.074"));
@@ -328,9 +326,7 @@ private slots:
                                    json::Value("300"));
             },
             "test");
-        const auto typed = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
-            return cell.khoa == "cm.M101.0101.soCaNam";
-        });
+        const auto typed = test::cellWithKey(luoi()->moHinh(), "cm.M101.0101.soCaNam");
         QVERIFY(typed.has_value());
         QTRY_COMPARE(QString::fromStdString(luoi()->moHinh().o(typed->row, typed->column).gt),
                      QStringLiteral("300"));
@@ -349,9 +345,7 @@ private slots:
         }
         QVERIFY(restored);
         QTRY_VERIFY(window_->session().store().hienTai().get("caMay").get("sua").isNull());
-        const auto back = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
-            return cell.khoa == "cm.M101.0101.soCaNam";
-        });
+        const auto back = test::cellWithKey(luoi()->moHinh(), "cm.M101.0101.soCaNam");
         QVERIFY(back.has_value());
         QTRY_COMPARE(QString::fromStdString(luoi()->moHinh().o(back->row, back->column).gt),
                      QStringLiteral("280"));
@@ -415,8 +409,7 @@ private slots:
             return QString::fromStdString(cell.gt) == legend;
         });
         QVERIFY(shown.has_value());
-        const auto price = test::findCell(
-            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
+        const auto price = test::cellWithKey(luoi()->moHinh(), "caMay.M101.0101");
         QVERIFY(price.has_value() && shown->row > price->row);
 
         QStringList order;
@@ -558,23 +551,9 @@ private:
     }
 
     // The shown shift price of the one machine.
-    QString shiftPrice() const
-    {
-        const auto price = test::findCell(
-            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "caMay.M101.0101"; });
-        return price ? QString::fromStdString(luoi()->moHinh().o(price->row, price->column).gt)
-                     : QString();
-    }
+    QString shiftPrice() const { return test::textWithKey(luoi()->moHinh(), "caMay.M101.0101"); }
 
-    QPushButton* buttonOf(const char* text) const
-    {
-        for (QPushButton* button : view()->findChildren<QPushButton*>()) {
-            if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
+    QPushButton* buttonOf(const char* text) const { return test::visibleButton(view(), text); }
 
     ui::CostSheetView* view() const
     {

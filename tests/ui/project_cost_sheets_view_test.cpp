@@ -54,11 +54,6 @@ QString projectDocument()
 using test::findCell;
 using test::Position;
 
-std::optional<Position> cellWithKey(const ui::MoHinhTrang& model, std::string_view key)
-{
-    return findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
-}
-
 }  // namespace
 
 class ProjectCostSheetsViewTest : public QObject {
@@ -98,7 +93,7 @@ private slots:
         for (const Case& c : cases) {
             window_->selectSheet(QString::fromLatin1(c.id));
             QVERIFY2(view() != nullptr, c.id);
-            const auto at = cellWithKey(luoi()->moHinh(), c.key);
+            const auto at = test::cellWithKey(luoi()->moHinh(), c.key);
             QVERIFY2(at.has_value(), c.key);
             QCOMPARE(QString::fromStdString(luoi()->moHinh().o(at->row, at->column).gt),
                      QString::fromUtf8(c.shown));
@@ -116,7 +111,7 @@ private slots:
         const auto input = findCell(luoi()->moHinh(),
                                     [](const sheets::O& cell) { return cell.sua() == "coSoTu"; });
         QVERIFY(input);
-        QVERIFY(cellWithKey(luoi()->moHinh(), "tg.chiSo.2022"));
+        QVERIFY(test::cellWithKey(luoi()->moHinh(), "tg.chiSo.2022"));
         luoi()->bang()->setFocus();
         luoi()->chonO(input->row, input->column);
         QWindow* window = test::windowOf(luoi());
@@ -125,7 +120,7 @@ private slots:
         QTRY_COMPARE(window_->session().store().hienTai().get("truotGia").get("coSoTu").stringOr(),
                      std::string_view("2023"));
         // 2022 is no base year any more: two chain indices are averaged, and the sheet says so.
-        QVERIFY(!cellWithKey(luoi()->moHinh(), "tg.chiSo.2022"));
+        QVERIFY(!test::cellWithKey(luoi()->moHinh(), "tg.chiSo.2022"));
         QVERIFY(findCell(luoi()->moHinh(), [](const sheets::O& cell) {
             return cell.gt ==
                    "Kiểm tra: Chỉ số giá bình quân mới tính từ 2 năm liên hoàn, TT36 yêu cầu tối "
@@ -222,7 +217,7 @@ private slots:
     {
         window_->selectSheet(QStringLiteral("tmdt"));
         QVERIFY(view() != nullptr);
-        QVERIFY(cellWithKey(luoi()->moHinh(), "tm.tong.sau"));
+        QVERIFY(test::cellWithKey(luoi()->moHinh(), "tm.tong.sau"));
         QPushButton* choose = view()->nutChonChiPhi();
         QVERIFY(choose != nullptr);
         QCOMPARE(choose->text(), QStringLiteral("Chọn chi phí (3)"));
@@ -266,7 +261,7 @@ private slots:
         QTRY_COMPARE(json::write(window_->session().store().hienTai().get("tmdt").get("bat")),
                      std::string(R"(["bc-kha-thi","bcktkt-2.5","tham-tra-bcktkt","giam-sat-tc"])"));
         QTRY_COMPARE(view()->nutChonChiPhi()->text(), QStringLiteral("Chọn chi phí (4)"));
-        QVERIFY(cellWithKey(luoi()->moHinh(), "tm.bc-kha-thi.truoc"));
+        QVERIFY(test::cellWithKey(luoi()->moHinh(), "tm.bc-kha-thi.truoc"));
         velor::test::savePicture(window_->grab(), QStringLiteral("tmdt.png"));
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
@@ -293,12 +288,12 @@ private slots:
                          .get("giam-sat-tc")
                          .stringOr(),
                      std::string_view("2,5"));
-        const auto rate = cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.tyLe");
+        const auto rate = test::cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.tyLe");
         QVERIFY(rate);
         QCOMPARE(QString::fromStdString(luoi()->moHinh().o(rate->row, rate->column).gt),
                  QStringLiteral("2,5"));
         // The typed cell offers to drop its number; doing so is one more step.
-        const auto typed = cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.tyLe");
+        const auto typed = test::cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.tyLe");
         ui::NguCanhMenu context;
         context.o = &luoi()->moHinh().o(typed->row, typed->column);
         std::vector<ui::MucMenu> entries = view()->menuEntries(context);
@@ -323,7 +318,7 @@ private slots:
     {
         window_->selectSheet(QStringLiteral("tmdt"));
         const json::Value before = window_->session().store().hienTai();
-        const auto at = cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.sau");
+        const auto at = test::cellWithKey(luoi()->moHinh(), "tm.giam-sat-tc.sau");
         QVERIFY(at);
         ui::NguCanhMenu context;
         context.dongO = &luoi()->moHinh().trang().phu.hien.row(at->row);

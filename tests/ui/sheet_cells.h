@@ -4,8 +4,10 @@
 // opened over a document, and finding a cell of the shown page.
 
 #include <QByteArray>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 #include <cstddef>
 #include <memory>
@@ -98,6 +100,24 @@ std::optional<Position> findCell(const ui::MoHinhTrang& model, Match match)
 inline std::optional<Position> cellWithKey(const ui::MoHinhTrang& model, std::string_view key)
 {
     return findCell(model, [key](const sheets::O& cell) { return cell.khoa == key; });
+}
+
+// The shown text of the first cell with that reference key, empty when there is none.
+inline QString textWithKey(const ui::MoHinhTrang& model, std::string_view key)
+{
+    const std::optional<Position> at = cellWithKey(model, key);
+    return at ? QString::fromStdString(model.o(at->row, at->column).gt) : QString();
+}
+
+// The shown push button under `parent` with that text, or nullptr.
+inline QPushButton* visibleButton(const QWidget* parent, const char* text)
+{
+    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 // The texts of one column of the page, row by row.

@@ -229,21 +229,10 @@ private slots:
 private:
     QString cellText(std::string_view key) const
     {
-        const auto found = test::findCell(
-            luoi()->moHinh(), [key](const sheets::O& cell) { return cell.khoa == key; });
-        return found ? QString::fromStdString(luoi()->moHinh().o(found->row, found->column).gt)
-                     : QString();
+        return test::textWithKey(luoi()->moHinh(), key);
     }
 
-    QPushButton* buttonOf(const char* text) const
-    {
-        for (QPushButton* button : view()->findChildren<QPushButton*>()) {
-            if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
+    QPushButton* buttonOf(const char* text) const { return test::visibleButton(view(), text); }
 
     ui::CostSheetView* view() const
     {

@@ -124,12 +124,6 @@ ui::DataFiles noData()
     return [](const QString&) -> std::optional<QByteArray> { return std::nullopt; };
 }
 
-void click(QWidget* widget)
-{
-    QTest::mouseClick(windowOf(widget), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
 template <class T>
 T* visible(QWidget& window)
 {
@@ -367,7 +361,7 @@ void UpdateTest::offerAtStartInstallsAfterTheSaveIsReadBack()
     });
     QVERIFY(!opened->host->savedText().contains(QStringLiteral("12/2026")));
 
-    click(dialog->updateButton());
+    clickThroughWindow(dialog->updateButton());
     QTRY_COMPARE(opened->installedCalls, 1);
     const QMutexLocker lock(&handed_->mutex);
     QCOMPARE(handed_->paths.size(), 1);
@@ -404,7 +398,7 @@ void UpdateTest::saveFailingBeforeInstall()
     ui::UpdateDialog* dialog = visible<ui::UpdateDialog>(window);
     (failWrite ? opened->host->failWrites : opened->host->staleReads).storeRelaxed(1);
 
-    click(dialog->updateButton());
+    clickThroughWindow(dialog->updateButton());
     QTRY_VERIFY(dialog->step() == ui::UpdateDialog::Step::Idle &&
                 !dialog->errorLine()->text().isEmpty());
     QCOMPARE(dialog->errorLine()->text(),
@@ -422,7 +416,7 @@ void UpdateTest::saveFailingBeforeInstall()
     // Once saving works again the same dialog installs.
     opened->host->failWrites.storeRelaxed(0);
     opened->host->staleReads.storeRelaxed(0);
-    click(dialog->updateButton());
+    clickThroughWindow(dialog->updateButton());
     QTRY_COMPARE(opened->installedCalls, 1);
     const QMutexLocker lock(&handed_->mutex);
     QCOMPARE(handed_->paths.size(), 1);
@@ -450,7 +444,7 @@ void UpdateTest::badDownloadsAreShownAndNothingIsSaved()
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) != nullptr);
     ui::UpdateDialog* dialog = visible<ui::UpdateDialog>(window);
     const QString before = opened->host->savedText();
-    click(dialog->updateButton());
+    clickThroughWindow(dialog->updateButton());
     QTRY_VERIFY(dialog->step() == ui::UpdateDialog::Step::Idle &&
                 !dialog->errorLine()->text().isEmpty());
     QCOMPARE(dialog->errorLine()->text(), error);
@@ -469,7 +463,7 @@ void UpdateTest::downloadingCannotBeDismissed()
     ui::MainWindow& window = *opened->window;
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) != nullptr);
     ui::UpdateDialog* dialog = visible<ui::UpdateDialog>(window);
-    click(dialog->updateButton());
+    clickThroughWindow(dialog->updateButton());
     QCOMPARE(dialog->step(), ui::UpdateDialog::Step::Downloading);
     QCOMPARE(dialog->updateButton()->text(), QStringLiteral("Đang tải…"));
     QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Đang tải bản mới: 0 MB"));
@@ -484,7 +478,7 @@ void UpdateTest::downloadingCannotBeDismissed()
     QTRY_VERIFY_WITH_TIMEOUT(dialog->step() == ui::UpdateDialog::Step::Idle, 20000);
     QCOMPARE(dialog->errorLine()->text(), QString::fromUtf8(host::kHetThoiGian));
     QVERIFY(dialog->laterButton()->isEnabled());
-    click(dialog->laterButton());
+    clickThroughWindow(dialog->laterButton());
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) == nullptr);
     QVERIFY(window.updates()->settled());
     // The offer stays known.
@@ -542,14 +536,14 @@ void UpdateTest::checkByHand()
     QVERIFY(opened);
     ui::MainWindow& window = *opened->window;
     QTRY_VERIFY(window.updates()->settled());
-    click(window.titleBar()->settingsButton());
+    clickThroughWindow(window.titleBar()->settingsButton());
     auto* settings = visible<ui::SettingsDialog>(window);
     QVERIFY(settings != nullptr);
     QCOMPARE(settings->findChild<QLabel*>(QStringLiteral("phienBanDangDung"))->text(),
              QStringLiteral("Velor Pro 0.2.2"));
     QCOMPARE(settings->checkResult()->text(), QString());
     const QStringList before = peer_->requests();
-    click(settings->checkButton());
+    clickThroughWindow(settings->checkButton());
     if (asksServer) {
         // The server's answer comes through the event loop, so the checking state is seen first.
         QCOMPARE(settings->checkButton()->text(), QStringLiteral("Đang kiểm tra…"));
@@ -576,14 +570,14 @@ void UpdateTest::laterThenCheckReopensTheOffer()
     QVERIFY(opened);
     ui::MainWindow& window = *opened->window;
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) != nullptr);
-    click(visible<ui::UpdateDialog>(window)->laterButton());
+    clickThroughWindow(visible<ui::UpdateDialog>(window)->laterButton());
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) == nullptr);
     QVERIFY(window.updates()->settled());
 
-    click(window.titleBar()->settingsButton());
+    clickThroughWindow(window.titleBar()->settingsButton());
     QPointer<ui::SettingsDialog> settings = visible<ui::SettingsDialog>(window);
     QVERIFY(settings != nullptr);
-    click(settings->checkButton());
+    clickThroughWindow(settings->checkButton());
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) != nullptr);
     QCOMPARE(window.updates()->state(), ui::UpdateController::KiemTra::CoBanMoi);
     QTRY_VERIFY(settings == nullptr);
@@ -592,7 +586,7 @@ void UpdateTest::laterThenCheckReopensTheOffer()
     QTRY_VERIFY(visible<ui::UpdateDialog>(window) == nullptr);
 
     // The settings opened again tell what the check found.
-    click(window.titleBar()->settingsButton());
+    clickThroughWindow(window.titleBar()->settingsButton());
     settings = visible<ui::SettingsDialog>(window);
     QVERIFY(settings != nullptr);
     QCOMPARE(settings->checkResult()->text(), QStringLiteral("Có bản 0.3.0"));

@@ -52,21 +52,6 @@ QString document()
         R"("ten":"Bê tông lót nền","donVi":"m3","klNhap":"2"}]}]})");
 }
 
-void clickThroughWindow(QWidget* widget)
-{
-    QTest::mouseClick(test::windowOf(widget), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
-std::vector<std::string> column(const ui::MoHinhTrang& model, std::size_t c)
-{
-    std::vector<std::string> out;
-    for (std::size_t row = 0; row < model.soDongTrang(); ++row) {
-        out.push_back(model.o(row, c).gt);
-    }
-    return out;
-}
-
 // How many cells of the page show that text.
 long cellsWith(const sheets::Trang& page, std::string_view text)
 {
@@ -109,14 +94,15 @@ private slots:
         QVERIFY(freight->font().bold());
         QVERIFY(!sheet->nutThanh(QStringLiteral("Cước bộ"))->font().bold());
 
-        clickThroughWindow(sheet->nutThanh(QStringLiteral("Tổng hợp vật liệu, nhân công, máy")));
+        test::clickThroughWindow(
+            sheet->nutThanh(QStringLiteral("Tổng hợp vật liệu, nhân công, máy")));
         QCOMPARE(window_->selectedSheet(), QStringLiteral("th-vl-nc-m"));
 
         ui::CostSheetView* labour = open("nhan-cong");
         QPushButton* wages = labour->nutThanh(QStringLiteral("Tính lương"));
         QVERIFY(wages != nullptr);
         QVERIFY(wages->font().bold());
-        clickThroughWindow(wages);
+        test::clickThroughWindow(wages);
         QCOMPARE(window_->selectedSheet(), QStringLiteral("luong-nc"));
     }
 
@@ -127,13 +113,13 @@ private slots:
         QVERIFY(tasks != nullptr);
         QCOMPARE(tasks->text(), QStringLiteral("Hiện công tác"));
         QVERIFY(!tasks->isChecked());
-        const std::vector<std::string> before = column(sheet->luoi()->moHinh(), 2);
+        const std::vector<std::string> before = test::columnTexts(sheet->luoi()->moHinh(), 2);
         const json::Value documentBefore = window_->session().store().hienTai();
 
-        clickThroughWindow(tasks);
+        test::clickThroughWindow(tasks);
         QVERIFY(tasks->isChecked());
         // Both concrete tasks now follow each of the two materials.
-        const std::vector<std::string> names = column(sheet->luoi()->moHinh(), 2);
+        const std::vector<std::string> names = test::columnTexts(sheet->luoi()->moHinh(), 2);
         QCOMPARE(names.size(), before.size() + 4);
         QCOMPARE(std::count(names.begin(), names.end(), "Bê tông lót nền"), 2);
         // A view setting: the document is the same value.
@@ -144,8 +130,8 @@ private slots:
         // Sand has no difference: "Ẩn VL không chênh" leaves cement alone.
         QCheckBox* hide = sheet->tichXem(sheets::kXemAnKhongChenh);
         QCOMPARE(hide->text(), QStringLiteral("Ẩn VL không chênh"));
-        clickThroughWindow(hide);
-        const std::vector<std::string> codes = column(sheet->luoi()->moHinh(), 1);
+        test::clickThroughWindow(hide);
+        const std::vector<std::string> codes = test::columnTexts(sheet->luoi()->moHinh(), 1);
         QVERIFY(std::find(codes.begin(), codes.end(), "XM") != codes.end());
         QVERIFY(std::find(codes.begin(), codes.end(), "CAT") == codes.end());
 
@@ -182,16 +168,16 @@ private slots:
         QCOMPARE(exportedTasks(), 0L);
 
         ui::CostSheetView* sheet = open("vat-lieu");
-        clickThroughWindow(sheet->tichXem(sheets::kXemHienCongTac));
+        test::clickThroughWindow(sheet->tichXem(sheets::kXemHienCongTac));
         QVERIFY(sheet->tichXem(sheets::kXemHienCongTac)->isChecked());
         // The task follows each of its two materials, as on the screen.
         QCOMPARE(printedTasks(), 2L);
         QCOMPARE(exportedTasks(), 2L);
-        const std::vector<std::string> shown = column(sheet->luoi()->moHinh(), 2);
+        const std::vector<std::string> shown = test::columnTexts(sheet->luoi()->moHinh(), 2);
         QCOMPARE(std::count(shown.begin(), shown.end(), "Bê tông lót nền"), 2);
 
         // Switched off again, printing and the export follow at once.
-        clickThroughWindow(sheet->tichXem(sheets::kXemHienCongTac));
+        test::clickThroughWindow(sheet->tichXem(sheets::kXemHienCongTac));
         QCOMPARE(printedTasks(), 0L);
         QCOMPARE(exportedTasks(), 0L);
     }

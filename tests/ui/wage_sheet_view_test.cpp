@@ -425,8 +425,7 @@ private:
     {
         const std::string key = "luong." + std::string(code);
         const ui::MoHinhTrang& model = view()->luoi()->moHinh();
-        const auto found =
-            test::findCell(model, [&key](const sheets::O& cell) { return cell.khoa == key; });
+        const auto found = test::cellWithKey(model, key);
         return found ? QString::fromStdString(model.o(found->row, found->column).gt) : QString();
     }
 
