@@ -1,8 +1,10 @@
 #include "core/transport/bang_van_chuyen.h"
 
 #include "core/costs/vat_tu.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/transport/ap_dung_van_chuyen.h"
 #include "core/transport/cuoc_oto.h"
+#include "core/transport/khoa_du_an.h"
 
 namespace velor {
 
@@ -52,9 +54,16 @@ TinhTrangVanChuyen tinhTrang(const json::Value& daAp, std::span<const ChiPhiVatL
     return out;
 }
 
-}  // namespace
+// The sheet, its option bar and its menu ask for the same document in a row: each table is kept
+// for the last few documents.
+template <class Bang, class Tinh>
+Bang nho(const json::Value& duAn, const TraMa& traMa, Tinh tinh)
+{
+    static BoNhoGan<KhoaDuAn, Bang, 4> memo;
+    return *memo.get(KhoaDuAn{duAn, traMa}, [&] { return tinh(duAn, traMa); });
+}
 
-BangCuocBo bangCuocBo(const json::Value& duAn, const TraMa& traMa)
+BangCuocBo tinhBangCuocBo(const json::Value& duAn, const TraMa& traMa)
 {
     BangCuocBo out;
     out.dong = dongCuocBo(duAn, vatLieuCanGia(duAn, traMa), traMa, GiaDuAn(duAn));
@@ -72,7 +81,7 @@ BangCuocBo bangCuocBo(const json::Value& duAn, const TraMa& traMa)
     return out;
 }
 
-BangBocXep bangBocXep(const json::Value& duAn, const TraMa& traMa)
+BangBocXep tinhBangBocXep(const json::Value& duAn, const TraMa& traMa)
 {
     const std::vector<VatLieuCanGia> materials = vatLieuCanGia(duAn, traMa);
     const GiaDuAn gia(duAn);
@@ -105,7 +114,7 @@ BangBocXep bangBocXep(const json::Value& duAn, const TraMa& traMa)
     return out;
 }
 
-BangLenCao bangLenCao(const json::Value& duAn, const TraMa& traMa)
+BangLenCao tinhBangLenCao(const json::Value& duAn, const TraMa& traMa)
 {
     BangLenCao out;
     out.dong = dongLenCao(duAn, vatLieuCanGia(duAn, traMa), traMa, GiaDuAn(duAn));
@@ -116,6 +125,23 @@ BangLenCao bangLenCao(const json::Value& duAn, const TraMa& traMa)
             ? std::to_string(out.tinhTrang.soDoi) + " vật liệu sẽ đổi chi phí lên cao"
             : std::to_string(soCoChiPhi(costs)) + " vật liệu có chi phí lên cao";
     return out;
+}
+
+}  // namespace
+
+BangCuocBo bangCuocBo(const json::Value& duAn, const TraMa& traMa)
+{
+    return nho<BangCuocBo>(duAn, traMa, tinhBangCuocBo);
+}
+
+BangBocXep bangBocXep(const json::Value& duAn, const TraMa& traMa)
+{
+    return nho<BangBocXep>(duAn, traMa, tinhBangBocXep);
+}
+
+BangLenCao bangLenCao(const json::Value& duAn, const TraMa& traMa)
+{
+    return nho<BangLenCao>(duAn, traMa, tinhBangLenCao);
 }
 
 json::Value apDungCuocBo(const json::Value& duAn, const std::vector<DongCuocBo>& dong)

@@ -1,5 +1,7 @@
 #include "core/transport/cuoc_oto.h"
 
+#include "core/transport/khoa_du_an.h"
+
 #include <algorithm>
 
 #include "core/costs/vat_tu.h"
@@ -140,21 +142,12 @@ DongCuocOto tinhCuocOto(const json::Value& duAn, const VatLieuCanGia& vatLieu, c
 
 namespace {
 
-struct TableKey {
-    json::Value duAn;
-    TraMa traMa;
-    bool sameAs(const TableKey& other) const
-    {
-        return duAn.identity() == other.duAn.identity() && traMa.sameAs(other.traMa);
-    }
-};
-
 }  // namespace
 
 std::shared_ptr<const BangCuocOto> bangCuocOto(const json::Value& duAn, const TraMa& traMa)
 {
-    static BoNhoGan<TableKey, BangCuocOto, 8> memo;
-    return memo.get(TableKey{duAn, traMa}, [&] {
+    static BoNhoGan<KhoaDuAn, BangCuocOto, 8> memo;
+    return memo.get(KhoaDuAn{duAn, traMa}, [&] {
         BangCuocOto table;
         const GiaDuAn gia(duAn);
         for (const VatLieuCanGia& vatLieu : vatLieuCanGia(duAn, traMa)) {
