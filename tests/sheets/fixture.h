@@ -39,6 +39,18 @@ inline Trang page(std::vector<int> widths, const std::vector<std::vector<std::st
     return builder.ket();
 }
 
+// The texts a page's row shows, the blank cells left out, joined by " | ".
+inline std::string rowText(const Trang& trang, std::size_t row)
+{
+    std::string out;
+    for (const O& cell : trang.row(row).o) {
+        if (!cell.gt.empty()) {
+            out += (out.empty() ? "" : " | ") + cell.gt;
+        }
+    }
+    return out;
+}
+
 // The texts of a page's row, one per cell it holds.
 inline std::vector<std::string> texts(const Trang& trang, std::size_t row)
 {

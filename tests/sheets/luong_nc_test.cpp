@@ -5,25 +5,13 @@
 #include <string>
 
 #include "core/document/json.h"
+#include "fixture.h"
 
 namespace velor::sheets {
 namespace {
 
-json::Value parsed(std::string_view text)
-{
-    return json::parse(text).value.value_or(json::Value());
-}
-
-std::string rowText(const Trang& page, std::size_t r)
-{
-    std::string out;
-    for (const O& cell : page.row(r).o) {
-        if (!cell.gt.empty()) {
-            out += (out.empty() ? "" : " | ") + cell.gt;
-        }
-    }
-    return out;
-}
+using fixture::parse;
+using fixture::rowText;
 
 TEST(LuongNcSheet, RowsKeysAndFormulasOfTheWageSheet)
 {
@@ -34,12 +22,12 @@ TEST(LuongNcSheet, RowsKeysAndFormulasOfTheWageSheet)
     ky.tenTinh = "Thanh Hóa";
     bang.luaChon.ungVien = {ky};
     bang.luaChon.chon = 0;
-    bang.caiDat = parsed(R"({"maVung":"II","diaBan":"Hạc Thành","heSo":"1,05","lamTron":-3,
+    bang.caiDat = parse(R"({"maVung":"II","diaBan":"Hạc Thành","heSo":"1,05","lamTron":-3,
                             "heSoMa":{"N02":"1,1"}})");
-    bang.vung = parsed(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)","gia":{"nhom-2":"274000"}})j");
+    bang.vung = parse(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)","gia":{"nhom-2":"274000"}})j");
     bang.dong = tinhDongLuong({{"N02", "Nhân công nhóm 2", "công"}, {"NX", "Nhân công", "công"}},
                               bang.vung, bang.caiDat);
-    const json::Value duAn = parsed(R"({"ten":"Nhà A","giaThongBao":{"N02":"316000"}})");
+    const json::Value duAn = parse(R"({"ten":"Nhà A","giaThongBao":{"N02":"316000"}})");
     const Trang page = dungTrangLuongNc(duAn, bang);
     ASSERT_EQ(page.soDong(), 8U);
     EXPECT_EQ(rowText(page, 0), "BẢNG TÍNH LƯƠNG NHÂN CÔNG");
@@ -69,7 +57,7 @@ TEST(LuongNcSheet, RowsKeysAndFormulasOfTheWageSheet)
     bang.dong.clear();
     bang.vung = json::Value();
     bang.luaChon = {};
-    bang.caiDat = parsed("{}");
+    bang.caiDat = parse("{}");
     const Trang empty = dungTrangLuongNc(duAn, bang);
     EXPECT_EQ(rowText(empty, 1), "(Căn cứ TT 37/2026/TT-BXD)");
     EXPECT_EQ(rowText(empty, 3), "Địa điểm: chưa chọn khu vực");

@@ -11,27 +11,15 @@
 #include "core/document/json.h"
 #include "core/prices/nguon_gia.h"
 #include "data/embedded.h"
+#include "fixture.h"
 #include "sheets/ca_may_edit.h"
 #include "tests/transport/freight_fixture.h"
 
 namespace velor::sheets {
 namespace {
 
-json::Value parsed(std::string_view text)
-{
-    return json::parse(text).value.value_or(json::Value());
-}
-
-std::string rowText(const Trang& page, std::size_t r)
-{
-    std::string out;
-    for (const O& cell : page.row(r).o) {
-        if (!cell.gt.empty()) {
-            out += (out.empty() ? "" : " | ") + cell.gt;
-        }
-    }
-    return out;
-}
+using fixture::parse;
+using fixture::rowText;
 
 // A sheet of three machines computed by the rule from the carried machine data: the worked
 // example with diesel typed, a machine chosen by hand with a typed purchase price, and a machine
@@ -42,11 +30,11 @@ protected:
     {
         soLieu = *docSoLieuMay(embedded::mayTt37());
         ghep = *docGhepMay(embedded::ghepMayTt38());
-        duAn = parsed(R"({"ten":"Nhà A","luongNC":{"maVung":"II"},
+        duAn = parse(R"({"ten":"Nhà A","luongNC":{"maVung":"II"},
             "giaThongBao":{"M101.0101":"1958784"},"caMay":{"daAp":{"M101.0101":"1958784"},
             "giaNL":{"diezel":"20000"},"chonTT37":{"M101.0201":"M101.0101"},
             "sua":{"M101.0201":{"nguyenGia":"900.000.000"}}}})");
-        bang.vungLuong = parsed(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)",
+        bang.vungLuong = parse(R"j({"ma":"II","ten":"Khu vực 1 (Vùng II)",
             "gia":{"van-hanh-may":"318000"}})j");
         bang.moTaVungLuong = "Thanh Hóa, văn bản 5190/SXD-KTVL: Khu vực 1 (Vùng II)";
         bang.giaNL = giaNhienLieu(duAn, bang.nguon, {}, GiaDuAn(duAn));
@@ -131,7 +119,7 @@ TEST_F(CaMaySheet, RowsKeysFormulasAndMarks)
     EXPECT_TRUE(unknown.o[16].ct.empty());
 
     BangCaMay empty;
-    const Trang none = dungTrangTinhGiaCaMay(parsed("{}"), empty);
+    const Trang none = dungTrangTinhGiaCaMay(parse("{}"), empty);
     EXPECT_EQ(rowText(none, 2), "Giá nhiên liệu, năng lượng: chưa có. Vùng/Khu vực: chưa chọn.");
     EXPECT_EQ(rowText(none, none.soDong() - 2), kChuaDungMay);
     EXPECT_EQ(rowText(none, none.soDong() - 1), kChuGiaiCaMay);
@@ -171,7 +159,7 @@ TEST_F(CaMaySheet, FuelSummaryRowsAndTotals)
 
 TEST(CaMayEdit, TypedCellsStoreTheMachinesCorrectionsAndFuelPrices)
 {
-    const json::Value duAn = parsed(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}}}})");
+    const json::Value duAn = parse(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}}}})");
     struct Case {
         std::string_view key;
         std::string_view typed;
@@ -200,14 +188,14 @@ TEST(CaMayEdit, TypedCellsStoreTheMachinesCorrectionsAndFuelPrices)
         ASSERT_EQ(out.has_value(), c.stored.has_value());
         if (out) {
             const json::Value& record = out->get("caMay");
-            EXPECT_EQ(record.isNull() ? parsed("{}") : record, parsed(*c.stored));
+            EXPECT_EQ(record.isNull() ? parse("{}") : record, parse(*c.stored));
         }
     }
 }
 
 TEST(CaMayEdit, TheCellMenuOffersTheMachineDataAndTheDefaultMachineBack)
 {
-    const json::Value duAn = parsed(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}},
+    const json::Value duAn = parse(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}},
         "chonTT37":{"M1":"M101.0101"}}})");
     const std::vector<LenhSheet> typed = lenhOCaMay(duAn, "cm:M1:khauHao");
     ASSERT_EQ(typed.size(), 2U);
@@ -218,7 +206,7 @@ TEST(CaMayEdit, TheCellMenuOffersTheMachineDataAndTheDefaultMachineBack)
     EXPECT_TRUE(typed[1].bat);
     EXPECT_TRUE(json::getIn(typed[1].ap(duAn), {"caMay", "chonTT37"}).isNull());
     // A cell of the machine data and a machine on its mapping: nothing to take back.
-    const std::vector<LenhSheet> plain = lenhOCaMay(parsed("{}"), "cm:M2:soCaNam");
+    const std::vector<LenhSheet> plain = lenhOCaMay(parse("{}"), "cm:M2:soCaNam");
     ASSERT_EQ(plain.size(), 2U);
     EXPECT_FALSE(plain[0].bat);
     EXPECT_FALSE(plain[1].bat);
@@ -233,7 +221,7 @@ TEST(CaMayChooser, MachinesFoundByTheNormsNameAndTheDefaultMachine)
     EXPECT_EQ(cauTimMay("Cần trục (tháp)"), "Cần trục");
     EXPECT_EQ(cauTimMay("180"), "");
 
-    const json::Value plain = parsed("{}");
+    const json::Value plain = parse("{}");
     const std::string key = khoaBamMay("M101.0101", "Máy đào một gầu, bánh xích 0,8 m³");
     EXPECT_EQ(key, "camay:M101.0101:Máy đào một gầu");
     const std::vector<LuaChonO> found = bamOCaMay(plain, key);
@@ -303,9 +291,9 @@ TEST(CaMayTrucks, TheTrucksOfTheFreightAreListed)
 // nothing, and a choice that changes nothing or names no such field is refused.
 TEST(CaMayChooser, TheSourceChoicesStoreTheFuelPriceSource)
 {
-    const json::Value plain = parsed("{}");
-    const json::Value kept = parsed(R"({"ten":"A","caMay":{"nguonNL":{"cachGia":"tcbc",)"
-                                    R"("kyXD":"2026-10-23-1500"}}})");
+    const json::Value plain = parse("{}");
+    const json::Value kept = parse(R"({"ten":"A","caMay":{"nguonNL":{"cachGia":"tcbc",)"
+                                   R"("kyXD":"2026-10-23-1500"}}})");
     struct Case {
         const json::Value* before;
         std::string_view field;
@@ -329,7 +317,7 @@ TEST(CaMayChooser, TheSourceChoicesStoreTheFuelPriceSource)
         SCOPED_TRACE(std::string(c.field) + "=" + std::string(c.value));
         ASSERT_EQ(after.has_value(), c.after.has_value());
         if (after) {
-            EXPECT_EQ(json::getIn(*after, {"caMay", "nguonNL"}), parsed(*c.after));
+            EXPECT_EQ(json::getIn(*after, {"caMay", "nguonNL"}), parse(*c.after));
         }
     }
     // Back to the newest and "/1,08": the record goes with its last entry.
