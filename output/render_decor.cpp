@@ -1,6 +1,7 @@
 #include "output/render_decor.h"
 
 #include <cmath>
+#include <mutex>
 #include <numeric>
 
 #include <QBuffer>
@@ -115,9 +116,37 @@ void ganKhungXuat(xlsx::SheetXuat& sheet, const json::Value& duAn, std::string_v
     sheet.khung = anhKhungPng(khungCua(duAn), width, height);
 }
 
+namespace {
+
+std::mutex& rememberedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+json::Value& rememberedFrame()
+{
+    static json::Value remembered;
+    return remembered;
+}
+
+}  // namespace
+
+void datKhungMacDinh(json::Value remembered)
+{
+    const std::lock_guard<std::mutex> guard(rememberedLock());
+    rememberedFrame() = std::move(remembered);
+}
+
+json::Value khungMacDinh()
+{
+    const std::lock_guard<std::mutex> guard(rememberedLock());
+    return rememberedFrame();
+}
+
 std::string khungCua(const json::Value& duAn)
 {
-    return sheets::khungHieuLuc(duAn);
+    return sheets::khungHieuLuc(duAn, khungMacDinh());
 }
 
 }  // namespace velor::output

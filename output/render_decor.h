@@ -38,7 +38,12 @@ std::string anhKhungPng(std::string_view code, double width, double height);
 // columns and laid-out rows; other sheets are left as they are.
 void ganKhungXuat(xlsx::SheetXuat& sheet, const json::Value& duAn, std::string_view sheetKey);
 
-// The frame in effect: the document's `khungVien` when its code is known, else "k01".
+// The frame in effect: the document's `khungVien` when its code is known, else the default of new
+// projects this machine remembers (`datKhungMacDinh`) when valid, else "k01".
 std::string khungCua(const json::Value& duAn);
+// The remembered default {mau, mauSac} the window gives once at start and whenever it changes
+// (null: none); print and export on any thread read it.
+void datKhungMacDinh(json::Value remembered);
+json::Value khungMacDinh();
 
 }  // namespace velor::output

@@ -27,6 +27,7 @@
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/ho_so.h"
 #include "sheets/overlays.h"
+#include "sheets/page_frame.h"
 #include "sheets/sheet_registry.h"
 #include "sheets/thdt_hang_muc.h"
 #include "sheets/tmdt.h"
@@ -34,12 +35,14 @@
 #include "sheets/van_chuyen_edit.h"
 #include "sheets/vat_tu_sheets.h"
 #include "ui/chon_may_tt37.h"
+#include "ui/cover_frame.h"
 #include "ui/document_store.h"
 #include "ui/fuel_price_panel.h"
 #include "ui/icons.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_catalog.h"
 #include "ui/sheet_handlers.h"
+#include "ui/sheet_view/frame_picker.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/thong_tin_dialog.h"
 #include "ui/tra_lai_may_dialog.h"
@@ -48,6 +51,8 @@
 namespace velor::ui {
 
 namespace {
+
+constexpr const char* kGoiYKhungVien = "Chọn khung viền trang bìa";
 
 QString fromText(std::string_view text)
 {
@@ -141,6 +146,8 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
         luoi_->datTuyChon(summaryBar(entry_.thanh(store_.hienTai())));
     } else if (entry_.ghiChu != nullptr) {
         luoi_->datTuyChon(notesBar());
+    } else if (sheetId_ == sheets::kSheetBiaNgoai) {
+        luoi_->datTuyChon(coverBar());
     }
     noItem_ = new QLabel(QString::fromUtf8(kPlaceholderText), this);
     noItem_->setAlignment(Qt::AlignCenter);
@@ -197,6 +204,13 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
             entries.push_back(std::move(entry));
         }
     };
+    if (sheetId_ == sheets::kSheetBiaNgoai) {
+        MucMenu frame;
+        frame.nhan = QStringLiteral("Khung viền");
+        frame.goiY = QString::fromUtf8(kGoiYKhungVien);
+        frame.chay = [this] { chooseFrame(); };
+        entries.push_back(std::move(frame));
+    }
     if (entry_.lenhO != nullptr && context.o != nullptr) {
         add(entry_.lenhO(store_.hienTai(), context.o->sua()));
     }
@@ -313,6 +327,51 @@ bool CostSheetView::isDossierSheet() const
 bool CostSheetView::isMachineSheet() const
 {
     return sheetId_ == "tinh-gia-ca-may";
+}
+
+// The outer cover's bar: the frame it is drawn in, by name; pressing it opens the frame chooser.
+QWidget* CostSheetView::coverBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(new QLabel(QStringLiteral("Khung viền"), bar));
+    frameButton_ = new QPushButton(bar);
+    frameButton_->setObjectName(QStringLiteral("khungVien"));
+    frameButton_->setToolTip(QString::fromUtf8(kGoiYKhungVien));
+    connect(frameButton_, &QPushButton::clicked, this, [this] { chooseFrame(); });
+    row->addWidget(frameButton_);
+    row->addStretch(1);
+    return bar;
+}
+
+void CostSheetView::chooseFrame()
+{
+    if (frameButton_ == nullptr) {
+        return;
+    }
+    const json::Value remembered = rememberedFrame();
+    const std::string current = sheets::khungHieuLuc(store_.hienTai(), remembered);
+    auto* panel = new ChonKhungVien(this, current, sheets::maKhungCua(remembered));
+    panel->onChon = [this, remembered](const std::string& code) {
+        store_.doi(
+            [code, remembered](const json::Value& duAn) {
+                return sheets::chonKhung(duAn, code, remembered);
+            },
+            "khungVien");
+    };
+    panel->onDatMacDinh = [this, current] {
+        rememberFrame(current);
+        store_.doi([current, now = rememberedFrame()](
+                       const json::Value& duAn) { return sheets::chonKhung(duAn, current, now); },
+                   "khungVien");
+        // Remembering alone leaves the document as it is: the bar and the frame follow anyway.
+        if (shown_) {
+            const SheetInputs inputs = *shown_;
+            showInputs(inputs);
+        }
+    };
+    panel->moDuoi(*frameButton_);
 }
 
 // The summary's bar above the grid: the rate lookup, which the build-up of this sheet comes from.
@@ -626,6 +685,16 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
             manHinhCaMay(duAn, sheets::bangCaMayDuAn(duAn, *nguonGiaChuongTrinh(), inputs.traMa)));
     }
     luoi_->hien(std::move(page), std::move(key), duAn);
+    if (frameButton_ != nullptr) {
+        const std::string frame = sheets::khungHieuLuc(duAn, rememberedFrame());
+        luoi_->datKhungVien(json::setIn(json::setIn(json::Value(), {"mau"}, json::Value(frame)),
+                                        {"mauSac"}, json::Value("goc")));
+        for (const sheets::MauKhung& known : sheets::cacKhung()) {
+            if (known.ma == frame) {
+                frameButton_->setText(fromText(known.ten));
+            }
+        }
+    }
     if (tomTat_ != nullptr) {
         tomTat_->setText(fromText(entry_.tomTat(in)));
     }

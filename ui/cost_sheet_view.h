@@ -41,6 +41,8 @@ public:
     // The investment total's "Chọn chi phí (n)", or null on another sheet.
     QPushButton* nutChonChiPhi() const { return chonChiPhi_; }
     QPushButton* nutTraLaiMay() const { return traLaiMay_; }
+    // The outer cover's "Khung viền" button naming its frame (null on another sheet).
+    QPushButton* nutKhungVien() const { return frameButton_; }
     // The fuel price and source tables above the shift price sheet (null on another sheet).
     FuelPricePanel* nguonGiaNL() const { return fuelPanel_; }
     // The note of the option bar of a sheet that has one (else null).
@@ -62,6 +64,9 @@ signals:
 
 private:
     QWidget* optionBar();
+    QWidget* coverBar();
+    // "Chọn khung viền" under the cover bar's frame button.
+    void chooseFrame();
     QWidget* notesBar();
     QWidget* summaryBar(const sheets::ThanhSheet& bar);
     void pressed(const sheets::NutThanh& button);
@@ -91,6 +96,7 @@ private:
     QPushButton* chonChiPhi_ = nullptr;
     QPushButton* traLaiMay_ = nullptr;
     FuelPricePanel* fuelPanel_ = nullptr;
+    QPushButton* frameButton_ = nullptr;
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/cover_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -245,6 +246,8 @@ void MainWindow::openPrintDialog()
 
 void MainWindow::start()
 {
+    // Print and export draw the cover in the frame new projects get when the document names none.
+    rememberedFrame();
     session_.start();
     updates_->checkSilently();
     checkPricesOnce();

@@ -5,22 +5,32 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <optional>
 #include <string>
 
+#include "core/document/json.h"
+#include "output/render_decor.h"
 #include "print_fixture.h"
 #include "sheet_cells.h"
 #include "test_folders.h"
+#include "tests/support/pictures.h"
 #include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/cost_sheet_view.h"
+#include "ui/cover_frame.h"
 #include "ui/data_files.h"
 #include "ui/dialog_frame.h"
+#include "ui/document_store.h"
+#include "ui/local_storage.h"
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
+#include "ui/sheet_view/frame_picker.h"
 #include "ui/sheet_view/grid_table.h"
 #include "ui/sheet_view/luoi_trang.h"
 #include "ui/sheet_view/sheet_model.h"
@@ -156,6 +166,68 @@ private slots:
         rightClickAt(luoi, blankPoint(luoi), kEntry);
         QTRY_VERIFY(window_->findChild<ui::DialogFrame*>() != nullptr &&
                     window_->findChild<ui::DialogFrame*>()->isVisible());
+    }
+
+    // The outer cover is drawn in the frame in effect, "Nét liền" until one is chosen; its bar's
+    // button names it and opens the chooser, whose choice is one undoable change; "Đặt làm mặc
+    // định" remembers the frame on this machine, drops the document's now redundant setting, and
+    // print draws the remembered frame.
+    void theCoverBarChoosesItsFrame()
+    {
+        window_->selectSheet(QStringLiteral("bia-ngoai"));
+        QVERIFY(view() != nullptr);
+        QPushButton* button = view()->nutKhungVien();
+        QVERIFY(button != nullptr);
+        QTRY_VERIFY(button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Nét liền"));
+        QCOMPARE(view()->luoi()->phuHien().maKhung, std::string("k01"));
+        ui::LuoiTrang* luoi = view()->luoi();
+        const auto filled =
+            test::findCell(luoi->moHinh(), [](const sheets::O& cell) { return !cell.gt.empty(); });
+        QVERIFY(filled.has_value());
+        const Seen seen = rightClickAt(luoi, centreOf(luoi, filled->row, filled->column));
+        QVERIFY2(seen.entries.contains(QStringLiteral("Khung viền")),
+                 qPrintable(seen.entries.join('|')));
+
+        ui::DocumentStore& store = window_->session().store();
+        const json::Value before = store.hienTai();
+        const auto choose = [&](const char* code) {
+            test::clickThroughWindow(button);
+            QTRY_VERIFY(view()->findChild<ui::ChonKhungVien*>() != nullptr);
+            QPointer<ui::ChonKhungVien> panel = view()->findChild<ui::ChonKhungVien*>();
+            QTRY_VERIFY(panel->isVisible());
+            if (code == nullptr) {
+                test::clickThroughWindow(panel->nutMacDinh());
+            } else {
+                test::clickThroughWindow(panel->nutKhung(code));
+            }
+            // A choice closes the panel; the default button leaves it open.
+            if (panel) {
+                panel->close();
+            }
+            QTRY_VERIFY(view()->findChild<ui::ChonKhungVien*>() == nullptr);
+        };
+        choose("k25");
+        QCOMPARE(json::getIn(store.hienTai(), {"khungVien", "mau"}).stringOr(),
+                 std::string_view("k25"));
+        QTRY_COMPARE(button->text(), QStringLiteral("Góc hoa hồng"));
+        QCOMPARE(view()->luoi()->phuHien().maKhung, std::string("k25"));
+        QCOMPARE(output::khungCua(store.hienTai()), std::string("k25"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("bia-ngoai-hoa-hong.png"));
+        window_->undo();
+        QVERIFY(store.hienTai() == before);
+        QTRY_COMPARE(button->text(), QStringLiteral("Nét liền"));
+
+        choose("k25");
+        choose(nullptr);
+        QVERIFY(store.hienTai().get("khungVien").isNull());
+        QCOMPARE(ui::readStored(QString::fromLatin1(ui::kFrameDefaultKey)).value_or(QString()),
+                 QStringLiteral(R"({"mau":"k25","mauSac":"goc"})"));
+        QTRY_COMPARE(button->text(), QStringLiteral("Góc hoa hồng"));
+        QCOMPARE(view()->luoi()->phuHien().maKhung, std::string("k25"));
+        QCOMPARE(output::khungCua(store.hienTai()), std::string("k25"));
+        output::datKhungMacDinh(json::Value());
     }
 
 private:
