@@ -56,6 +56,9 @@ LeftColumn::LeftColumn(QWidget* parent) : QWidget(parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // A click on the column's entries leaves the keys where they were (the entries take the
+    // focus only by Tab): the scrolling area would otherwise catch them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll);
     auto* inside = new QWidget(scroll);
     inside->setAutoFillBackground(false);
@@ -93,6 +96,10 @@ LeftColumn::LeftColumn(QWidget* parent) : QWidget(parent)
     workItems_->setAccessibleName(QStringLiteral("Hạng mục"));
     workItems_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     workItems_->setMinimumContentsLength(10);
+    // A work item chosen with the mouse leaves the keys in the sheet, which then shows that work
+    // item, so that the next arrows move in it instead of choosing another work item; Tab still
+    // reaches the list for choosing by keyboard. The same for the add button below.
+    workItems_->setFocusPolicy(Qt::TabFocus);
     column->addWidget(workItems_);
     connect(workItems_, &QComboBox::activated, this, [this](int row) {
         emit workItemChosen(
@@ -102,6 +109,7 @@ LeftColumn::LeftColumn(QWidget* parent) : QWidget(parent)
     add->setObjectName(QStringLiteral("themHangMuc"));
     add->setToolTip(QStringLiteral("Thêm hạng mục (có đủ bộ bảng biểu)"));
     add->setAccessibleName(QStringLiteral("Thêm hạng mục"));
+    add->setFocusPolicy(Qt::TabFocus);
     connect(add, &QPushButton::clicked, this, &LeftColumn::addWorkItemRequested);
     column->addSpacing(4);
     column->addWidget(add);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "ui/main_window.h"
 #include "ui/sheet_area.h"
 #include "ui/worksheet/tra_ma_popup.h"
+#include "ui/worksheet/worksheet_commands.h"
 #include "ui/worksheet/worksheet_grid.h"
 #include "ui/worksheet/worksheet_model.h"
 #include "ui/worksheet/worksheet_view.h"
@@ -286,6 +289,62 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
         press(w.handle(), Qt::Key_Up);
         QCOMPARE(w.focusedRow(), std::string("d2"));
+    }
+
+    // A work item added or chosen with the mouse in the left column leaves the keys in the sheet,
+    // which now shows that work item: typing starts a cell there, and the arrows move in the grid
+    // instead of choosing yet another work item in the list.
+    void aWorkItemChosenWithTheMouseLeavesTheKeysInTheSheet()
+    {
+        Window w;
+        QVERIFY(w.ready());
+        w.grid()->denO("t1", "ten");
+        // A sheet opened from the column's list and the worksheet opened again.
+        const auto entry = [&w](const char* id) {
+            for (auto* button : w.window->findChildren<QPushButton*>()) {
+                if (button->property("sheetId").toString() == QLatin1String(id)) {
+                    return button;
+                }
+            }
+            return static_cast<QPushButton*>(nullptr);
+        };
+        test::clickThroughWindow(entry("hao-phi-vt"));
+        QTRY_COMPARE(w.window->selectedSheet(), QStringLiteral("hao-phi-vt"));
+        test::clickThroughWindow(entry("cong-trinh"));
+        QTRY_VERIFY(w.view() != nullptr);
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        w.grid()->denO("t1", "ten");
+
+        const auto items = [&w] {
+            return json::getIn(w.window->session().store().hienTai(), {"hangMuc"}).asArray();
+        };
+
+        test::clickThroughWindow(w.window->findChild<QPushButton*>(QStringLiteral("themHangMuc")));
+        QTRY_COMPARE(items()->size(), std::size_t{2});
+        const QString added = QString::fromUtf8((*items())[1].get("id").stringOr());
+        QTRY_COMPARE(w.window->selectedWorkItem(), added);
+        QTRY_VERIFY(w.view() != nullptr && w.view()->commands()->hangMucId() == added);
+        QCOMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        test::typeInto(w.handle(), QStringLiteral("Đ"));
+        QVERIFY(w.grid()->editor() != nullptr && w.grid()->editor()->isVisible());
+        press(w.handle(), Qt::Key_Escape);
+
+        auto* list = w.window->findChild<QComboBox*>(QStringLiteral("chonHangMuc"));
+        QVERIFY(list != nullptr);
+        test::clickThroughWindow(list);
+        QTRY_VERIFY(list->view()->isVisible());
+        QAbstractItemView* choices = list->view();
+        const QPoint first = choices->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseMove(choices->viewport(), first);
+        QTRY_COMPARE(choices->currentIndex().row(), 0);
+        QTest::mouseClick(choices->viewport(), Qt::LeftButton, {}, first);
+        QTRY_COMPARE(w.window->selectedWorkItem(), QStringLiteral("hm1"));
+        QTRY_VERIFY(w.view() != nullptr && w.view()->commands()->hangMucId() == "hm1");
+        QTRY_COMPARE(focusName(), QStringLiteral("velor::ui::WorksheetGrid luoiCongTrinh"));
+        const std::string before = w.focusedRow();
+        press(w.handle(), Qt::Key_Down);
+        QCOMPARE(w.window->selectedWorkItem(), QStringLiteral("hm1"));
+        QVERIFY(w.focusedRow() != before);
     }
 
     void afterTheExplanationNotesTheArrowsMoveInTheGrid()
