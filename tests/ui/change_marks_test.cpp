@@ -4,9 +4,11 @@
 // the test's own.
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "fake_host.h"
@@ -20,6 +22,7 @@
 #include "ui/group_header.h"
 #include "ui/left_column.h"
 #include "ui/main_window.h"
+#include "ui/settings.h"
 #include "ui/sheet_area.h"
 #include "ui/sheet_view/cell_painter.h"
 #include "ui/sheet_view/change_badges.h"
@@ -192,6 +195,47 @@ private slots:
         now_ += 500;
         QTRY_VERIFY(state().theoDoi().baoCao("don-gia-chi-tiet") == nullptr);
         QTRY_COMPARE(unitPrices->text(), QStringLiteral("Đơn giá chi tiết"));
+    }
+
+    void aBadgeTooltipReadsDarkOnItsPaperInBothThemes()
+    {
+        for (const char* theme : {"sang", "toi"}) {
+            window_.reset();
+            ui::CaiDat caiDat;
+            caiDat.chuDe = QString::fromLatin1(theme);
+            caiDat.hieuUng = false;
+            window_ = test::openWindowOn(host_, document(), kNorms);
+            QVERIFY(window_ != nullptr);
+            window_->applySettings(caiDat);
+            store().datDongHo([this] { return now_; });
+            openSheet("don-gia-chi-tiet");
+            typeCementPrice("1700");
+            ui::LuoiTrang* grid = openSheet("don-gia-chi-tiet")->luoi();
+            const auto cell =
+                test::findCell(grid->moHinh(), [](const sheets::O& o) { return o.dau() == "t1"; });
+            QVERIFY(cell.has_value());
+            ui::BangLuoi* table = grid->bang();
+            const QModelIndex index =
+                table->model()->index(static_cast<int>(cell->row), static_cast<int>(cell->column));
+            table->scrollTo(index);
+            QTest::mouseMove(test::windowOf(table),
+                             table->viewport()->mapTo(
+                                 window_.get(), ui::hopDau(table->visualRect(index)).center()));
+            ui::GoiYDau* tip = grid->dauDoi()->goiY();
+            QTRY_VERIFY(tip->isVisible());
+            const QImage drawn = tip->grab().toImage();
+            const auto* values = tip->findChild<QLabel*>(QStringLiteral("soDau"));
+            // The darkest pixel of the values' line is its text, and it is dark on a light paper.
+            int darkest = 255;
+            const QRect line = values->geometry();
+            for (int y = line.top(); y <= line.bottom(); ++y) {
+                for (int x = line.left(); x <= line.right(); ++x) {
+                    darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+                }
+            }
+            QVERIFY2(darkest < 100, theme);
+            QVERIFY2(qGray(drawn.pixel(line.right(), line.center().y())) > 200, theme);
+        }
     }
 
     void theWorksheetMarksTheChangedAmountsTillLookedAt()

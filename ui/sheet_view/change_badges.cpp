@@ -39,8 +39,10 @@ GoiYDau::GoiYDau(QWidget* window) : QFrame(window)
     setObjectName(QStringLiteral("goiYDau"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // A note on the paper-white sheet, in either theme: dark words on light paper.
     setStyleSheet(QStringLiteral(
-        "#goiYDau { background: #fffdf5; border: 1px solid #e67e22; border-radius: 4px; }"));
+        "#goiYDau { background: #fffdf5; border: 1px solid #e67e22; border-radius: 4px; }"
+        "#goiYDau QLabel { color: #1d232b; background: transparent; }"));
     // The pointer over the tooltip is still over the badge it tells about.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedWidth(sheets::kRongGoiYDau);
