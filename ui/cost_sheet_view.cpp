@@ -24,6 +24,7 @@
 #include "core/costs/tong_muc.h"
 #include "sheets/ca_may_edit.h"
 #include "sheets/cong_trinh_page.h"
+#include "sheets/cuoc_oto_edit.h"
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/ho_so.h"
 #include "sheets/overlays.h"
@@ -36,6 +37,7 @@
 #include "sheets/vat_tu_sheets.h"
 #include "ui/chon_may_tt37.h"
 #include "ui/cover_frame.h"
+#include "ui/cuoc_oto_routes.h"
 #include "ui/document_store.h"
 #include "ui/fuel_price_panel.h"
 #include "ui/icons.h"
@@ -118,6 +120,11 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
             if (const std::string floors = sheets::khoaVanChuyen("lc", "phanBo", {}) + ":";
                 clickKey.starts_with(floors)) {
                 moPhanBoTang(window(), store_, traMa_, clickKey.substr(floors.size()));
+                return;
+            }
+            if (sheetId_ == kSheetCuocOto && clickKey.starts_with(sheets::kBamTuyenCuoc)) {
+                moMenuCungDuong(this, store_, traMa_, clickKey, click(store_.hienTai(), clickKey),
+                                cell);
                 return;
             }
             showChoices(click(store_.hienTai(), clickKey), clickKey, cell);
@@ -216,6 +223,12 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
     }
     if (entry_.lenhMenu != nullptr) {
         add(entry_.lenhMenu(store_.hienTai(), traMa_));
+    }
+    if (sheetId_ == kSheetCuocOto) {
+        for (MucMenu& entry :
+             lenhCungDuong(this, store_, traMa_, maVatLieuCuaDong(context.dongO, context.o))) {
+            entries.push_back(std::move(entry));
+        }
     }
     if (isMachineSheet()) {
         if (context.o != nullptr && context.o->bam().starts_with(sheets::kBamMay) && context.dong &&
