@@ -195,9 +195,9 @@ TEST(EditRecompute, EditsThatChangeTheRowsComputeEveryRow)
 
 // Random work items with references of every kind between lines, tasks and subtotals: texts read
 // by texts (chains, circles, a text naming itself, ranges), results read (quantities, amounts,
-// subtotals, ranges of them, a task's own amount), typed cells, dimension formulas, chains deeper
-// than a text may nest; random edits, each computed on the result of the edit before and compared
-// with computing every row.
+// subtotals, ranges of them, a task's own amount, a line keeping the first value it reads), typed
+// cells, dimension formulas, chains deeper than a text may nest; random edits, each computed on the
+// result of the edit before and compared with computing every row.
 class Generator {
 public:
     explicit Generator(unsigned seed) : random_(seed) {}
@@ -237,7 +237,7 @@ public:
         }
         const std::string x = any(lines_);
         const std::string t = any(tasks_);
-        switch (pick(0, 12)) {
+        switch (pick(0, 14)) {
         case 0:
             return "{" + x + "!dai}+0,5";
         case 1:
@@ -262,6 +262,12 @@ public:
             return chance(10) ? "{__thm__!ttVL}/100" : "{nope!kl}";
         case 11:
             return "{" + self + "!klMot}+1";
+        case 12:
+            // Keeps the first value above zero it reads: what it ends with follows the passes.
+            return "IF({" + self + "!klMot}>0;{" + self + "!klMot};{" + x + "!klMot}+{" + t +
+                   "!x})";
+        case 13:
+            return "MAX({" + t + "!kl};{" + x + "!dai})";
         default:
             return "IF({" + t + "!kl}>3;{" + x + "!dai};2)";
         }
