@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/library.h"
+#include "core/document/bo_nho_gan.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/tra_ma.h"
 #include "output/render_catalog.h"
@@ -108,6 +109,9 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
         }
         bo.sheets.push_back(
             output::chuanBiSheetHangMuc(bo.duAn, key, found->second, traMa, output::doChuChung()));
+        // The run keeps the prepared sheets, not the results they were built from (see
+        // `velor xuat-excel`).
+        forgetMemos();
     }
     return true;
 }
