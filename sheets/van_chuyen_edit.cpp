@@ -1,5 +1,7 @@
 #include "sheets/van_chuyen_edit.h"
 
+#include <type_traits>
+
 #include "core/document/json.h"
 #include "core/document/text_forms.h"
 #include "core/formula/measure.h"
@@ -289,6 +291,47 @@ std::vector<LenhSheet> lenhLenCao(const json::Value& duAn, const TraMa& traMa)
                        [traMa](const json::Value& current) {
                            return apDungLenCao(current, bangLenCao(current, traMa).dong);
                        })};
+}
+
+std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,
+                                          std::string_view khoaChiPhi)
+{
+    const auto rowOf = [khoaChiPhi](const auto& rows, std::string_view record) {
+        using Row = std::remove_cvref_t<decltype(rows.front())>;
+        const Row* found = nullptr;
+        if (khoaChiPhi.starts_with(record) && khoaChiPhi.size() > record.size() &&
+            khoaChiPhi[record.size()] == '.') {
+            const std::string_view code = khoaChiPhi.substr(record.size() + 1);
+            for (const Row& row : rows) {
+                if (row.vatLieu.ma == code) {
+                    found = &row;
+                }
+            }
+        }
+        return found;
+    };
+    if (khoaChiPhi.starts_with("cuocBo.")) {
+        const BangCuocBo sheet = bangCuocBo(duAn, traMa);
+        const DongCuocBo* row = rowOf(sheet.dong, "cuocBo");
+        return row != nullptr ? std::optional(cachTinhCuocBo(*row)) : std::nullopt;
+    }
+    if (khoaChiPhi.starts_with("bocXep.")) {
+        const BangBocXep sheet = bangBocXep(duAn, traMa);
+        const DongBocXep* row = rowOf(sheet.dong, "bocXep");
+        return row != nullptr ? std::optional(cachTinhBocXep(*row)) : std::nullopt;
+    }
+    if (khoaChiPhi.starts_with("lenCao.")) {
+        const BangLenCao sheet = bangLenCao(duAn, traMa);
+        const DongLenCao* row = rowOf(sheet.dong, "lenCao");
+        if (row == nullptr) {
+            return std::nullopt;
+        }
+        const json::Value& record = duAn.get("lenCao");
+        return cachTinhLenCao(
+            *row,
+            nhanPhanBo(record.get("dong").get(row->vatLieu.ma).get("phanBo"), soTang(record)));
+    }
+    return std::nullopt;
 }
 
 std::string ghiChuCuocBo(const json::Value& duAn, const TraMa& traMa)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/document/json_value.h"
+#include "core/transport/cach_tinh_van_chuyen.h"
 #include "sheets/sheet_registry.h"
 
 namespace velor::sheets {
@@ -38,5 +39,10 @@ std::vector<LenhSheet> lenhLenCao(const json::Value& duAn, const TraMa& traMa);
 std::string ghiChuCuocBo(const json::Value& duAn, const TraMa& traMa);
 std::string ghiChuBocXep(const json::Value& duAn, const TraMa& traMa);
 std::string ghiChuLenCao(const json::Value& duAn, const TraMa& traMa);
+
+// The "Cách tính" panel of the material whose cost cell has this key ("cuocBo.<code>",
+// "bocXep.<code>", "lenCao.<code>"); none for any other key.
+std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,
+                                          std::string_view khoaChiPhi);
 
 }  // namespace velor::sheets

@@ -1,5 +1,6 @@
 #include "ui/cost_sheet_view.h"
 
+#include "ui/cach_tinh_panel.h"
 #include "ui/chon_chi_phi_dialog.h"
 #include "ui/doan_bo_dialog.h"
 #include "ui/lap_gia_vl_dialog.h"
@@ -131,12 +132,24 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
         };
     }
     handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
+    if (isTransportSheet()) {
+        // Shown once the click is over: the panel takes room from the grid, which must not move
+        // the cell under a button still held down.
+        handlers.onChonDong = [this](std::size_t row) {
+            QMetaObject::invokeMethod(
+                this, [this, row] { showCalculation(row); }, Qt::QueuedConnection);
+        };
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     luoi_ = new LuoiTrang(std::move(handlers), this);
     setFocusProxy(luoi_);
     layout->addWidget(luoi_, 1);
+    if (isTransportSheet()) {
+        calculation_ = new CachTinhPanel(this);
+        layout->addWidget(calculation_);
+    }
     if (isMachineSheet()) {
         fuelPanel_ = new FuelPricePanel(
             store_,
@@ -335,6 +348,28 @@ bool CostSheetView::isDossierSheet() const
 {
     return sheetId_ == sheets::kSheetBiaNgoai || sheetId_ == sheets::kSheetBiaTrong ||
            sheetId_ == sheets::kSheetThuyetMinh;
+}
+
+bool CostSheetView::isTransportSheet() const
+{
+    return sheetId_ == "cuoc-bo" || sheetId_ == "boc-xep" || sheetId_ == "vl-len-cao";
+}
+
+// The selected row's material, found by its cost cell, and how its cost is worked out.
+void CostSheetView::showCalculation(std::size_t row)
+{
+    if (calculation_ == nullptr) {
+        return;
+    }
+    const MoHinhTrang& model = luoi_->moHinh();
+    std::optional<CachTinh> shown;
+    for (std::size_t column = 0; column < model.soCotTrang() && !shown; ++column) {
+        const std::string_view key = model.o(row, column).khoa.view();
+        if (!key.empty()) {
+            shown = sheets::cachTinhVanChuyen(store_.hienTai(), traMa_, key);
+        }
+    }
+    calculation_->hien(shown);
 }
 
 bool CostSheetView::isMachineSheet() const

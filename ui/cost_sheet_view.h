@@ -24,6 +24,7 @@ class QPushButton;
 namespace velor::ui {
 
 class DocumentStore;
+class CachTinhPanel;
 class FuelPricePanel;
 
 class CostSheetView : public SheetView {
@@ -76,6 +77,8 @@ private:
     // Whether the sheet's bar and menu offer "In bảng" and the machine chooser (the shift price
     // sheet).
     bool isMachineSheet() const;
+    bool isTransportSheet() const;
+    void showCalculation(std::size_t row);
     // "bia-ngoai", "bia-trong", "thuyet-minh": their cells open the project information.
     bool isDossierSheet() const;
     void chooseMachine(const std::string& clickKey, QRect cell);
@@ -97,6 +100,7 @@ private:
     QPushButton* traLaiMay_ = nullptr;
     FuelPricePanel* fuelPanel_ = nullptr;
     QPushButton* frameButton_ = nullptr;
+    CachTinhPanel* calculation_ = nullptr;  // the site transport sheets' "Cách tính"
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar

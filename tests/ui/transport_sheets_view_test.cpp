@@ -22,6 +22,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/window_input.h"
 #include "ui/app_setup.h"
+#include "ui/cach_tinh_panel.h"
 #include "ui/cost_sheet_view.h"
 #include "ui/doan_bo_dialog.h"
 #include "ui/document_store.h"
@@ -100,6 +101,31 @@ private slots:
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
         QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi cước"));
+    }
+
+    // Clicking a material's row shows how its cost is worked out under the sheet.
+    void selectingARowShowsTheCalculation()
+    {
+        window_->selectSheet(QStringLiteral("cuoc-bo"));
+        QVERIFY(view() != nullptr);
+        auto* panel = view()->findChild<ui::CachTinhPanel*>();
+        QVERIFY(panel != nullptr);
+        QVERIFY(!panel->isVisible());
+        const auto name = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.gt == "Cát vàng"; });
+        QVERIFY(name.has_value());
+        auto* table = luoi()->findChild<QAbstractItemView*>();
+        const QRect cell = table->visualRect(
+            luoi()->moHinh().index(static_cast<int>(name->row), static_cast<int>(name->column)));
+        QTest::mouseClick(test::windowOf(table), Qt::LeftButton, {},
+                          table->viewport()->mapTo(table->window(), cell.center()));
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(panel->tieuDe()->text(), QStringLiteral("Cách tính: Cát vàng · AM.2101x"));
+        QCOMPARE(panel->bang()->rowCount(), 4);
+        QCOMPARE(panel->bang()->item(3, 1)->text(),
+                 QStringLiteral("0,2785 × 300.000 × 1 = 83.550 đ/m³"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("cach-tinh.png"));
     }
 
     // Loading by hand onto the carry: 0,093 × 300 000; lifting by hoist:
