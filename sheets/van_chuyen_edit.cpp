@@ -293,6 +293,71 @@ std::vector<LenhSheet> lenhLenCao(const json::Value& duAn, const TraMa& traMa)
                        })};
 }
 
+std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json::Value& duAn,
+                                             const TraMa& traMa)
+{
+    std::vector<VatLieuChuaNhom> out;
+    const auto withoutGuess = [](std::vector<LuaChonO> choices) {
+        // A material without a guessed group has no "by its name" choice.
+        if (!choices.empty()) {
+            choices.erase(choices.begin());
+        }
+        return choices;
+    };
+    if (sheet == "cuoc-bo") {
+        for (const DongCuocBo& row : bangCuocBo(duAn, traMa).dong) {
+            if (row.nhom == nullptr && !row.khong) {
+                out.push_back(
+                    {row.vatLieu.ma, row.vatLieu.ten,
+                     withoutGuess(bamOCuocBo(duAn, khoaVanChuyen(kBo, "nhom", row.vatLieu.ma)))});
+            }
+        }
+    } else if (sheet == "boc-xep") {
+        for (const DongBocXep& row : bangBocXep(duAn, traMa).dong) {
+            if (row.nhom == nullptr && !row.khong) {
+                out.push_back(
+                    {row.vatLieu.ma, row.vatLieu.ten,
+                     withoutGuess(bamOBocXep(duAn, khoaVanChuyen(kBx, "nhom", row.vatLieu.ma)))});
+            }
+        }
+    } else if (sheet == "vl-len-cao") {
+        for (const DongLenCao& row : bangLenCao(duAn, traMa).dong) {
+            if (row.nhomBo != nullptr || row.nhomVT != nullptr) {
+                continue;
+            }
+            const std::string code = row.vatLieu.ma;
+            std::vector<LuaChonO> groups;
+            const auto choose = [&](std::string label, std::string field, std::string group,
+                                    std::string method) {
+                groups.push_back(chon(std::move(label), [code, field, group,
+                                                         method](const json::Value& current) {
+                    json::Value next = json::setIn(current, {"lenCao", "dong", code, field}, group);
+                    return json::setIn(next, {"lenCao", "dong", code, "cach"}, method);
+                }));
+            };
+            for (const NhomBo& group : cacNhomBo()) {
+                choose("Cầu thang: " + group.ten, "nhomBo", group.ma, "cauThang");
+            }
+            for (const NhomVanThang& group : cacNhomVanThang()) {
+                choose("Vận thăng: " + group.ten, "nhomVT", group.ma, "vanThang");
+            }
+            out.push_back({code, row.vatLieu.ten, std::move(groups)});
+        }
+    }
+    return out;
+}
+
+std::string_view goiYThemVatLieu(std::string_view sheet)
+{
+    if (sheet == "cuoc-bo") {
+        return "Vật liệu chưa nhận ra nhóm định mức AM.21: chọn nhóm để đưa vào bảng";
+    }
+    if (sheet == "boc-xep") {
+        return "Vật liệu chưa nhận ra nhóm bốc xếp TT38: chọn nhóm để đưa vào bảng";
+    }
+    return "Vật liệu chưa nhận ra nhóm định mức AM.21000, AM.22000: chọn nhóm để đưa vào bảng";
+}
+
 std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,
                                           std::string_view khoaChiPhi)
 {

@@ -40,6 +40,17 @@ std::string ghiChuCuocBo(const json::Value& duAn, const TraMa& traMa);
 std::string ghiChuBocXep(const json::Value& duAn, const TraMa& traMa);
 std::string ghiChuLenCao(const json::Value& duAn, const TraMa& traMa);
 
+// "Thêm vật liệu (<n>)": the project's materials the sheet has no group for (not marked as
+// having none), each with the groups that would bring it into the table; the button's tooltip.
+struct VatLieuChuaNhom {
+    std::string ma;
+    std::string ten;
+    std::vector<LuaChonO> nhom;
+};
+std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json::Value& duAn,
+                                             const TraMa& traMa);
+std::string_view goiYThemVatLieu(std::string_view sheet);
+
 // The "Cách tính" panel of the material whose cost cell has this key ("cuocBo.<code>",
 // "bocXep.<code>", "lenCao.<code>"); none for any other key.
 std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,

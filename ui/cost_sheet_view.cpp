@@ -523,6 +523,26 @@ QWidget* CostSheetView::notesBar()
         notesRow_->addWidget(traLaiMay_);
         notesRow_->addWidget(printButton(bar, [this] { printShownPage(); }));
     }
+    if (isTransportSheet()) {
+        // The materials the sheet has no group for, each with the groups that bring it in.
+        themVatLieu_ = new QPushButton(bar);
+        themVatLieu_->setObjectName(QStringLiteral("themVatLieu"));
+        themVatLieu_->setToolTip(fromText(sheets::goiYThemVatLieu(sheetId_)));
+        connect(themVatLieu_, &QPushButton::clicked, this, [this] {
+            QMenu materials(this);
+            for (sheets::VatLieuChuaNhom& material :
+                 sheets::vatLieuChuaNhom(sheetId_, store_.hienTai(), traMa_)) {
+                QMenu* groups = materials.addMenu(fromText(material.ten));
+                for (sheets::LuaChonO& choice : material.nhom) {
+                    QAction* action = groups->addAction(fromText(choice.nhan));
+                    connect(action, &QAction::triggered, this,
+                            [this, update = std::move(choice.ap)] { store_.doi(update); });
+                }
+            }
+            materials.exec(themVatLieu_->mapToGlobal(themVatLieu_->rect().bottomLeft()));
+        });
+        notesRow_->addWidget(themVatLieu_);
+    }
     for (const sheets::SheetDangKy* target : goesTo()) {
         auto* open = new QPushButton(QString::fromUtf8(target->tieuDe), bar);
         open->setObjectName(target->id == entry_.diToi ? QStringLiteral("diToiBang")
@@ -702,6 +722,11 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
     }
     if (traLaiMay_ != nullptr) {
         traLaiMay_->setText(fromText(sheets::nhanTraLaiMay(sheets::mayCanChon(duAn, traMa_))));
+    }
+    if (themVatLieu_ != nullptr) {
+        const std::size_t count = sheets::vatLieuChuaNhom(sheetId_, duAn, traMa_).size();
+        themVatLieu_->setText(QStringLiteral("Thêm vật liệu (%1)").arg(count));
+        themVatLieu_->setEnabled(count > 0);
     }
     note_->setText(fromText(entry_.ghiChu(duAn, traMa_)));
 }

@@ -101,6 +101,7 @@ private:
     FuelPricePanel* fuelPanel_ = nullptr;
     QPushButton* frameButton_ = nullptr;
     CachTinhPanel* calculation_ = nullptr;  // the site transport sheets' "Cách tính"
+    QPushButton* themVatLieu_ = nullptr;    // and their "Thêm vật liệu (<n>)"
     QHBoxLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,6 +176,38 @@ TEST(ApDungVanChuyen, TheApplyEntryWaitsWithChangesAndWritesTheAppliedMapOnce)
     ASSERT_EQ(loadingEntries.size(), 2U);
     EXPECT_EQ(loadingEntries[1].nhan, "Gợi ý lại theo cước");
     EXPECT_EQ(loadingEntries[1].khoaDoi, "bocXep:goiYLai");
+}
+
+TEST(ThemVatLieu, AMaterialWithoutGroupIsBroughtInByChoosingOne)
+{
+    const TraMa traMa(carried());
+    const json::Value doc = sample(kCarry);
+    const auto find = [](const std::vector<VatLieuChuaNhom>& list, std::string_view code) {
+        return std::find_if(list.begin(), list.end(),
+                            [code](const VatLieuChuaNhom& m) { return m.ma == code; });
+    };
+    // "Nước" (V07.0001) has no carry group; cement and sand are guessed and not offered.
+    const std::vector<VatLieuChuaNhom> carry = vatLieuChuaNhom("cuoc-bo", doc, traMa);
+    const auto water = find(carry, "V07.0001");
+    ASSERT_NE(water, carry.end());
+    EXPECT_EQ(find(carry, "V01.0001"), carry.end());
+    EXPECT_EQ(find(carry, "V02.0001"), carry.end());
+    ASSERT_EQ(water->nhom.size(), 13U);  // the twelve groups and "not carried by hand"
+    EXPECT_EQ(water->nhom[0].nhan, "Vận chuyển cát các loại");
+    const json::Value chosen = water->nhom[0].ap(doc);
+    const std::vector<VatLieuChuaNhom> after = vatLieuChuaNhom("cuoc-bo", chosen, traMa);
+    EXPECT_EQ(find(after, "V07.0001"), after.end());
+    EXPECT_EQ(after.size() + 1, carry.size());
+    const json::Value none = water->nhom.back().ap(doc);
+    EXPECT_EQ(none.get("cuocBo").get("dong").get("V07.0001").get("nhom").stringOr(), "khong");
+    // Lifting: a group by stairs or hoist brings the method along.
+    const std::vector<VatLieuChuaNhom> lifting = vatLieuChuaNhom("vl-len-cao", doc, traMa);
+    const auto liftedWater = find(lifting, "V07.0001");
+    ASSERT_NE(liftedWater, lifting.end());
+    EXPECT_EQ(liftedWater->nhom.size(), 12U + 17U);
+    EXPECT_EQ(liftedWater->nhom[12].nhan, "Vận thăng: cát các loại, than xỉ");
+    EXPECT_EQ(json::write(liftedWater->nhom[12].ap(doc).get("lenCao").get("dong").get("V07.0001")),
+              R"({"nhomVT":"AM.22010","cach":"vanThang"})");
 }
 
 TEST(LenCaoSheet, FloorsRowAndTheCostFormulaWithTheHoistTerm)

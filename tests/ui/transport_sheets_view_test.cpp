@@ -86,6 +86,9 @@ private slots:
         QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi cước"));
         QPushButton* apply = buttonOf("Áp dụng cước bộ");
         QVERIFY(apply != nullptr && apply->isEnabled());
+        // Sand is recognised: no material waits for a group.
+        QPushButton* add = buttonOf("Thêm vật liệu (0)");
+        QVERIFY(add != nullptr && !add->isEnabled());
         QTest::qWait(20);
         velor::test::savePicture(window_->grab(), QStringLiteral("cuoc-bo.png"));
 
