@@ -16,6 +16,7 @@
 #include "bench/run_benchmarks.h"
 #include "core/norms/thu_vien.h"
 #include "core/worksheet/compute_work_item.h"
+#include "core/worksheet/environment.h"
 #include "core/worksheet/tra_ma.h"
 #include "core/worksheet/work_item_passes.h"
 
@@ -83,6 +84,23 @@ void BM_RecomputeWithCrossReferences(benchmark::State& state)
     recomputeAfterEdits(state, "-refs");
 }
 BENCHMARK(BM_RecomputeWithCrossReferences)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The same document's work item computed whole, every row, as when a document is opened or an
+// edit cannot build on the result before it.
+void BM_ComputeWholeItemWithCrossReferences(benchmark::State& state)
+{
+    const std::optional<Value> document = openLarge(state.range(0), "-refs");
+    if (!ready(state, document)) {
+        return;
+    }
+    const velor::TraMa traMa(library());
+    const auto env =
+        std::make_shared<const velor::MoiTruongTinh>(velor::moiTruongTinh(*document, traMa));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(velor::tinhHangMuc(rowsOf(*document), env));
+    }
+}
+BENCHMARK(BM_ComputeWholeItemWithCrossReferences)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The same document asked again: what every further sheet pays.
 void BM_AskAgain(benchmark::State& state)
