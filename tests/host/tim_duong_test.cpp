@@ -11,6 +11,7 @@
 #include "tests/support/await.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/road_network.h"
+#include "tests/support/route_peer.h"
 
 using namespace velor;
 using namespace velor::host;
@@ -58,10 +59,8 @@ void TimDuongTest::initTestCase()
     qputenv("XDG_CONFIG_HOME", QDir(home_.path()).filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CACHE_HOME", QDir(home_.path()).filePath(QStringLiteral("cache")).toUtf8());
     applyIdentity();
-    const QString served = QDir(home_.path()).filePath(QStringLiteral("served"));
-    QVERIFY(QDir().mkpath(served));
-    peer_ = std::make_unique<HttpsPeer>(served, "route_peer.py");
-    QVERIFY2(peer_->started(), "the routing test server did not start");
+    peer_ = velor::test::startRoutePeer(home_.path());
+    QVERIFY2(peer_ != nullptr, "the routing test server did not start");
 }
 
 void TimDuongTest::init()

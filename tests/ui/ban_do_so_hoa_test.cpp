@@ -12,6 +12,7 @@
 #include "tests/support/https_peer.h"
 #include "tests/support/pictures.h"
 #include "tests/support/road_network.h"
+#include "tests/support/route_peer.h"
 #include "tests/support/window_input.h"
 #include "tests/ui/test_folders.h"
 #include "ui/app_setup.h"
@@ -86,10 +87,8 @@ void BanDoSoHoaTest::initTestCase()
 {
     qputenv("XDG_CACHE_HOME", QDir(folders_.path()).filePath(QStringLiteral("cache")).toUtf8());
     ui::prepareApplication(*qApp);
-    const QString served = QDir(folders_.path()).filePath(QStringLiteral("served"));
-    QVERIFY(QDir().mkpath(served));
-    peer_ = std::make_unique<HttpsPeer>(served, "route_peer.py");
-    QVERIFY2(peer_->started(), "the routing and tile test server did not start");
+    peer_ = test::startRoutePeer(folders_.path());
+    QVERIFY2(peer_ != nullptr, "the routing and tile test server did not start");
     peer_->trust();
 }
 

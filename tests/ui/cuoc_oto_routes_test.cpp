@@ -22,6 +22,7 @@
 #include "test_folders.h"
 #include "tests/support/https_peer.h"
 #include "tests/support/pictures.h"
+#include "tests/support/route_peer.h"
 #include "tests/support/window_input.h"
 #include "ui/app_setup.h"
 #include "ui/ban_do_so_hoa.h"
@@ -123,24 +124,14 @@ void CuocOtoRoutesTest::initTestCase()
 {
     qputenv("XDG_CACHE_HOME", QDir(folders_.path()).filePath(QStringLiteral("cache")).toUtf8());
     ui::prepareApplication(*qApp);
-    const QString served = QDir(folders_.path()).filePath(QStringLiteral("served"));
-    QVERIFY(QDir().mkpath(served));
-    peer_ = std::make_unique<HttpsPeer>(served, "route_peer.py");
-    QVERIFY2(peer_->started(), "the routing and tile test server did not start");
+    peer_ = test::startRoutePeer(folders_.path());
+    QVERIFY2(peer_ != nullptr, "the routing and tile test server did not start");
 }
 
 void CuocOtoRoutesTest::init()
 {
     test::TestFolders::clearStorage();
-    peer_->trust();
-    QSettings settings(QString::fromLatin1(host::kOrganisation),
-                       QString::fromLatin1(host::kApplication));
-    settings.setValue(QString::fromLatin1(host::kMayChuTimDuongKey),
-                      peer_->url(QStringLiteral("valhalla")));
-    settings.setValue(QString::fromLatin1(host::kMayChuONenKey), peer_->url(QStringLiteral("o")));
-    settings.setValue(QString::fromLatin1(host::kMayChuEsriKey),
-                      peer_->url(QStringLiteral("esri/tile/{z}/{y}/{x}")));
-    settings.sync();
+    test::useRoutePeer(*peer_);
     window_ = test::openWindowOn(host_, projectDocument(), kNorms);
     QVERIFY(window_ != nullptr);
     window_->resize(1400, 900);
