@@ -2,6 +2,7 @@
 // current prices and the difference. The current price is the one the shift prices are computed
 // with, so the machine sheet's fuel costs read it.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -106,14 +107,22 @@ Trang dungTrangNhienLieu(const json::Value& duAn, const BangCaMay& bang)
     cost_sheets::HangBang total(builder);
     O label = cost_sheets::oChu("Tổng cộng", dam());
     total.dat(1, std::move(label));
-    const std::string first(bang.nhienLieu.front().loai->ma);
-    const std::string last(bang.nhienLieu.back().loai->ma);
-    total.dat(7, cost_sheets::oTien(
-                     bang.tongChenh, bold, "nl.tongChenh",
-                     noi({"SUM(", ref(first, "tongChenh"), ":", ref(last, "tongChenh"), ")"})));
-    total.dat(8,
-              cost_sheets::oTien(bang.thanhTien, bold, "nl.tien",
-                                 noi({"SUM(", ref(first, "tien"), ":", ref(last, "tien"), ")"})));
+    // The sums run from the first to the last line that has an amount: a fuel without a price
+    // has no amount cell to name, and a range ending there would leave the total without its
+    // formula in the workbook.
+    const auto priced = [](const DongNhienLieu& line) { return line.chenhLech.has_value(); };
+    const auto first = std::find_if(bang.nhienLieu.begin(), bang.nhienLieu.end(), priced);
+    const auto last = std::find_if(bang.nhienLieu.rbegin(), bang.nhienLieu.rend(), priced);
+    std::string sumDifference;
+    std::string sumAmount;
+    if (first != bang.nhienLieu.end()) {
+        const std::string from(first->loai->ma);
+        const std::string to(last->loai->ma);
+        sumDifference = noi({"SUM(", ref(from, "tongChenh"), ":", ref(to, "tongChenh"), ")"});
+        sumAmount = noi({"SUM(", ref(from, "tien"), ":", ref(to, "tien"), ")"});
+    }
+    total.dat(7, cost_sheets::oTien(bang.tongChenh, bold, "nl.tongChenh", sumDifference));
+    total.dat(8, cost_sheets::oTien(bang.thanhTien, bold, "nl.tien", sumAmount));
     total.them(builder, std::nullopt);
     return builder.ket();
 }

@@ -157,6 +157,84 @@ TEST_F(CaMaySheet, FuelSummaryRowsAndTotals)
     EXPECT_EQ(rowText(none, none.soDong() - 1), kChuaDungNhienLieu);
 }
 
+// A fuel the machines burn but no price is known for has no amounts: the totals sum the lines that
+// have, and name only cells the sheet holds, wherever the unpriced line stands.
+TEST(FuelSummary, TotalsNameOnlyTheLinesWithAmounts)
+{
+    struct Line {
+        std::string_view kind;
+        bool priced;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        std::string sumAmount;  // the amount total's formula, empty for none
+        std::string totalText;  // the total row as shown
+    };
+    // Each priced line: 10 units at 20 000 on a base of 18 000, 20 000 of difference and
+    // 200 000 of amount.
+    const std::vector<Case> cases = {
+        {"unpriced last",
+         {{"diezel", true}, {"dien", true}, {"xang", false}},
+         "SUM({nl.diezel.tien}:{nl.dien.tien})",
+         "Tổng cộng | 40.000 | 400.000"},
+        {"unpriced first",
+         {{"xang", false}, {"diezel", true}, {"dien", true}},
+         "SUM({nl.diezel.tien}:{nl.dien.tien})",
+         "Tổng cộng | 40.000 | 400.000"},
+        {"unpriced between",
+         {{"diezel", true}, {"xang", false}, {"dien", true}},
+         "SUM({nl.diezel.tien}:{nl.dien.tien})",
+         "Tổng cộng | 40.000 | 400.000"},
+        {"none priced", {{"xang", false}}, "", "Tổng cộng"},
+    };
+    const json::Value duAn = parse(R"({"ten":"Nhà A"})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BangCaMay bang;
+        for (const Line& line : c.lines) {
+            DongNhienLieu fuel;
+            fuel.loai = timLoaiNhienLieu(line.kind);
+            ASSERT_NE(fuel.loai, nullptr);
+            fuel.donVi = "lít";
+            fuel.kl = Decimal(10);
+            fuel.giaGoc = Decimal(18000);
+            if (line.priced) {
+                fuel.giaHienTai = Decimal(20000);
+                fuel.chenhLech = Decimal(2000);
+                fuel.tongChenh = Decimal(20000);
+                fuel.thanhTien = Decimal(200000);
+                bang.tongChenh += *fuel.tongChenh;
+                bang.thanhTien += *fuel.thanhTien;
+            }
+            bang.nhienLieu.push_back(fuel);
+        }
+        const Trang page = dungTrangNhienLieu(duAn, bang);
+        const std::size_t last = page.soDong() - 1;
+        EXPECT_EQ(rowText(page, last), c.totalText);
+        const Dong& total = page.row(last);
+        const std::string amount = total.o[8].ct.empty() ? "" : std::string(total.o[8].ct[0]);
+        EXPECT_EQ(amount, c.sumAmount);
+        std::string difference = c.sumAmount;
+        for (std::size_t at; (at = difference.find(".tien}")) != std::string::npos;) {
+            difference.replace(at, 6, ".tongChenh}");
+        }
+        EXPECT_EQ(total.o[7].ct.empty() ? "" : std::string(total.o[7].ct[0]), difference);
+        // Every key a total names is a cell of the sheet.
+        std::vector<std::string> keys;
+        for (std::size_t row = 0; row < page.soDong(); ++row) {
+            for (const O& cell : page.row(row).o) {
+                keys.emplace_back(cell.khoa.view());
+            }
+        }
+        for (std::size_t open = amount.find('{'); open != std::string::npos;
+             open = amount.find('{', open + 1)) {
+            const std::string named = amount.substr(open + 1, amount.find('}', open) - open - 1);
+            EXPECT_NE(std::find(keys.begin(), keys.end(), named), keys.end()) << named;
+        }
+    }
+}
+
 TEST(CaMayEdit, TypedCellsStoreTheMachinesCorrectionsAndFuelPrices)
 {
     const json::Value duAn = parse(R"({"caMay":{"sua":{"M1":{"khauHao":"15"}}}})");
