@@ -163,12 +163,19 @@ void fetch(QNetworkAccessManager& mang, const CauHinhONen& cauHinh, const QUrl& 
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
-            done(KetQuaAnh::thatBai(failed(reply->errorString())));
+            // A picture that was announced and broke off on the way shows the system's own text.
+            done(KetQuaAnh::thatBai(contentType->isEmpty() ? failed(reply->errorString())
+                                                           : reply->errorString()));
             return;
         }
         const QByteArray body = reply->readAll();
         if (body.size() > kLonNhatONen) {
             done(KetQuaAnh::thatBai(failed(QStringLiteral("ảnh nền lớn hơn 2 MiB"))));
+            return;
+        }
+        if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            length.isValid() && length.toLongLong() != body.size()) {
+            done(KetQuaAnh::thatBai(failed(QStringLiteral("ảnh nền tải về không đủ"))));
             return;
         }
         done(KetQuaAnh::thanhCong(body));

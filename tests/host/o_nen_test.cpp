@@ -202,6 +202,9 @@ void ONenTest::badAnswers_data()
                                   << QStringLiteral("không tải được ảnh nền: máy chủ trả lời mã "
                                                     "500")
                                   << 1;
+    // A picture broken off on the way: the network library's own text, as it is.
+    QTest::newRow("cut short") << peer_->url(QStringLiteral("o-cat"))
+                               << QStringLiteral("Connection closed") << 1;
     QTest::newRow("plain http")
         << QStringLiteral("http://127.0.0.1:%1/o").arg(peer_->port())
         << QStringLiteral("không tải được ảnh nền: địa chỉ máy chủ bản đồ phải bắt đầu bằng "

@@ -24,6 +24,7 @@ Map tiles are drawn by the server itself (the network's roads over a plain groun
   GET /o-hong/...               500
   GET /o-mot-lan-hong/...       503 the first time a path is asked, a tile after that
   GET /o-cham/...               a tile after a second
+  GET /o-cat/...                a tile's length announced, half of it sent, the connection closed
 Every request's path is appended to FOLDER/requests.log, and its user agent and referer as one
 JSON line to FOLDER/headers.log.
 """
@@ -299,6 +300,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.send(503, b"busy", "text/plain")
         if mode == "o-cham":
             time.sleep(1)
+        if mode == "o-cat":
+            body = tile(z, x, y, (242, 239, 233))
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body[: len(body) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            return
         if mode in ("o", "o-mot-lan-hong", "o-cham"):
             return self.send(200, tile(z, x, y, (242, 239, 233)), "image/png")
         self.send(404, b"not found", "text/plain")
