@@ -3,6 +3,7 @@
 #include "ui/cach_tinh_panel.h"
 #include "ui/chon_chi_phi_dialog.h"
 #include "ui/doan_bo_dialog.h"
+#include "ui/flow_layout.h"
 #include "ui/lap_gia_vl_dialog.h"
 #include "ui/phan_bo_tang_dialog.h"
 #include "ui/thuoc_tinh_dong_dialog.h"
@@ -472,12 +473,12 @@ QWidget* CostSheetView::notesBar()
         selectors->addStretch(1);
         rows->addLayout(selectors);
     }
-    notesRow_ = new QHBoxLayout;
+    notesRow_ = new FlowLayout;
     rows->addLayout(notesRow_);
     note_ = new QLabel(bar);
     note_->setObjectName(QStringLiteral("ghiChuSheet"));
     note_->setWordWrap(true);
-    notesRow_->addWidget(note_, 1);
+    notesRow_->addWidget(note_);
     if (sheetId_ == sheets::kSheetTmdt) {
         // The heading's lookups and the choice of costs are dialogs of their own; the count of
         // costs follows the document. The sheet's commands come after them, then the selected

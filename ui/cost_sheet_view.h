@@ -17,7 +17,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +24,7 @@ namespace velor::ui {
 
 class DocumentStore;
 class CachTinhPanel;
+class FlowLayout;
 class FuelPricePanel;
 
 class CostSheetView : public SheetView {
@@ -102,7 +102,7 @@ private:
     QPushButton* frameButton_ = nullptr;
     CachTinhPanel* calculation_ = nullptr;  // the site transport sheets' "Cách tính"
     QPushButton* themVatLieu_ = nullptr;    // and their "Thêm vật liệu (<n>)"
-    QHBoxLayout* notesRow_ = nullptr;
+    FlowLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar
     std::vector<QPushButton*> commandButtons_;

@@ -36,7 +36,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -413,8 +413,7 @@ private slots:
         QVERIFY(price.has_value() && shown->row > price->row);
 
         QStringList order;
-        auto* row = qobject_cast<QHBoxLayout*>(
-            view()->ghiChu()->parentWidget()->layout()->itemAt(0)->layout());
+        QLayout* row = view()->ghiChu()->parentWidget()->layout()->itemAt(0)->layout();
         QVERIFY(row != nullptr);
         for (int k = 0; k < row->count(); ++k) {
             QWidget* widget = row->itemAt(k)->widget();
