@@ -10,6 +10,7 @@
 #include "core/transport/boc_xep.h"
 #include "core/transport/cung_duong.h"
 #include "core/transport/cuoc_bo.h"
+#include "core/transport/cuoc_oto.h"
 #include "core/transport/len_cao.h"
 #include "sheets/text_join.h"
 
@@ -345,6 +346,22 @@ std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json:
         }
     }
     return out;
+}
+
+std::string choApDungBang(std::string_view bang, const json::Value& duAn, const TraMa& traMa)
+{
+    std::size_t waiting = 0;
+    std::string_view what;
+    if (bang == "cuoc-oto") {
+        waiting = soCuocSeDoi(duAn, bangCuocOto(duAn, traMa)->dong);
+        what = "cước ô tô";
+    } else if (bang == "cuoc-bo") {
+        waiting = bangCuocBo(duAn, traMa).tinhTrang.soDoi;
+        what = "cước bộ";
+    }
+    return waiting == 0
+               ? std::string()
+               : noi({std::to_string(waiting), " vật liệu có ", what, " chưa áp dụng vào giá"});
 }
 
 std::string_view goiYThemVatLieu(std::string_view sheet)

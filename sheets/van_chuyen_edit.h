@@ -51,6 +51,11 @@ std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json:
                                              const TraMa& traMa);
 std::string_view goiYThemVatLieu(std::string_view sheet);
 
+// A sheet button of the transport sheets marked as waiting: "<n> vật liệu có cước ô tô chưa áp
+// dụng vào giá" (or "cước bộ") when the truck freight (or the manual carry) has changes not
+// applied yet; empty for any other sheet or when nothing waits.
+std::string choApDungBang(std::string_view bang, const json::Value& duAn, const TraMa& traMa);
+
 // The "Cách tính" panel of the material whose cost cell has this key ("cuocBo.<code>",
 // "bocXep.<code>", "lenCao.<code>"); none for any other key.
 std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,

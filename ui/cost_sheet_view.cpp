@@ -551,6 +551,7 @@ QWidget* CostSheetView::notesBar()
         connect(open, &QPushButton::clicked, this,
                 [this, id = QString::fromUtf8(target->id)] { emit openSheet(id, {}); });
         notesRow_->addWidget(open);
+        sheetButtons_.emplace_back(target->id, open);
     }
     return bar;
 }
@@ -723,6 +724,16 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
     }
     if (traLaiMay_ != nullptr) {
         traLaiMay_->setText(fromText(sheets::nhanTraLaiMay(sheets::mayCanChon(duAn, traMa_))));
+    }
+    if (isTransportSheet()) {
+        // A sheet whose changes wait to be applied marks its button.
+        for (const auto& [id, button] : sheetButtons_) {
+            const std::string waiting = sheets::choApDungBang(id, duAn, traMa_);
+            QFont font = button->font();
+            font.setBold(!waiting.empty());
+            button->setFont(font);
+            button->setToolTip(fromText(waiting));
+        }
     }
     if (themVatLieu_ != nullptr) {
         const std::size_t count = sheets::vatLieuChuaNhom(sheetId_, duAn, traMa_).size();

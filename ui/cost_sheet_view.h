@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheets/sheet_registry.h"
@@ -102,6 +103,7 @@ private:
     QPushButton* frameButton_ = nullptr;
     CachTinhPanel* calculation_ = nullptr;  // the site transport sheets' "Cách tính"
     QPushButton* themVatLieu_ = nullptr;    // and their "Thêm vật liệu (<n>)"
+    std::vector<std::pair<std::string, QPushButton*>> sheetButtons_;  // the bar's other sheets
     FlowLayout* notesRow_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar

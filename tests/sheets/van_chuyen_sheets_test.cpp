@@ -210,6 +210,16 @@ TEST(ThemVatLieu, AMaterialWithoutGroupIsBroughtInByChoosingOne)
               R"({"nhomVT":"AM.22010","cach":"vanThang"})");
 }
 
+TEST(ChoApDungBang, TheCarryButtonWaitsUntilTheCarryIsApplied)
+{
+    const TraMa traMa(carried());
+    const json::Value doc = sample(kCarry);
+    EXPECT_EQ(choApDungBang("cuoc-bo", doc, traMa), "3 vật liệu có cước bộ chưa áp dụng vào giá");
+    EXPECT_EQ(choApDungBang("vat-lieu", doc, traMa), "");
+    const json::Value applied = timSheet("cuoc-bo")->lenhMenu(doc, traMa)[0].ap(doc);
+    EXPECT_EQ(choApDungBang("cuoc-bo", applied, traMa), "");
+}
+
 TEST(LenCaoSheet, FloorsRowAndTheCostFormulaWithTheHoistTerm)
 {
     const json::Value doc = sample(R"({"lenCao":{"soTang":"4","giaNC":"300000","giaMay":"500.000",

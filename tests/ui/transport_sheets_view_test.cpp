@@ -89,6 +89,9 @@ private slots:
         // Sand is recognised: no material waits for a group.
         QPushButton* add = buttonOf("Thêm vật liệu (0)");
         QVERIFY(add != nullptr && !add->isEnabled());
+        // No truck freight: its button is not marked.
+        QPushButton* freight = buttonOf("Cước ô tô");
+        QVERIFY(freight != nullptr && !freight->font().bold());
         QTest::qWait(20);
         velor::test::savePicture(window_->grab(), QStringLiteral("cuoc-bo.png"));
 
@@ -140,6 +143,10 @@ private slots:
         QCOMPARE(cellText("bocXep.CAT"), QStringLiteral("27.900"));
         QVERIFY(buttonOf("Áp dụng bốc xếp") != nullptr);
         QVERIFY(buttonOf("Gợi ý lại theo cước") != nullptr);
+        // The carry is not applied yet: the loading sheet's "Cước bộ" waits.
+        QPushButton* carry = buttonOf("Cước bộ");
+        QVERIFY(carry != nullptr && carry->font().bold());
+        QCOMPARE(carry->toolTip(), QStringLiteral("1 vật liệu có cước bộ chưa áp dụng vào giá"));
         QTest::qWait(20);
         velor::test::savePicture(window_->grab(), QStringLiteral("boc-xep.png"));
         window_->selectSheet(QStringLiteral("vl-len-cao"));
