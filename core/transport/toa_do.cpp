@@ -78,7 +78,7 @@ std::optional<DiemToaDo> docToaDo(std::string_view typed)
 {
     // A map address is a few hundred characters; the pattern matcher recurses along the text, so
     // a pasted page is not looked through.
-    constexpr std::size_t kLongest = 4096;
+    constexpr std::size_t kLongest = 2048;
     if (typed.size() > kLongest) {
         return std::nullopt;
     }

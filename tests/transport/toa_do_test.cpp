@@ -59,7 +59,7 @@ TEST(ToaDo, WhatIsNoPoint)
     }
     // A whole page pasted by mistake, with a point at its end, is no point (and no crash).
     EXPECT_FALSE(docToaDo(std::string(200000, 'a') + "/@19.807,105.776,15z"));
-    EXPECT_TRUE(docToaDo(std::string(3000, ' ') + "19.807, 105.776"));
+    EXPECT_TRUE(docToaDo(std::string(1000, ' ') + "19.807, 105.776"));
 }
 
 TEST(ToaDo, Shown)
