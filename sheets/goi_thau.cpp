@@ -173,7 +173,7 @@ private:
             break;
         case KieuDongGoiThau::Phu:
             f = {noi({"ROUND({th.LT@", l.nguon, "}/(1+", v_, ");0)"}),
-                 noi({"ROUND(", ref(i, "truoc"), "*", v_, ";0)"}), subLine};
+                 noi({"{th.LT@", l.nguon, "}-", ref(i, "truoc")}), subLine};
             break;
         }
         return f;

@@ -290,14 +290,18 @@ private:
             break;
         }
         case KieuDong::NhaTam: {
+            // Each item's camp split before tax as the construction package splits it; the tax
+            // is what is left of the camps.
             std::vector<std::string> camps;
+            std::vector<std::string> whole;
             for (const DongTongMuc& item : tm_.dong) {
                 if (item.kieu == KieuDong::HangMuc) {
-                    camps.push_back(noi({"{th.LT@", item.hmId, "}/(1+", v_, ")"}));
+                    camps.push_back(noi({"ROUND({th.LT@", item.hmId, "}/(1+", v_, ");0)"}));
+                    whole.push_back(noi({"{th.LT@", item.hmId, "}"}));
                 }
             }
-            const std::string sum = camps.empty() ? std::string("0") : join(camps);
-            f = {noi({"ROUND(", sum, ";0)"}), noi({"ROUND({tm.nhaTam.truoc}*", v_, ";0)"}),
+            f = {camps.empty() ? std::string("0") : join(camps),
+                 whole.empty() ? std::string("0") : noi({join(whole), "-{tm.nhaTam.truoc}"}),
                  "{tm.nhaTam.truoc}+{tm.nhaTam.thue}"};
             break;
         }

@@ -126,9 +126,10 @@ GoiThau lapGoiThauXD(const json::Value& duAn, const std::vector<SoLieuHangMuc>& 
     for (std::size_t k = 0; k < hangMuc.size(); ++k) {
         const SoLieuHangMuc& item = hangMuc[k];
         const Tien own{item.G, item.GTGT, item.G + item.GTGT};
+        // The camp is a cost with its tax in: split, its two parts still add up to it.
         const Decimal campPre = r0(item.LT / (Decimal(1) + vat));
-        const Decimal campVat = r0(campPre * vat);
-        const Tien camp{campPre, campVat, campPre + campVat};
+        const Decimal campVat = item.LT - campPre;
+        const Tien camp{campPre, campVat, item.LT};
         out.dong.push_back(line("1." + std::to_string(k + 1), upperText(item.ten), "",
                                 KieuDongGoiThau::Con, own, item.id));
         out.dong.push_back(line("", kNhaTam, "", KieuDongGoiThau::Phu, camp, item.id));

@@ -385,21 +385,23 @@ KetQuaTongMuc tinhTongMuc(const json::Value& duAn, const std::vector<SoLieuHangM
     Fixed f;
     Decimal g;
     Decimal gtgt;
-    Decimal camp;
+    Decimal campPre;
+    Decimal campVat;
     Decimal goiThau;
     for (const SoLieuHangMuc& item : hangMuc) {
         const Decimal itemG = r0(item.G);
         const Decimal itemVat = r0(item.GTGT);
-        const Decimal itemCamp = item.LT / (Decimal(1) + tax.v);
+        // Each item's site camp is split before and after tax as the construction package
+        // splits it, so that the two sheets show the same construction cost to the đồng.
+        const Decimal itemCamp = r0(item.LT / (Decimal(1) + tax.v));
         f.items.push_back({itemG, itemVat, r0(itemG + itemVat)});
         g += itemG;
         gtgt += itemVat;
-        camp += itemCamp;
-        goiThau += itemG + r0(itemCamp);
+        campPre += itemCamp;
+        campVat += item.LT - itemCamp;
+        goiThau += itemG + itemCamp;
     }
     f.chinh = {r0(g), r0(gtgt), r0(r0(g) + r0(gtgt))};
-    const Decimal campPre = r0(camp);
-    const Decimal campVat = r0(campPre * tax.v);
     f.nhaTam = {campPre, campVat, r0(campPre + campVat)};
     f.gxd = {r0(*f.chinh.truoc + *f.nhaTam.truoc), r0(*f.chinh.thue + *f.nhaTam.thue),
              r0(*f.chinh.sau + *f.nhaTam.sau)};

@@ -1,4 +1,5 @@
 #include "core/costs/goi_thau.h"
+#include "core/costs/tong_muc.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,59 @@ TEST(GoiThauXD, CampsAreRoundedPerItemAtTheProjectRate)
     const GoiThau ten = lapGoiThauXD(costs_fixture::parse(R"({"tyLeChiPhi": {"gtgt": "10"}})"),
                                      {{"a", "Móng", d("0"), d("0"), d("1188000")}});
     EXPECT_EQ(text(ten.dong[2].truoc) + "/" + text(ten.dong[2].thue), "1080000/108000");
+}
+
+// A camp is a cost with its tax in: its pre-tax part is rounded and its tax is the rest, so its
+// after-tax value is the item summary's, and the investment total's site camp line, the sum of
+// the items' splits, shows the package's construction cost to the đồng. Worked by hand at 8 %:
+// 19.067.434 / 1,08 = 17.655.031,48 -> 17.655.031, the tax 1.412.403 (17.655.031 × 8 % would
+// round to 1.412.402 and lose a đồng); 697.574 / 1,08 = 645.901,85 -> 645.902, tax 51.672;
+// 2.978.076 / 1,08 = 2.757.477,78 -> 2.757.478, tax 220.598. Three camps of 7: 6,48 -> 6 and a
+// tax of 1 each, where splitting their sum 21 would give 19,44 -> 19 and a tax of 2.
+TEST(GoiThauXD, CampSplitsAddUpToTheItemsCampAndMatchTheInvestmentTotal)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> camps;  // the items' LT, after tax
+        const char* split;               // the package's and the total's camp, pre/tax/after
+    };
+    const Case cases[] = {
+        {"one camp whose tax would round a đồng off", {"19067434"}, "17655031/1412403/19067434"},
+        {"three camps", {"19067434", "697574", "2978076"}, "21058411/1684673/22743084"},
+        {"sums that split apart", {"7", "7", "7"}, "18/3/21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SoLieuHangMuc> items;
+        for (const char* camp : c.camps) {
+            items.push_back({"hm" + std::to_string(items.size()), "Nhà", d("0"), d("0"), d(camp)});
+        }
+        const GoiThau p = lapGoiThauXD(costs_fixture::parse("{}"), items);
+        Decimal pre;
+        Decimal tax;
+        Decimal after;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const DongGoiThau& camp = p.dong[2 + 2 * k];
+            ASSERT_EQ(camp.kieu, KieuDongGoiThau::Phu);
+            EXPECT_EQ(*camp.sau, items[k].LT);
+            EXPECT_EQ(*camp.truoc + *camp.thue, items[k].LT);
+            pre += *camp.truoc;
+            tax += *camp.thue;
+            after += *camp.sau;
+        }
+        EXPECT_EQ(pre.toString() + "/" + tax.toString() + "/" + after.toString(), c.split);
+        const KetQuaTongMuc total = tinhTongMuc(costs_fixture::parse("{}"), items);
+        const DongTongMuc* site = total.timDong("nhaTam");
+        ASSERT_NE(site, nullptr);
+        EXPECT_EQ(site->truoc->toString() + "/" + site->thue->toString() + "/" +
+                      site->sau->toString(),
+                  c.split);
+        const DongTongMuc* construction = total.timDong("Gxd");
+        ASSERT_NE(construction, nullptr);
+        EXPECT_EQ(*construction->truoc, *p.dong[0].truoc);
+        EXPECT_EQ(*construction->thue, *p.dong[0].thue);
+        EXPECT_EQ(*construction->sau, *p.dong[0].sau);
+    }
 }
 
 struct SettingsCase {

@@ -241,7 +241,7 @@ TEST(GoiThauXD, KeysFormulasHooksAndTotals)
         {"gt.xd.1.thue", "8.000.000", "{th.GTGT@hm1}"},
         {"gt.xd.1.sau", "108.000.000", "{gt.xd.1.truoc}+{gt.xd.1.thue}"},
         {"gt.xd.2.truoc", "1.100.000", "ROUND({th.LT@hm1}/(1+8%);0)"},
-        {"gt.xd.2.thue", "88.000", "ROUND({gt.xd.2.truoc}*8%;0)"},
+        {"gt.xd.2.thue", "88.000", "{th.LT@hm1}-{gt.xd.2.truoc}"},
         {"gt.xd.3.sau", "5.459.400", "{gt.xd.4.sau}+{gt.xd.5.sau}"},
         {"gt.xd.4.tyLe", "5%", ""},
         {"gt.xd.4.sau", "5.459.400", "ROUND(({gt.xd.0.sau})*{gt.xd.4.tyLe};0)"},
