@@ -59,7 +59,7 @@ TinhTrangVanChuyen tinhTrang(const json::Value& daAp, std::span<const ChiPhiVatL
 template <class Bang, class Tinh>
 Bang nho(const json::Value& duAn, const TraMa& traMa, Tinh tinh)
 {
-    static BoNhoGan<KhoaDuAn, Bang, 4> memo;
+    BoNhoGan<KhoaDuAn, Bang, 4>& memo = boNhoChung<KhoaDuAn, Bang, 4>();
     return *memo.get(KhoaDuAn{duAn, traMa}, [&] { return tinh(duAn, traMa); });
 }
 

@@ -146,7 +146,7 @@ namespace {
 
 std::shared_ptr<const BangCuocOto> bangCuocOto(const json::Value& duAn, const TraMa& traMa)
 {
-    static BoNhoGan<KhoaDuAn, BangCuocOto, 8> memo;
+    BoNhoGan<KhoaDuAn, BangCuocOto, 8>& memo = boNhoChung<KhoaDuAn, BangCuocOto, 8>();
     return memo.get(KhoaDuAn{duAn, traMa}, [&] {
         BangCuocOto table;
         const GiaDuAn gia(duAn);
