@@ -44,6 +44,7 @@ DoanBoDialog::DoanBoDialog(QWidget* window, DocumentStore& store, HopDoanBo hop)
         legs_.push_back(DoanBo{});
         rebuildTable();
         legsChanged();
+        focusLength(table_->rowCount() - 1);
     });
     summary_ = new QLabel(this);
     summary_->setTextFormat(Qt::PlainText);
@@ -115,6 +116,13 @@ void DoanBoDialog::rebuildTable()
     table_->resizeColumnToContents(5);
 }
 
+void DoanBoDialog::focusLength(int row)
+{
+    if (QWidget* length = table_->cellWidget(row, 1)) {
+        length->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void DoanBoDialog::legsChanged()
 {
     const std::vector<std::string> spans = lyTrinhDoanBo(legs_);
@@ -138,6 +146,8 @@ DoanBoDialog* moDoanBo(QWidget* window, DocumentStore& store, const TraMa& traMa
     const BangCuocBo sheet = bangCuocBo(store.hienTai(), traMa);
     auto* dialog = new DoanBoDialog(window, store, moHopDoanBo(sheet.dong, ma));
     dialog->open();
+    // The frame gives the keys to the table, where typing reaches no leg.
+    dialog->focusLength(0);
     return dialog;
 }
 

@@ -24,6 +24,8 @@ public:
     DoanBoDialog(QWidget* window, DocumentStore& store, HopDoanBo hop);
 
     QTableWidget* bang() const { return table_; }
+    // The keys go to the length of that leg, so that the user types it at once.
+    void focusLength(int row);
     QPushButton* nutThemDoan() const { return add_; }
     QLabel* tomTat() const { return summary_; }
     const std::vector<DoanBo>& doan() const { return legs_; }

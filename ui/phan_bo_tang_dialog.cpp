@@ -103,6 +103,11 @@ PhanBoTangDialog* moPhanBoTang(QWidget* window, DocumentStore& store, const TraM
     }
     auto* dialog = new PhanBoTangDialog(window, store, moHopPhanBo(store.hienTai(), ma, name));
     dialog->open();
+    // The frame gives the keys to the table, where typing reaches no floor: the first floor's
+    // share takes them.
+    if (QWidget* first = dialog->bang()->cellWidget(0, 1)) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
     return dialog;
 }
 

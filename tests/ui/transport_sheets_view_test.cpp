@@ -180,12 +180,18 @@ private slots:
         QCOMPARE(dialog->bang()->rowCount(), 1);
         auto* first = qobject_cast<QLineEdit*>(dialog->bang()->cellWidget(0, 1));
         QVERIFY(first != nullptr);
+        // The keys are in the first leg's length as the dialog opens, and in the new leg's
+        // after "Thêm đoạn": typed through the window, they change those lengths.
+        QCOMPARE(QApplication::focusWidget(), first);
         first->selectAll();
-        QTest::keyClicks(first, QStringLiteral("4"));
-        QTest::mouseClick(dialog->nutThemDoan(), Qt::LeftButton);
+        test::typeInto(test::windowOf(first), QStringLiteral("4"));
+        QCOMPARE(first->text(), QStringLiteral("4"));
+        test::clickThroughWindow(dialog->nutThemDoan());
         QCOMPARE(dialog->bang()->rowCount(), 2);
         auto* second = qobject_cast<QLineEdit*>(dialog->bang()->cellWidget(1, 1));
-        QTest::keyClicks(second, QStringLiteral("21"));
+        QVERIFY(second != nullptr);
+        QCOMPARE(QApplication::focusWidget(), second);
+        test::typeInto(test::windowOf(second), QStringLiteral("21"));
         auto* slope = qobject_cast<QComboBox*>(dialog->bang()->cellWidget(1, 2));
         QVERIFY(slope != nullptr);
         slope->setFocus();
@@ -241,11 +247,14 @@ private slots:
         }));
         QCOMPARE(dialog->bang()->rowCount(), 5);
         QCOMPARE(dialog->bang()->item(4, 3)->text(), QStringLiteral("1,160"));
+        // The keys are in the first floor's share as the dialog opens; typed through the window.
+        QCOMPARE(QApplication::focusWidget(), dialog->bang()->cellWidget(0, 1));
         for (int floor : {0, 1}) {
             auto* share = qobject_cast<QLineEdit*>(dialog->bang()->cellWidget(floor, 1));
             QVERIFY(share != nullptr);
+            share->setFocus();
             share->selectAll();
-            QTest::keyClicks(share, QStringLiteral("0"));
+            test::typeInto(test::windowOf(share), QStringLiteral("0"));
         }
         QCOMPARE(dialog->bang()->item(2, 2)->text(), QStringLiteral("50,0%"));
         QCOMPARE(dialog->bang()->item(4, 3)->text(), QStringLiteral("1,271"));
