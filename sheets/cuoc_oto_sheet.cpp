@@ -310,6 +310,39 @@ private:
 
 }  // namespace
 
+namespace {
+
+const DongCuocOto* rowOfCode(const BangCuocOto& bang, std::string_view ma)
+{
+    for (const DongCuocOto& row : bang.dong) {
+        if (row.ma == ma) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string maVatLieuCuaHang(const Trang& trang, std::size_t dong, const BangCuocOto& bang)
+{
+    if (dong >= trang.soDong()) {
+        return {};
+    }
+    for (std::size_t k = dong + 1; k-- > 0;) {
+        const std::string& code = trang.row(k).at(1).gt;
+        if (const DongCuocOto* row = rowOfCode(bang, code);
+            row != nullptr && row->nhom != nullptr) {
+            return code;
+        }
+        // A row above the table, or a material's own row, ends the search.
+        if (!trang.row(k).at(0).gt.empty()) {
+            break;
+        }
+    }
+    return {};
+}
+
 bool anDoanCuocOto(const BangCuocOto& bang, std::size_t dong)
 {
     const DongCuocOto& row = bang.dong[dong];

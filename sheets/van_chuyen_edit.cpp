@@ -1,5 +1,7 @@
 #include "sheets/van_chuyen_edit.h"
 
+#include "sheets/cuoc_oto_edit.h"
+
 #include <type_traits>
 
 #include "core/document/json.h"
@@ -305,7 +307,11 @@ std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json:
         }
         return choices;
     };
-    if (sheet == "cuoc-bo") {
+    if (sheet == "cuoc-oto") {
+        for (const DongCuocOto* row : vatLieuChuaCoNhom(*bangCuocOto(duAn, traMa))) {
+            out.push_back({row->ma, row->ten, bamOCuocOto(duAn, khoaBamNhomCuoc(*row))});
+        }
+    } else if (sheet == "cuoc-bo") {
         for (const DongCuocBo& row : bangCuocBo(duAn, traMa).dong) {
             if (row.nhom == nullptr && !row.khong) {
                 out.push_back(
@@ -366,6 +372,9 @@ std::string choApDungBang(std::string_view bang, const json::Value& duAn, const 
 
 std::string_view goiYThemVatLieu(std::string_view sheet)
 {
+    if (sheet == "cuoc-oto") {
+        return "Vật liệu chưa nhận ra nhóm định mức AM: chọn nhóm để đưa vào bảng";
+    }
     if (sheet == "cuoc-bo") {
         return "Vật liệu chưa nhận ra nhóm định mức AM.21: chọn nhóm để đưa vào bảng";
     }

@@ -24,9 +24,12 @@
 #include "core/costs/man_hinh_ca_may.h"
 #include "core/costs/man_hinh_luong.h"
 #include "core/costs/tong_muc.h"
+#include "core/transport/cach_tinh_cuoc.h"
+#include "core/transport/cuoc_oto.h"
 #include "sheets/ca_may_edit.h"
 #include "sheets/cong_trinh_page.h"
 #include "sheets/cuoc_oto_edit.h"
+#include "sheets/cuoc_oto_sheet.h"
 #include "sheets/don_gia_chi_tiet.h"
 #include "sheets/ho_so.h"
 #include "sheets/overlays.h"
@@ -55,6 +58,13 @@
 namespace velor::ui {
 
 namespace {
+
+CachTinh khongChonCuoc()
+{
+    CachTinh none;
+    none.tieuDe = "Cách tính: chọn một vật liệu trong bảng";
+    return none;
+}
 
 constexpr const char* kGoiYKhungVien = "Chọn khung viền trang bìa";
 
@@ -133,7 +143,7 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
         };
     }
     handlers.lenhMenu = [this](const NguCanhMenu& context) { return menuEntries(context); };
-    if (isTransportSheet()) {
+    if (isTransportSheet() || isFreightSheet()) {
         // Shown once the click is over: the panel takes room from the grid, which must not move
         // the cell under a button still held down.
         handlers.onChonDong = [this](std::size_t row) {
@@ -147,9 +157,16 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
     luoi_ = new LuoiTrang(std::move(handlers), this);
     setFocusProxy(luoi_);
     layout->addWidget(luoi_, 1);
-    if (isTransportSheet()) {
+    if (isTransportSheet() || isFreightSheet()) {
         calculation_ = new CachTinhPanel(this);
         layout->addWidget(calculation_);
+        if (isFreightSheet()) {
+            // The freight sheet's rows change often under the pointer and the keys: its panel
+            // keeps one place and size, so that the grid never moves or closes a cell being
+            // typed into when a material is selected.
+            calculation_->setFixedHeight(230);
+            calculation_->hien(khongChonCuoc());
+        }
     }
     if (isMachineSheet()) {
         fuelPanel_ = new FuelPricePanel(
@@ -238,11 +255,8 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
     if (entry_.lenhMenu != nullptr) {
         add(entry_.lenhMenu(store_.hienTai(), traMa_));
     }
-    if (sheetId_ == kSheetCuocOto) {
-        for (MucMenu& entry :
-             lenhCungDuong(this, store_, traMa_, maVatLieuCuaDong(context.dongO, context.o))) {
-            entries.push_back(std::move(entry));
-        }
+    if (isFreightSheet() && context.dong && page_) {
+        freightRowEntries(entries, *context.dong);
     }
     if (isMachineSheet()) {
         if (context.o != nullptr && context.o->bam().starts_with(sheets::kBamMay) && context.dong &&
@@ -362,6 +376,10 @@ void CostSheetView::showCalculation(std::size_t row)
     if (calculation_ == nullptr) {
         return;
     }
+    if (isFreightSheet()) {
+        explainFreight(row);
+        return;
+    }
     const MoHinhTrang& model = luoi_->moHinh();
     std::optional<CachTinh> shown;
     for (std::size_t column = 0; column < model.soCotTrang() && !shown; ++column) {
@@ -371,6 +389,69 @@ void CostSheetView::showCalculation(std::size_t row)
         }
     }
     calculation_->hien(shown);
+}
+
+bool CostSheetView::isFreightSheet() const
+{
+    return sheetId_ == "cuoc-oto";
+}
+
+// The truck freight sheet's row: its own material's, or that of the route it is a piece of.
+void CostSheetView::explainFreight(std::size_t row)
+{
+    if (!page_) {
+        return;
+    }
+    const json::Value& duAn = store_.hienTai();
+    const auto bang = bangCuocOto(duAn, traMa_);
+    const std::string code = sheets::maVatLieuCuaHang(*page_, row, *bang);
+    // Moving within the material's rows, or starting to type into one, changes nothing: the panel
+    // is left as it is, so that its layout never closes a cell being edited.
+    if (code == explained_.first && bang.get() == explained_.second) {
+        return;
+    }
+    explained_ = {code, bang.get()};
+    for (const DongCuocOto& material : bang->dong) {
+        if (!code.empty() && material.ma == code) {
+            calculation_->hien(cachTinhCuoc(material, nguonCuaVatLieu(duAn, code)));
+            return;
+        }
+    }
+    calculation_->hien(khongChonCuoc());
+}
+
+// The row menu of a material: its group and truck choosers, and the materials without group.
+void CostSheetView::freightRowEntries(std::vector<MucMenu>& entries, std::size_t row)
+{
+    const auto bang = bangCuocOto(store_.hienTai(), traMa_);
+    const std::string code = sheets::maVatLieuCuaHang(*page_, row, *bang);
+    std::size_t own = row;
+    while (own > 0 && page_->row(own).at(1).gt != code) {
+        --own;
+    }
+    const DongCuocOto* material = nullptr;
+    for (const DongCuocOto& candidate : bang->dong) {
+        material = candidate.ma == code ? &candidate : material;
+    }
+    if (material != nullptr) {
+        MucMenu group;
+        group.nhan = QStringLiteral("Chọn nhóm định mức");
+        group.chay = [this, own] { luoi_->activateChooser(own, 3, false); };
+        entries.push_back(std::move(group));
+        MucMenu truck;
+        truck.nhan = QStringLiteral("Chọn phương tiện");
+        truck.tat = material->dsXe.size() < 2;
+        truck.chay = [this, own] { luoi_->activateChooser(own, 6, false); };
+        entries.push_back(std::move(truck));
+        for (MucMenu& entry : lenhCungDuong(this, store_, traMa_, code)) {
+            entries.push_back(std::move(entry));
+        }
+    }
+    MucMenu add;
+    add.nhan = themVatLieu_ != nullptr ? themVatLieu_->text() : QStringLiteral("Thêm vật liệu");
+    add.tat = themVatLieu_ == nullptr || !themVatLieu_->isEnabled();
+    add.chay = [this] { themVatLieu_->click(); };
+    entries.push_back(std::move(add));
 }
 
 bool CostSheetView::isMachineSheet() const
@@ -524,7 +605,7 @@ QWidget* CostSheetView::notesBar()
         notesRow_->addWidget(traLaiMay_);
         notesRow_->addWidget(printButton(bar, [this] { printShownPage(); }));
     }
-    if (isTransportSheet()) {
+    if (isTransportSheet() || isFreightSheet()) {
         // The materials the sheet has no group for, each with the groups that bring it in.
         themVatLieu_ = new QPushButton(bar);
         themVatLieu_->setObjectName(QStringLiteral("themVatLieu"));
@@ -763,6 +844,10 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
                           ? sheets::khoaSheet(sheetId_, std::string(item.get("id").stringOr()))
                           : sheetId_;
     sheets::Trang page = *sheets::dungTrang(entry_, in);
+    if (isFreightSheet()) {
+        page_ = page;
+        pageKey_ = key;
+    }
     if (isMachineSheet()) {
         page_ = page;
         pageKey_ = key;

@@ -47,6 +47,10 @@ public:
     QPushButton* nutKhungVien() const { return frameButton_; }
     // The fuel price and source tables above the shift price sheet (null on another sheet).
     FuelPricePanel* nguonGiaNL() const { return fuelPanel_; }
+    // The transport sheets' "Cách tính" and the truck freight sheet's "Thêm vật liệu (<n>)" (null
+    // on another sheet).
+    CachTinhPanel* cachTinh() const { return calculation_; }
+    QPushButton* nutThemVatLieu() const { return themVatLieu_; }
     // The note of the option bar of a sheet that has one (else null).
     QLabel* ghiChu() const { return note_; }
     // The bold figure of a sheet's bar ("du-thau": the difference to the estimate), else null.
@@ -80,6 +84,11 @@ private:
     bool isMachineSheet() const;
     bool isTransportSheet() const;
     void showCalculation(std::size_t row);
+    // "cuoc-oto": the panel "Cách tính" of the selected material, its row menu and "Thêm vật
+    // liệu (<n>)".
+    bool isFreightSheet() const;
+    void explainFreight(std::size_t row);
+    void freightRowEntries(std::vector<MucMenu>& entries, std::size_t row);
     // "bia-ngoai", "bia-trong", "thuyet-minh": their cells open the project information.
     bool isDossierSheet() const;
     void chooseMachine(const std::string& clickKey, QRect cell);
@@ -105,6 +114,7 @@ private:
     QPushButton* themVatLieu_ = nullptr;    // and their "Thêm vật liệu (<n>)"
     std::vector<std::pair<std::string, QPushButton*>> sheetButtons_;  // the bar's other sheets
     FlowLayout* notesRow_ = nullptr;
+    std::pair<std::string, const void*> explained_;  // the freight material shown, and its table
     QLabel* note_ = nullptr;
     QLabel* tomTat_ = nullptr;  // the figure of the sheet on its bar
     std::vector<QPushButton*> commandButtons_;

@@ -157,6 +157,17 @@ std::shared_ptr<const BangCuocOto> bangCuocOto(const json::Value& duAn, const Tr
     });
 }
 
+std::vector<const DongCuocOto*> vatLieuChuaCoNhom(const BangCuocOto& bang)
+{
+    std::vector<const DongCuocOto*> out;
+    for (const DongCuocOto& row : bang.dong) {
+        if (row.nhom == nullptr && !row.khongChon) {
+            out.push_back(&row);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 std::vector<ChiPhiVatLieu> freights(const std::vector<DongCuocOto>& dong)

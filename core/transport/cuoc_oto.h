@@ -73,6 +73,10 @@ struct BangCuocOto {
 };
 std::shared_ptr<const BangCuocOto> bangCuocOto(const json::Value& duAn, const TraMa& traMa);
 
+// The materials the sheet cannot list yet: no group was guessed or chosen, and they are not marked
+// as not trucked ("Thêm vật liệu (<n>)").
+std::vector<const DongCuocOto*> vatLieuChuaCoNhom(const BangCuocOto& bang);
+
 // The materials whose freight (non-zero) differs from the applied one, plus the applied codes
 // that no longer have a non-zero freight.
 std::size_t soCuocSeDoi(const json::Value& duAn, const std::vector<DongCuocOto>& dong);

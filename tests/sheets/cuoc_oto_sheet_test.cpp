@@ -102,6 +102,13 @@ TEST(FreightSheet, PiecesOfASeveralSegmentRoute)
         EXPECT_EQ(piece.at(9).gt, pieces[k][2]) << k;
         EXPECT_EQ(piece.at(14).gt, pieces[k][3]) << k;
     }
+    // Every piece belongs to the cement's row; the header rows to no material.
+    const auto table = bangCuocOto(project(), lookup());
+    for (std::size_t k = 0; k <= pieces.size(); ++k) {
+        EXPECT_EQ(maVatLieuCuaHang(page, cement + k, *table), "XM") << k;
+    }
+    EXPECT_EQ(maVatLieuCuaHang(page, 4, *table), "");
+    EXPECT_EQ(maVatLieuCuaHang(page, page.soDong() + 3, *table), "");
     // The last piece lies beyond 60 km: its converted km 15 × 0,68 in the fourth band.
     EXPECT_EQ(page.row(cement + 5).at(19).gt, "10,200");
     EXPECT_EQ(row.at(23).gt, "0,0090");  // 0,0095 × 0,95 = 0,009025

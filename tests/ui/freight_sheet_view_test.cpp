@@ -1,0 +1,174 @@
+// The truck freight sheet in the window: the freight of sand trucked 12 km, "Áp dụng cước" on its
+// bar in one undo step, the distance typed into its cell, the panel "Cách tính" of the selected
+// material and "Thêm vật liệu (<n>)" listing the material without group.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/document/json.h"
+#include "print_fixture.h"
+#include "sheet_cells.h"
+#include "test_folders.h"
+#include "tests/support/pictures.h"
+#include "tests/support/window_input.h"
+#include "ui/app_setup.h"
+#include "ui/cach_tinh_panel.h"
+#include "ui/cost_sheet_view.h"
+#include "ui/document_store.h"
+#include "ui/main_window.h"
+#include "ui/sheet_area.h"
+#include "ui/sheet_view/grid_table.h"
+#include "ui/sheet_view/luoi_trang.h"
+#include "ui/sheet_view/sheet_model.h"
+
+using namespace velor;
+
+namespace {
+
+constexpr const char* kNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"N01": ["NC", "Nhân công nhóm 1", "công"], "CAT": ["VL", "Cát vàng", "m³"],
+            "SON": ["VL", "Sơn chống gỉ", "kg"], "M1": ["M", "Ô tô tự đổ 5 T", "ca"]},
+  "ma": [["AM.23111", "Vận chuyển cát ≤ 1 km", "10m³/1km", "PL2", "XII", "", 1, [["M1", "0.052"]], 1],
+         ["AM.23112", "Vận chuyển cát ≤ 10 km", "10m³/1km", "PL2", "XII", "", 1, [["M1", "0.0187"]], 1],
+         ["AM.23113", "Vận chuyển cát ≤ 60 km", "10m³/1km", "PL2", "XII", "", 1, [["M1", "0.0114"]], 1],
+         ["AF.11111", "Bê tông lót", "1 m³", "PL2", "V", "", 1, [["CAT", "0.5"], ["SON", "0.1"], ["N01", "1"]], 1]]
+})json";
+
+// Sand 12 km on an L3 road: (1 × 0,052 + 9 × 0,0187 + 2 × 0,0114) × 2 000 000 × 0,1 = 48 620.
+QString projectDocument()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","gia":{"M1":"2.000.000"},)"
+        R"("cuocOto":{"tuyen":{"vl:CAT":[{"ten":"QL1","dai":"12","loai":"3","uocTinh":false}]}},)"
+        R"("hangMuc":[{"id":"hm1","ten":"Móng","dong":[)"
+        R"({"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông lót","donVi":"m3",)"
+        R"("klNhap":"10"}]}]})");
+}
+
+}  // namespace
+
+class FreightSheetViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(*qApp); }
+
+    void init()
+    {
+        test::TestFolders::clearStorage();
+        window_ = test::openWindowWith(host_, projectDocument(), test::onlyNorms(kNorms));
+        QVERIFY(window_ != nullptr);
+        window_->selectSheet(QStringLiteral("cuoc-oto"));
+        QVERIFY(view() != nullptr);
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void applyingTheFreightIsOneUndoStep()
+    {
+        QCOMPARE(cellText("cuocOto.CAT"), QStringLiteral("48.620"));
+        QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi cước"));
+        QCOMPARE(view()->nutThemVatLieu()->text(), QStringLiteral("Thêm vật liệu (1)"));
+        QPushButton* apply = buttonOf("Áp dụng cước");
+        QVERIFY(apply != nullptr && apply->isEnabled());
+        const json::Value before = window_->session().store().hienTai();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(json::getIn(window_->session().store().hienTai(), {"cuocOto", "daAp", "CAT"})
+                         .stringOr(),
+                     std::string_view("48620"));
+        QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu đã cộng cước vào giá"));
+        window_->undo();
+        QVERIFY(window_->session().store().hienTai() == before);
+        QTRY_COMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi cước"));
+    }
+
+    // 20 km typed: 1 × 0,052 + 9 × 0,0187 + 10 × 0,0114 = 0,3343 shifts, 66 860 đ/m³.
+    void theDistanceTypedIntoItsCell()
+    {
+        const auto total = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.sua() == "oto:CAT:cuLy"; });
+        QVERIFY(total.has_value());
+        luoi()->bang()->setFocus();
+        luoi()->chonO(total->row, total->column);
+        QTRY_COMPARE(view()->cachTinh()->tieuDe()->text(),
+                     QStringLiteral("Cách tính: Cát vàng · AM.2311x · Ô tô tự đổ 5 T"));
+        QWindow* window = test::windowOf(luoi());
+        test::typeInto(window, QStringLiteral("20"));
+        test::press(window, Qt::Key_Return);
+        QTRY_COMPARE(json::write(json::getIn(window_->session().store().hienTai(),
+                                             {"cuocOto", "tuyen", "vl:CAT"})),
+                     std::string(R"([{"ten":"QL1","dai":"20","loai":"3","uocTinh":false}])"));
+        QTRY_COMPARE(cellText("cuocOto.CAT"), QStringLiteral("66.860"));
+    }
+
+    void theSelectedMaterialIsExplained()
+    {
+        const auto freight = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "cuocOto.CAT"; });
+        QVERIFY(freight.has_value());
+        luoi()->bang()->setFocus();
+        luoi()->chonO(freight->row, freight->column);
+        ui::CachTinhPanel* panel = view()->cachTinh();
+        QTRY_COMPARE(panel->tieuDe()->text(),
+                     QStringLiteral("Cách tính: Cát vàng · AM.2311x · Ô tô tự đổ 5 T"));
+        QCOMPARE(panel->bang()->rowCount(), 5);
+        QCOMPARE(panel->bang()->item(1, 0)->text(), QStringLiteral("Quy đổi ≤10 km"));
+        QCOMPARE(panel->bang()->item(1, 1)->text(), QStringLiteral("9,000 × 1,00 = 9,000"));
+        QCOMPARE(panel->bang()->item(4, 1)->text(),
+                 QStringLiteral("0,243 × 2.000.000 × 0,100000 = 48.620 đ/m³"));
+        QTest::qWait(20);
+        velor::test::savePicture(window_->grab(), QStringLiteral("cuoc-oto.png"));
+        // A row above the table explains nothing.
+        luoi()->chonO(0, 0);
+        QTRY_VERIFY(!panel->bang()->isVisible());
+    }
+
+    void theMaterialWithoutGroupIsOffered()
+    {
+        const QStringList seen = test::menuOpenedBy(
+            [&] { QTest::mouseClick(view()->nutThemVatLieu(), Qt::LeftButton); });
+        QCOMPARE(seen, QStringList{QStringLiteral("Sơn chống gỉ")});
+    }
+
+private:
+    QString cellText(std::string_view key) const
+    {
+        const auto found = test::findCell(
+            luoi()->moHinh(), [key](const sheets::O& cell) { return cell.khoa == key; });
+        return found ? QString::fromStdString(luoi()->moHinh().o(found->row, found->column).gt)
+                     : QString();
+    }
+
+    QPushButton* buttonOf(const char* text) const
+    {
+        for (QPushButton* button : view()->findChildren<QPushButton*>()) {
+            if (button->text() == QString::fromUtf8(text) && button->isVisible()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    ui::CostSheetView* view() const
+    {
+        return qobject_cast<ui::CostSheetView*>(window_->sheetArea()->view());
+    }
+
+    ui::LuoiTrang* luoi() const { return view() != nullptr ? view()->luoi() : nullptr; }
+
+    test::TestFolders folders_;
+    test::PrintHost host_;
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+QTEST_MAIN(FreightSheetViewTest)
+#include "freight_sheet_view_test.moc"
