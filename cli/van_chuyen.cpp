@@ -10,6 +10,7 @@
 #include "core/document/estimate_file.h"
 #include "core/document/json.h"
 #include "core/transport/bang_van_chuyen.h"
+#include "core/transport/cach_tinh_van_chuyen.h"
 
 namespace velor::cli {
 
@@ -45,6 +46,17 @@ void costFields(json::ObjectBuilder& out, const Row& row)
         .add("giaMay", soHoacNull(row.giaMay))
         .add("chiPhi", soHoacNull(row.chiPhi))
         .add("thieu", texts(row.thieu));
+}
+
+json::Value cachTinhJson(const CachTinh& cachTinh)
+{
+    std::vector<json::Value> steps;
+    for (const auto& [step, figures] : cachTinh.buoc) {
+        steps.emplace_back(json::Array::of({step, figures}));
+    }
+    return json::Object{{"tieuDe", cachTinh.tieuDe},
+                        {"buoc", json::Array(std::move(steps))},
+                        {"ghiChu", cachTinh.ghiChu}};
 }
 
 json::Value tinhTrangJson(const TinhTrangVanChuyen& state)
@@ -93,7 +105,8 @@ json::Value cuocBoJson(const BangCuocBo& sheet)
             .add("giaNC", soHoacNull(row.giaNC))
             .add("cuoc", soHoacNull(row.cuoc))
             .add("thieu", texts(row.thieu))
-            .add("phan", json::Array(std::move(parts)));
+            .add("phan", json::Array(std::move(parts)))
+            .add("cachTinh", cachTinhJson(cachTinhCuocBo(row)));
         rows.emplace_back(out.build());
     }
     return json::Object{{"tinhTrang", tinhTrangJson(sheet.tinhTrang)},
@@ -127,7 +140,8 @@ json::Value bocXepJson(const BangBocXep& sheet)
             .add("cach", row.nhom == nullptr ? json::Value()
                                              : json::Value(row.canCau ? "canCau" : "thuCong"))
             .add("buoc", json::Array(std::move(steps)))
-            .add("canCu", row.canCu);
+            .add("canCu", row.canCu)
+            .add("cachTinh", cachTinhJson(cachTinhBocXep(row)));
         costFields(out, row);
         rows.emplace_back(out.build());
     }

@@ -29,6 +29,11 @@ def whole(value):
     return str(value.quantize(D(1), rounding=decimal.ROUND_HALF_UP))
 
 
+def vn(whole_text):
+    """A whole number as the sheets show it: dots between thousands."""
+    return f"{int(whole_text):,}".replace(",", ".")
+
+
 def run(*args):
     done = subprocess.run([VELOR, *args], capture_output=True, text=True, timeout=60)
     return done.returncode, done.stdout, done.stderr
@@ -105,6 +110,10 @@ class Transport(unittest.TestCase):
         self.assertEqual(rows[BRICK]["cuoc"], brick)
         self.assertTrue(rows[BRICK]["quaXa"])
         self.assertEqual(rows[TILE]["thieu"], ["quy đổi đơn vị", "cự ly"])
+        steps = rows[SAND]["cachTinh"]
+        self.assertEqual(steps["tieuDe"], "Cách tính: Cát vàng · AM.2101x · Nguồn: Bãi A")
+        self.assertEqual(steps["buoc"][-1][1].split(" = ")[1], vn(sand) + " đ/m³")
+        self.assertEqual(rows[TILE]["cachTinh"]["ghiChu"], "Chưa đủ số liệu: quy đổi đơn vị, cự ly.")
 
     def test_apply_each_tool_and_the_material_list_shows_it(self):
         _, carried, status = self.apply("cuoc-bo", self.typed, "1.dutoan.json")
