@@ -23,6 +23,23 @@ bool takeOption(std::vector<std::string_view>& args, std::string_view flag, std:
     return true;
 }
 
+std::vector<std::string> takeSheets(std::vector<std::string_view>& args)
+{
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] != "--sheet") {
+            ++i;
+            continue;
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        while (i < args.size() && !args[i].starts_with("--")) {
+            keys.emplace_back(args[i]);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return keys;
+}
+
 bool takeFlag(std::vector<std::string_view>& args, std::string_view flag)
 {
     const auto it = std::find(args.begin(), args.end(), flag);

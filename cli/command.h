@@ -32,6 +32,8 @@ std::span<const Command> commands();
 // Argument helpers shared by the commands.
 // Removes "--flag VALUE" from args when present; returns the value or an empty view.
 bool takeOption(std::vector<std::string_view>& args, std::string_view flag, std::string& value);
+// Every "--sheet KEY" of the arguments, removed from them; a key may also follow another key.
+std::vector<std::string> takeSheets(std::vector<std::string_view>& args);
 // Removes a boolean "--flag" when present.
 bool takeFlag(std::vector<std::string_view>& args, std::string_view flag);
 // Reads a whole file; false with the reason in `error`: the system's error text, or that the path

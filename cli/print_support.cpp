@@ -44,10 +44,7 @@ std::unique_ptr<QGuiApplication> guiApplication()
 
 bool chuanBiBoIn(Invocation& call, BoInDong& bo)
 {
-    std::vector<std::string> keys;
-    for (std::string key; takeOption(call.args, "--sheet", key);) {
-        keys.push_back(key);
-    }
+    const std::vector<std::string> named = takeSheets(call.args);
     std::string position;
     const bool positionGiven = takeOption(call.args, "--so-trang", position);
     if (positionGiven) {
@@ -88,8 +85,25 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
             drawable.emplace(entry.khoa, entry.ten);
         }
     }
-    // By default the ticked sheets, of those this tool can draw.
-    if (keys.empty()) {
+    // The sheets named, a sheet id ("cong-trinh") naming that sheet of every work item as the
+    // workbook export has it; by default the ticked sheets, of those this tool can draw.
+    std::vector<std::string> keys;
+    for (const std::string& key : named) {
+        if (drawable.contains(key)) {
+            keys.push_back(key);
+            continue;
+        }
+        const std::size_t before = keys.size();
+        for (const output::MucCatalog& entry : known) {
+            if (entry.loai == key && drawable.contains(entry.khoa)) {
+                keys.push_back(entry.khoa);
+            }
+        }
+        if (keys.size() == before) {
+            keys.push_back(key);  // refused below
+        }
+    }
+    if (named.empty()) {
         for (const output::MucCatalog& entry : output::sheetDaTich(bo.duAn)) {
             if (drawable.contains(entry.khoa)) {
                 keys.push_back(entry.khoa);
@@ -100,7 +114,7 @@ bool chuanBiBoIn(Invocation& call, BoInDong& bo)
         const auto found = drawable.find(key);
         if (found == drawable.end()) {
             const bool listed = std::any_of(known.begin(), known.end(), [&key](const auto& entry) {
-                return entry.khoa == key;
+                return entry.khoa == key || entry.loai == key;
             });
             fail(call,
                  (listed ? "Sheet này chưa in được bằng dòng lệnh: " : "Không có sheet để in: ") +

@@ -30,24 +30,6 @@ constexpr std::string_view kUsage =
     "Cách dùng: velor xuat-excel [FILE] -o TỆP.xlsx [--so-chet] [--sheet KHÓA ...] "
     "[--kho THƯ_MỤC] [--du-lieu THƯ_MỤC]";
 
-// Every "--sheet KEY" of the arguments, removed from them; a key may also follow another key.
-std::vector<std::string> takeSheets(std::vector<std::string_view>& args)
-{
-    std::vector<std::string> keys;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] != "--sheet") {
-            ++i;
-            continue;
-        }
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-        while (i < args.size() && !args[i].starts_with("--")) {
-            keys.emplace_back(args[i]);
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    return keys;
-}
-
 bool drawable(const output::MucCatalog& entry)
 {
     const sheets::SheetDangKy* kind = sheets::timSheet(entry.loai);

@@ -64,6 +64,35 @@ with tempfile.TemporaryDirectory() as folder:
     check("range", code == 0 and pdf_pages(part) == 1, err)
     check("range number on top", pdf_text(part).split()[:1] == ["2"], pdf_text(part)[:80])
 
+    # Sheets are named as the workbook export names them: a sheet id stands for that sheet of every
+    # work item, and several keys may follow one --sheet. Each selection prints the pages of the
+    # same sheets named one by one.
+    code, sample, err = velor("mau")
+    check("mau", code == 0, err)
+    source = os.path.join(folder, "mau.dutoan.json")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(sample)
+    items = [item["id"] for item in json.loads(sample)["hangMuc"]]
+    check("sample items", len(items) > 1, items)
+    selections = [
+        ("a sheet id", ["thdt-hang-muc"], [f"thdt-hang-muc:{item}" for item in items]),
+        ("keys after one flag", ["tmdt", "chi-phi-tb"], ["tmdt", "chi-phi-tb"]),
+        ("an id among keys", [f"cong-trinh:{items[0]}", "thdt-hang-muc"],
+         [f"cong-trinh:{items[0]}"] + [f"thdt-hang-muc:{item}" for item in items]),
+    ]
+    for name, together, one_by_one in selections:
+        joined = os.path.join(folder, "cung.pdf")
+        code, _, err = velor("xuat-pdf", source, "-o", joined, "--sheet", *together)
+        check(name, code == 0, err)
+        expected = 0
+        for key in one_by_one:
+            single = os.path.join(folder, "mot.pdf")
+            code, _, err = velor("xuat-pdf", source, "-o", single, "--sheet", key)
+            check(f"{name}: {key}", code == 0, err)
+            expected += pdf_pages(single)
+        check(f"{name} pages", expected > 0 and pdf_pages(joined) == expected,
+              f"{pdf_pages(joined)} pages, {expected} one by one")
+
     cases = [
         (["xuat-pdf", "-o", part, "--trang", "0"], "Dải trang cần in gõ chưa đúng."),
         (["xuat-pdf", "-o", part, "--trang", "1-x"], "Dải trang cần in gõ chưa đúng."),
