@@ -163,9 +163,11 @@ def compare(label, linked, plain, recalculated):
         check(merges and merges == their_merges,
               f"{label}/{name}: merges {len(merges)} -> {len(their_merges)}")
         # LibreOffice without a window keeps no view settings, so the frozen rows are checked in
-        # the written part and against the print titles LibreOffice read from the workbook.
+        # the written part and against the print titles LibreOffice read from the workbook. The
+        # covers and the report are pages of text, with no table heading to keep.
         titles = print_titles(recalculated).get(name)
-        check(frozen is not None and titles is not None and int(frozen) == titles[1],
+        check(name in TEXT_SHEETS or
+              (frozen is not None and titles is not None and int(frozen) == titles[1]),
               f"{label}/{name}: frozen rows {frozen}, print titles {titles}")
         for address, (formula, value, kind) in values.items():
             if formula is None:
@@ -283,6 +285,34 @@ def priced_estimate(program, path):
     document["hangMuc"].append({"id": "awkward", "ten": "Tích khó tròn", "dong": rows})
     with open(path, "w", encoding="utf-8") as f:
         json.dump(document, f, ensure_ascii=False)
+
+
+# Every sheet of the dossier at once, as "every sheet" in the export dialog writes it: the
+# opening pages, the project and bid sheets, the transport, wage and machine sheets and every work
+# item's sheets, with their links to one another.
+ALL_SHEET_IDS = ("--sheet", "bia-ngoai", "bia-trong", "thuyet-minh") + COST_SHEET_IDS[1:] + (
+    "cuoc-oto", "cuoc-bo", "boc-xep", "vl-len-cao", "luong-nc", "tinh-gia-ca-may", "nhien-lieu")
+TEXT_SHEETS = ("Bìa ngoài", "Bìa trong", "Thuyết minh")
+# Sheets exported without the sheets they read: what they read from a sheet not written is a
+# number, never a reference to a missing sheet.
+PART_SHEET_IDS = {"tong-muc": ("--sheet", "tmdt"), "vat-tu": ("--sheet", "vat-lieu", "th-vl-nc-m"),
+                  "du-thau": ("--sheet", "du-thau", "th-gia-du-thau"),
+                  "ca-may": ("--sheet", "may-thi-cong", "nhien-lieu")}
+
+
+def references_written(label, linked):
+    """Every sheet a formula names is a sheet of the workbook."""
+    mine = cells(linked)
+    for name, (values, _, _) in mine.items():
+        for address, (formula, _, _) in values.items():
+            if not formula:
+                continue
+            quoted = [n.replace("''", "'") for n in re.findall(r"'((?:[^']|'')+)'!", formula)]
+            unquoted = re.sub(r"'(?:[^']|'')+'!", "", formula)
+            bare = re.findall(r"(?<![\w'])([^\W\d][\w.]*)!", unquoted)
+            for sheet in quoted + bare:
+                check(sheet in mine, f"{label}/{name}!{address} ={formula}: no sheet {sheet!r}")
+            check("#REF" not in formula, f"{label}/{name}!{address} ={formula}")
 
 
 # The machine shift price sheet with the fuel summary it reads and the machine summaries that read
@@ -568,8 +598,12 @@ def main():
         machines = os.path.join(work, "ca-may.dutoan.json")
         machine_estimate(program, machines)
         books = {"mau": [], "gia": [priced], "lon": [generated], "du": [full],
-                 "may": [machines]}
-        sheet_ids = {"may": MACHINE_SHEET_IDS}
+                 "may": [machines], "tat-ca": [full], "tat-ca-lon": [generated]}
+        sheet_ids = {"may": MACHINE_SHEET_IDS, "tat-ca": ALL_SHEET_IDS,
+                     "tat-ca-lon": ALL_SHEET_IDS}
+        for part, ids in PART_SHEET_IDS.items():
+            books[part] = [full]
+            sheet_ids[part] = ids
         linked_paths = []
         for label, source in books.items():
             linked = os.path.join(work, f"{label}.xlsx")
@@ -616,6 +650,7 @@ def main():
                 failures.append(f"{label}: LibreOffice did not load the workbook")
                 continue
             count = compare(label, linked, plain, recalculated)
+            references_written(label, linked)
             exact = exact_formulas(label, linked, recalculated)
             if label in ("mau", "gia"):
                 cost_sheets(label, linked, plain, priced=label == "gia")
