@@ -354,20 +354,38 @@ std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json:
     return out;
 }
 
+std::size_t soChoApDung(std::string_view bang, const json::Value& duAn, const TraMa& traMa)
+{
+    if (bang == "cuoc-oto") {
+        return soCuocSeDoi(duAn, bangCuocOto(duAn, traMa)->dong);
+    }
+    if (bang == "cuoc-bo") {
+        return bangCuocBo(duAn, traMa).tinhTrang.soDoi;
+    }
+    if (bang == "boc-xep") {
+        return bangBocXep(duAn, traMa).tinhTrang.soDoi;
+    }
+    if (bang == "vl-len-cao") {
+        return bangLenCao(duAn, traMa).tinhTrang.soDoi;
+    }
+    return 0;
+}
+
 std::string choApDungBang(std::string_view bang, const json::Value& duAn, const TraMa& traMa)
 {
-    std::size_t waiting = 0;
-    std::string_view what;
-    if (bang == "cuoc-oto") {
-        waiting = soCuocSeDoi(duAn, bangCuocOto(duAn, traMa)->dong);
-        what = "cước ô tô";
-    } else if (bang == "cuoc-bo") {
-        waiting = bangCuocBo(duAn, traMa).tinhTrang.soDoi;
-        what = "cước bộ";
-    }
+    const std::string_view what = bang == "cuoc-oto"  ? "cước ô tô"
+                                  : bang == "cuoc-bo" ? "cước bộ"
+                                                      : "";
+    const std::size_t waiting = what.empty() ? 0 : soChoApDung(bang, duAn, traMa);
     return waiting == 0
                ? std::string()
                : noi({std::to_string(waiting), " vật liệu có ", what, " chưa áp dụng vào giá"});
+}
+
+std::string goiYChoApDung(std::size_t soCho, std::string_view tenBang)
+{
+    return noi({std::to_string(soCho), " vật liệu có số chưa áp dụng vào giá: mở bảng ", tenBang,
+                ", bấm Áp dụng"});
 }
 
 std::string_view goiYThemVatLieu(std::string_view sheet)

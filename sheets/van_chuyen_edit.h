@@ -55,6 +55,12 @@ std::string_view goiYThemVatLieu(std::string_view sheet);
 // dụng vào giá" (or "cước bộ") when the truck freight (or the manual carry) has changes not
 // applied yet; empty for any other sheet or when nothing waits.
 std::string choApDungBang(std::string_view bang, const json::Value& duAn, const TraMa& traMa);
+// The materials whose cost a transport sheet ("cuoc-oto", "cuoc-bo", "boc-xep", "vl-len-cao")
+// would change when applied (0 for any other sheet); and the tooltip of the material summary's
+// button of that sheet while some wait: "<n> vật liệu có số chưa áp dụng vào giá: mở bảng <sheet
+// name>, bấm Áp dụng".
+std::size_t soChoApDung(std::string_view bang, const json::Value& duAn, const TraMa& traMa);
+std::string goiYChoApDung(std::size_t soCho, std::string_view tenBang);
 
 // The "Cách tính" panel of the material whose cost cell has this key ("cuocBo.<code>",
 // "bocXep.<code>", "lenCao.<code>"); none for any other key.

@@ -671,6 +671,9 @@ QWidget* CostSheetView::summaryBar(const sheets::ThanhSheet& bar)
         connect(push, &QPushButton::clicked, this, [this, button] { pressed(button); });
         row->addWidget(push);
         barButtons_.push_back(push);
+        if (!button.moBang.empty()) {
+            barTargets_.emplace_back(button, push);
+        }
     }
     row->addStretch(1);
     // The check boxes on a line of their own: beside the buttons they would be cut short.
@@ -869,6 +872,25 @@ void CostSheetView::showInputs(const SheetInputs& inputs)
         tomTat_->setText(fromText(entry_.tomTat(in)));
     }
     refreshNotesBar(duAn);
+    markWaitingTools(duAn);
+}
+
+// The summary bar's buttons of the transport sheets are marked while their sheet has changes not
+// applied yet.
+void CostSheetView::markWaitingTools(const json::Value& duAn)
+{
+    for (const auto& [button, push] : barTargets_) {
+        const std::size_t waiting = sheets::soChoApDung(button.moBang, duAn, traMa_);
+        const sheets::SheetDangKy* target = sheets::timSheet(button.moBang);
+        push->setToolTip(waiting > 0 && target != nullptr
+                             ? fromText(sheets::goiYChoApDung(waiting, target->tieuDe))
+                             : fromText(button.goiY));
+        push->setProperty("cho", waiting > 0);
+        QFont font = push->font();
+        font.setBold(button.dam || waiting > 0);
+        font.setUnderline(waiting > 0);
+        push->setFont(font);
+    }
 }
 
 }  // namespace velor::ui

@@ -96,6 +96,7 @@ private:
     // Typing into a cell of the sheet, or into a field that stores what such a cell does.
     void submitEdit(const std::string& editKey, const std::string& typed);
     void refreshNotesBar(const json::Value& duAn);
+    void markWaitingTools(const json::Value& duAn);
     void showChoices(std::vector<sheets::LuaChonO> choices, const std::string& clickKey,
                      QRect cell);
 
@@ -123,6 +124,7 @@ private:
     QComboBox* cap_ = nullptr;
     // The summary bar: its buttons and view check boxes, and the settings switched on.
     std::vector<QPushButton*> barButtons_;
+    std::vector<std::pair<sheets::NutThanh, QPushButton*>> barTargets_;  // those opening a sheet
     std::vector<std::pair<std::string, QCheckBox*>> viewBoxes_;
     QPushButton* chonMau_ = nullptr;
     std::vector<std::string> viewOn_;

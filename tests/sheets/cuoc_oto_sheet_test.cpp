@@ -8,6 +8,7 @@
 #include "core/document/json.h"
 #include "sheets/cuoc_oto_edit.h"
 #include "sheets/style.h"
+#include "sheets/van_chuyen_edit.h"
 #include "tests/transport/freight_fixture.h"
 
 namespace velor::sheets {
@@ -154,6 +155,18 @@ TEST(FreightSheet, SharedRouteHiddenUntilShownAndMissingInputsPink)
         "THEP": {"nhom": "khong"}, "DAT": {"nhom": "khong"}}})");
     const Trang empty = pageOf(none);
     EXPECT_EQ(empty.row(empty.soDong() - 1).at(0).gt, kChuaCoVatLieuAM);
+}
+
+TEST(FreightSheet, WaitingCountOfTheMaterialSummarysButton)
+{
+    EXPECT_EQ(soChoApDung("cuoc-oto", project(), lookup()), 4U);
+    const json::Value applied = apDungCuocOto(project(), bangCuocOto(project(), lookup())->dong);
+    EXPECT_EQ(soChoApDung("cuoc-oto", applied, lookup()), 0U);
+    EXPECT_EQ(soChoApDung("khong-co", project(), lookup()), 0U);
+    EXPECT_EQ(choApDungBang("cuoc-oto", project(), lookup()),
+              "4 vật liệu có cước ô tô chưa áp dụng vào giá");
+    EXPECT_EQ(goiYChoApDung(4, "Cước ô tô"),
+              "4 vật liệu có số chưa áp dụng vào giá: mở bảng Cước ô tô, bấm Áp dụng");
 }
 
 TEST(FreightSheetEdits, TypedCellsAndChoosers)

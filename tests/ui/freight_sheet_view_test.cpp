@@ -139,6 +139,31 @@ private slots:
         QCOMPARE(seen, QStringList{QStringLiteral("Sơn chống gỉ")});
     }
 
+    // The material summary marks its "Cước ô tô" button while a freight waits, and once applied
+    // shows the freight in its column.
+    void theMaterialSummaryFollowsTheFreight()
+    {
+        window_->selectSheet(QStringLiteral("vat-lieu"));
+        QVERIFY(view() != nullptr);
+        QPushButton* freight = view()->nutThanh(QStringLiteral("Cước ô tô"));
+        QVERIFY(freight != nullptr);
+        QTRY_COMPARE(freight->toolTip(),
+                     QStringLiteral("1 vật liệu có số chưa áp dụng vào giá: mở bảng Cước ô tô, bấm "
+                                    "Áp dụng"));
+        const auto column = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return !cell.ct.empty() && cell.ct[0] == "?{cuocOto.CAT}";
+        });
+        QVERIFY(column.has_value());
+        QCOMPARE(QString::fromStdString(luoi()->moHinh().o(column->row, column->column).gt),
+                 QString());
+        window_->session().store().doi([](const json::Value& duAn) {
+            return json::setIn(duAn, {"cuocOto", "daAp", "CAT"}, "48620");
+        });
+        QTRY_VERIFY(!freight->toolTip().contains(QStringLiteral("chưa áp dụng")));
+        QTRY_COMPARE(QString::fromStdString(luoi()->moHinh().o(column->row, column->column).gt),
+                     QStringLiteral("48.620"));
+    }
+
 private:
     QString cellText(std::string_view key) const
     {
