@@ -162,10 +162,11 @@ Trang dungTrangBocXep(const json::Value& duAn, const TraMa& traMa)
 {
     const BangBocXep sheet = bangBocXep(duAn, traMa);
     SheetBuilder builder{std::span<const double>(kWidths)};
-    dongTieuDe(builder, kTieuDeBocXep);
-    dongCanCu(builder, "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng, "
-                       "chương XII mục AM.11000, AM.12000)");
-    dongNhan(builder, "Công trình", duAn.get("ten").stringOr());
+    van_chuyen::dauTrangVanChuyen(
+        builder, kTieuDeBocXep,
+        "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng, "
+        "chương XII mục AM.11000, AM.12000)",
+        duAn);
     builder.trong();
     dauBangHaiDong(builder, headings());
     int number = 0;

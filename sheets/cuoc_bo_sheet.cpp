@@ -217,10 +217,11 @@ Trang dungTrangCuocBo(const json::Value& duAn, const TraMa& traMa)
 {
     const BangCuocBo sheet = bangCuocBo(duAn, traMa);
     SheetBuilder builder{std::span<const double>(kWidths)};
-    dongTieuDe(builder, kTieuDeCuocBo);
-    dongCanCu(builder, "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng, mục "
-                       "AM.21000)");
-    dongNhan(builder, "Công trình", duAn.get("ten").stringOr());
+    van_chuyen::dauTrangVanChuyen(
+        builder, kTieuDeCuocBo,
+        "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng, mục "
+        "AM.21000)",
+        duAn);
     builder.trong();
     dauBangHaiDong(builder, headings());
     int number = 0;

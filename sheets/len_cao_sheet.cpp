@@ -189,10 +189,11 @@ Trang dungTrangLenCao(const json::Value& duAn, const TraMa& traMa)
     const BangLenCao sheet = bangLenCao(duAn, traMa);
     const json::Value& record = duAn.get("lenCao");
     SheetBuilder builder{std::span<const double>(kWidths)};
-    dongTieuDe(builder, kTieuDeLenCao);
-    dongCanCu(builder, "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng, mục "
-                       "AM.21000 và AM.22000)");
-    dongNhan(builder, "Công trình", duAn.get("ten").stringOr());
+    van_chuyen::dauTrangVanChuyen(
+        builder, kTieuDeLenCao,
+        "(Căn cứ theo Thông tư 38/2026/TT-BXD ngày 26/06/2026 của Bộ Xây dựng, mục "
+        "AM.21000 và AM.22000)",
+        duAn);
     O floorsLabel = cost_sheets::oChu("Số tầng công trình:", dam());
     floorsLabel.gop = 2;
     O floors = oSo(Decimal(soTang(record)), 0, false, dam());

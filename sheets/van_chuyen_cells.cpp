@@ -3,6 +3,7 @@
 #include "core/number/number_text.h"
 #include "sheets/cost_sheet_common.h"
 #include "sheets/text_join.h"
+#include "sheets/titles.h"
 
 namespace velor::sheets::van_chuyen {
 
@@ -77,6 +78,14 @@ O oChiPhi(const std::optional<Decimal>& value, std::string_view code, const Cong
         datPhu(cell, "Còn thiếu: " + noiDanhSach(thieu));
     }
     return cell;
+}
+
+void dauTrangVanChuyen(SheetBuilder& builder, std::string_view tieuDe, std::string_view canCu,
+                       const json::Value& duAn)
+{
+    dongTieuDe(builder, tieuDe);
+    dongCanCu(builder, canCu);
+    dongNhan(builder, "Công trình", duAn.get("ten").stringOr());
 }
 
 void dongGhiChu(SheetBuilder& builder, std::string text)

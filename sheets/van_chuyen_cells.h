@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/document/json_value.h"
 #include "core/number/decimal.h"
 #include "sheets/builder.h"
 #include "sheets/page.h"
@@ -36,6 +37,10 @@ struct CongThucChiPhi {
 };
 O oChiPhi(const std::optional<Decimal>& value, std::string_view code, const CongThucChiPhi& ct,
           const std::optional<Decimal>& quyDoi, const std::vector<std::string>& thieu);
+// The head of a transport sheet: its title, the italic line of the norms it follows and
+// "Công trình: <name>".
+void dauTrangVanChuyen(SheetBuilder& builder, std::string_view tieuDe, std::string_view canCu,
+                       const json::Value& duAn);
 // A table row across every column, italic: a sheet's closing remark.
 void dongGhiChu(SheetBuilder& builder, std::string text);
 // A number as a spreadsheet formula writes it: "," decimals, no grouping.
