@@ -6,16 +6,12 @@
 #include <string>
 
 #include "core/document/json.h"
+#include "tests/support/norms_fixture.h"
 
 namespace velor {
 namespace {
 
-json::Value document(std::string_view text)
-{
-    json::Parsed parsed = json::parse(text);
-    EXPECT_TRUE(parsed.value.has_value()) << parsed.error;
-    return parsed.value.value_or(json::Value());
-}
+using test_support::parse;
 
 TEST(RoadClass, ReadFromText)
 {
@@ -85,13 +81,13 @@ TEST(RouteSegment, StoredFormRoundTrips)
 
 TEST(RouteSegment, OddStoredShapesReadAsAbsentFields)
 {
-    const CungDuong route = docCungDuong(
-        document(R"([{"ten": 5, "dai": 7.5, "loai": 4, "uocTinh": "yes"}, null, "x"])"));
+    const CungDuong route =
+        docCungDuong(parse(R"([{"ten": 5, "dai": 7.5, "loai": 4, "uocTinh": "yes"}, null, "x"])"));
     ASSERT_EQ(route.size(), 3U);
     EXPECT_EQ(route[0], (DoanDuong{"", "7.5", "4", false, ""}));
     EXPECT_EQ(route[1], DoanDuong{});
     EXPECT_EQ(route[2], DoanDuong{});
-    EXPECT_TRUE(docCungDuong(document(R"({"a": 1})")).empty());
+    EXPECT_TRUE(docCungDuong(parse(R"({"a": 1})")).empty());
 }
 
 TEST(RouteKey, SourceOrMaterial)
@@ -113,7 +109,7 @@ TEST(RouteKey, SourceOrMaterial)
 
 TEST(RouteOfMaterial, SharedBySourceElseOwnElseOlderForm)
 {
-    const json::Value duAn = document(R"({"cuocOto": {
+    const json::Value duAn = parse(R"({"cuocOto": {
         "dong": {
             "CAT": {"nguon": "Mỏ Hàm Rồng"},
             "DA": {"nguon": " Mỏ Hàm Rồng "},
