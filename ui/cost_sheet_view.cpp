@@ -764,8 +764,12 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
         return;
     }
     // The clicked button may be the one whose change brought us here: it goes once its signal is
-    // done.
+    // done. Keys on it go back to the sheet; hidden, it would hand them on to the next widget of
+    // the window, the title bar's "Mới", where Space starts a new estimate.
     for (QPushButton* button : commandButtons_) {
+        if (button->hasFocus()) {
+            luoi_->setFocus(Qt::OtherFocusReason);
+        }
         button->hide();
         notesRow_->removeWidget(button);
         button->deleteLater();
@@ -775,6 +779,8 @@ void CostSheetView::refreshNotesBar(const json::Value& duAn)
         int at = fixedButtons_;
         for (sheets::LenhSheet& command : entry_.lenhMenu(duAn, traMa_)) {
             auto* button = new QPushButton(fromText(command.nhan), note_->parentWidget());
+            // A click leaves the keys in the sheet; Tab still reaches the button.
+            button->setFocusPolicy(Qt::TabFocus);
             button->setToolTip(fromText(command.goiY));
             button->setEnabled(command.bat);
             connect(button, &QPushButton::clicked, this,

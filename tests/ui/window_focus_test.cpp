@@ -347,6 +347,47 @@ private slots:
         QVERIFY(w.focusedRow() != before);
     }
 
+    // A command button of a sheet's bar is made afresh when its change lands: the keys were left
+    // on the title bar's first button, "Mới", where the next Space asked to start a new estimate.
+    // Clicked, the button leaves the keys in the sheet; pressed by keyboard, they go back to it.
+    void aSheetBarCommandLeavesTheKeysInTheSheet()
+    {
+        for (const bool byKeyboard : {false, true}) {
+            Window w;
+            QVERIFY(w.ready());
+            w.window->selectSheet(QStringLiteral("chi-phi-tb"));
+            QPushButton* add = nullptr;
+            QTRY_VERIFY((add = [&w]() -> QPushButton* {
+                            for (auto* button : w.window->findChildren<QPushButton*>()) {
+                                if (button->text() == QStringLiteral("Thêm thiết bị") &&
+                                    button->isVisible()) {
+                                    return button;
+                                }
+                            }
+                            return nullptr;
+                        }()) != nullptr);
+            QWidget* sheet = w.window->sheetArea()->view();
+            QVERIFY(sheet->isAncestorOf(QApplication::focusWidget()));
+            if (byKeyboard) {
+                add->setFocus(Qt::TabFocusReason);
+                press(w.handle(), Qt::Key_Space);
+            } else {
+                test::clickThroughWindow(add);
+            }
+            const auto equipment = [&w] {
+                const json::Array* lines =
+                    json::getIn(w.window->session().store().hienTai(), {"thietBi", "dong"})
+                        .asArray();
+                return lines != nullptr ? lines->size() : std::size_t{0};
+            };
+            QTRY_COMPARE(equipment(), std::size_t{1});
+            QTRY_VERIFY2(sheet->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+            press(w.handle(), Qt::Key_Space);
+            QTest::qWait(20);
+            QVERIFY2(w.confirm() == nullptr, byKeyboard ? "by keyboard" : "by mouse");
+        }
+    }
+
     void afterTheExplanationNotesTheArrowsMoveInTheGrid()
     {
         Window w;
