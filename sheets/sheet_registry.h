@@ -103,6 +103,7 @@ struct SheetDangKy {
     GhiChuSheet ghiChu = nullptr;
     const char* diToi = nullptr;      // the sheet its option bar and menu offer to open
     const char* diToiThem = nullptr;  // a second one, beside it
+    const char* diToiCuoi = nullptr;  // and a third, last
     ThanhSheetFn thanh = nullptr;     // a bar of templates, buttons and view settings
     TomTatSheet tomTat = nullptr;     // with `thanh`: a figure of the sheet shown on its bar
     // What a typed cell's change tag starts with ("tmdt:"); the tag is the edit key alone when

@@ -750,7 +750,7 @@ std::optional<std::string> CostSheetView::lineKey(const sheets::Dong& row)
 std::vector<const sheets::SheetDangKy*> CostSheetView::goesTo() const
 {
     std::vector<const sheets::SheetDangKy*> targets;
-    for (const char* id : {entry_.diToi, entry_.diToiThem}) {
+    for (const char* id : {entry_.diToi, entry_.diToiThem, entry_.diToiCuoi}) {
         if (const sheets::SheetDangKy* target = id != nullptr ? sheets::timSheet(id) : nullptr) {
             targets.push_back(target);
         }

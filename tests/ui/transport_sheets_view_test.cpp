@@ -143,7 +143,9 @@ private slots:
         QCOMPARE(cellText("bocXep.CAT"), QStringLiteral("27.900"));
         QVERIFY(buttonOf("Áp dụng bốc xếp") != nullptr);
         QVERIFY(buttonOf("Gợi ý lại theo cước") != nullptr);
-        // The carry is not applied yet: the loading sheet's "Cước bộ" waits.
+        // Its sheets: the truck freight, the carry, the materials; the carry is not applied yet,
+        // so its button waits.
+        QVERIFY(buttonOf("Cước ô tô") != nullptr && buttonOf("Vật liệu") != nullptr);
         QPushButton* carry = buttonOf("Cước bộ");
         QVERIFY(carry != nullptr && carry->font().bold());
         QCOMPARE(carry->toolTip(), QStringLiteral("1 vật liệu có cước bộ chưa áp dụng vào giá"));
@@ -153,6 +155,8 @@ private slots:
         QVERIFY(view() != nullptr);
         QCOMPARE(cellText("lenCao.CAT"), QStringLiteral("53.500"));
         QCOMPARE(view()->ghiChu()->text(), QStringLiteral("1 vật liệu sẽ đổi chi phí lên cao"));
+        QVERIFY(buttonOf("Cước bộ") != nullptr && buttonOf("Bốc xếp") != nullptr &&
+                buttonOf("Vật liệu") != nullptr);
         QTest::qWait(20);
         velor::test::savePicture(window_->grab(), QStringLiteral("vl-len-cao.png"));
     }
