@@ -104,17 +104,25 @@ std::vector<TrangIn> phanTrang(std::span<const int> heights, double pageHeight,
     if (!current.dong.empty() || pages.empty()) {
         pages.push_back(std::move(current));
     }
-    // A signature row alone on the last page takes up to three rows of the page before with it.
+    // The signature row keeps three rows of the table's end with it: alone on the last page, or
+    // with only one or two rows there (the amount in words under a total left on the page before),
+    // it takes the rows it lacks from the page before, as many as fit.
     if (!signatureRow || pages.size() < 2) {
         return pages;
     }
     const TrangIn& last = pages.back();
-    if (last.dong.size() != last.soDongDau + 1 || last.dong.back() != *signatureRow) {
+    if (last.dong.size() < last.soDongDau + 1 || last.dong.back() != *signatureRow) {
         return pages;
     }
+    const std::size_t kept = last.dong.size() - last.soDongDau - 1;
+    if (kept >= 3) {
+        return pages;
+    }
+    const std::vector<std::size_t> tail(
+        last.dong.begin() + static_cast<std::ptrdiff_t>(last.soDongDau), last.dong.end());
     TrangIn& before = pages[pages.size() - 2];
     const std::size_t own = before.dong.size() - before.soDongDau;
-    for (std::size_t d = std::min<std::size_t>(3, own == 0 ? 0 : own - 1); d >= 1; --d) {
+    for (std::size_t d = std::min<std::size_t>(3 - kept, own == 0 ? 0 : own - 1); d >= 1; --d) {
         const std::vector<std::size_t> moved(before.dong.end() - static_cast<std::ptrdiff_t>(d),
                                              before.dong.end());
         TrangIn candidate;
@@ -123,7 +131,7 @@ std::vector<TrangIn> phanTrang(std::span<const int> heights, double pageHeight,
             candidate.soDongDau = header.size();
         }
         candidate.dong.insert(candidate.dong.end(), moved.begin(), moved.end());
-        candidate.dong.push_back(*signatureRow);
+        candidate.dong.insert(candidate.dong.end(), tail.begin(), tail.end());
         if (sumOf(heights, candidate.dong) <= pageHeight) {
             before.dong.resize(before.dong.size() - d);
             pages.back() = std::move(candidate);

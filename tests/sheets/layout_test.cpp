@@ -288,6 +288,49 @@ TEST(Pagination, ASignatureRowAlonePullsUpTheMostRowsThatFit)
               (std::vector<std::vector<std::size_t>>{{0}, {1}}));
 }
 
+TEST(Pagination, ASignatureRowWithTooFewRowsTakesTheTableEndWithIt)
+{
+    // Header row 0, table rows up to the signature row, the last table row the amount in words.
+    struct Case {
+        const char* name;
+        std::vector<int> heights;
+        double pageHeight;
+        std::vector<std::vector<std::size_t>> pages;
+    };
+    const Case cases[] = {
+        // The words (30) do not fit under rows 0-5 (120 of 140) and go over with the signature:
+        // 20 + 30 + 60 = 110. Two rows more would make 150; the total row 5 alone makes 130.
+        {"the words alone with the signature",
+         {20, 20, 20, 20, 20, 20, 30, 60},
+         140,
+         {{0, 1, 2, 3, 4}, {0, 5, 6, 7}}},
+        // Rows 7 and 8 went over with the signature (20 + 40 + 30 = 90): one more makes 110.
+        {"two rows with the signature",
+         {20, 20, 20, 20, 20, 20, 20, 20, 20, 30},
+         140,
+         {{0, 1, 2, 3, 4, 5}, {0, 6, 7, 8, 9}}},
+        // Three rows already go with it: the pages stay.
+        {"three rows with the signature",
+         {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+         140,
+         {{0, 1, 2, 3, 4, 5, 6}, {0, 7, 8, 9, 10}}},
+        // Nothing more fits beside the words and the signature (20 + 30 + 85 = 135).
+        {"no room for more",
+         {20, 20, 20, 20, 20, 20, 30, 85},
+         140,
+         {{0, 1, 2, 3, 4, 5}, {0, 6, 7}}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::size_t signature = one.heights.size() - 1;
+        std::vector<bool> table(one.heights.size(), true);
+        table[signature] = false;
+        EXPECT_EQ(rowsOf(phanTrang(one.heights, one.pageHeight, std::vector<std::size_t>{0}, table,
+                                   signature)),
+                  one.pages);
+    }
+}
+
 TEST(Pagination, EmptyPageCountsAsOnePage)
 {
     const auto pages = phanTrang(std::vector<int>{}, 100, {}, {}, std::nullopt);
