@@ -139,6 +139,24 @@ std::string_view maCuaKhoaBamCuoc(std::string_view clickKey)
     return {};
 }
 
+std::string tieuDeBamCuocOto(std::string_view clickKey)
+{
+    const auto name = [&](std::string_view prefix) {
+        const std::vector<std::string_view> p = parts(clickKey.substr(prefix.size()));
+        return p.size() > 1 ? std::string(p[1]) : std::string();
+    };
+    if (clickKey.starts_with(kBamNhomCuoc)) {
+        return "Nhóm vật liệu cho: " + name(kBamNhomCuoc);
+    }
+    if (clickKey.starts_with(kBamXeCuoc)) {
+        return "Phương tiện cho: " + name(kBamXeCuoc);
+    }
+    if (clickKey.starts_with(kBamTuyenCuoc)) {
+        return "Cung đường của: " + name(kBamTuyenCuoc);
+    }
+    return {};
+}
+
 json::Value datHienDoan(const json::Value& duAn, std::string_view ma, bool hien)
 {
     return datCaiDatCuoc(duAn, ma, "hienDoan", hien ? "1" : "0");

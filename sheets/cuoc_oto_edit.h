@@ -34,6 +34,12 @@ std::string khoaBamXeCuoc(const DongCuocOto& dong);
 std::string khoaBamTuyenCuoc(const DongCuocOto& dong, bool an);
 std::vector<LuaChonO> bamOCuocOto(const json::Value& duAn, std::string_view clickKey);
 
+// The heading of a chooser: "Nhóm vật liệu cho: <name>", "Phương tiện cho: <name>" or "Cung
+// đường của: <name>"; empty for another key. Its footer is kChanBamCuocOto.
+std::string tieuDeBamCuocOto(std::string_view clickKey);
+inline constexpr std::string_view kChanBamCuocOto =
+    "Bấm một mục để chọn · Esc để đóng · Ctrl+Z hoàn tác";
+
 // The material code of a click key of the sheet, or empty.
 std::string_view maCuaKhoaBamCuoc(std::string_view clickKey);
 

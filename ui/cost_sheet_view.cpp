@@ -332,10 +332,20 @@ void CostSheetView::showChoices(std::vector<sheets::LuaChonO> choices, const std
         return;
     }
     QMenu menu(this);
+    // The truck freight sheet's choosers say whose choice it is, and how to leave or take it back.
+    const std::string title = isFreightSheet() ? sheets::tieuDeBamCuocOto(clickKey) : "";
+    if (!title.empty()) {
+        menu.addAction(fromText(title))->setEnabled(false);
+        menu.addSeparator();
+    }
     for (sheets::LuaChonO& choice : choices) {
         QAction* action = menu.addAction(fromText(choice.nhan));
         connect(action, &QAction::triggered, this,
                 [this, update = std::move(choice.ap), clickKey] { store_.doi(update, clickKey); });
+    }
+    if (!title.empty()) {
+        menu.addSeparator();
+        menu.addAction(fromText(sheets::kChanBamCuocOto))->setEnabled(false);
     }
     menu.exec(cell.bottomLeft());
 }

@@ -223,6 +223,10 @@ TEST(FreightSheetEdits, TypedCellsAndChoosers)
     EXPECT_EQ(
         json::write(json::getIn(groups.back().ap(project()), {"cuocOto", "dong", "CAT", "nhom"})),
         R"("khong")");
+    EXPECT_EQ(tieuDeBamCuocOto(khoaBamNhomCuoc(sand)), "Nhóm vật liệu cho: Cát vàng");
+    EXPECT_EQ(tieuDeBamCuocOto(khoaBamXeCuoc(sand)), "Phương tiện cho: Cát vàng");
+    EXPECT_EQ(tieuDeBamCuocOto(khoaBamTuyenCuoc(sand, false)), "Cung đường của: Cát vàng");
+    EXPECT_EQ(tieuDeBamCuocOto("camay:M1:x"), "");
     const std::vector<LuaChonO> trucks = bamOCuocOto(project(), khoaBamXeCuoc(sand));
     ASSERT_EQ(trucks.size(), 2U);
     EXPECT_EQ(trucks[1].nhan, "Ô tô tự đổ 7 T (M2)");

@@ -139,6 +139,25 @@ private slots:
         QCOMPARE(seen, QStringList{QStringLiteral("Sơn chống gỉ")});
     }
 
+    void theGroupChooserSaysWhoseChoiceItIs()
+    {
+        const auto code = test::findCell(luoi()->moHinh(), [](const sheets::O& cell) {
+            return cell.bam().starts_with("oto-nhom:CAT");
+        });
+        QVERIFY(code.has_value());
+        ui::BangLuoi* table = luoi()->bang();
+        const QRect cell = table->visualRect(
+            luoi()->moHinh().index(static_cast<int>(code->row), static_cast<int>(code->column)));
+        const QPoint at = table->viewport()->mapTo(table->window(), cell.center());
+        const QStringList seen = test::menuOpenedBy(
+            [&] { QTest::mouseClick(test::windowOf(table), Qt::LeftButton, {}, at); });
+        QVERIFY2(seen.size() > 4, qPrintable(seen.join(u'|')));
+        QCOMPARE(seen.front(), QStringLiteral("Nhóm vật liệu cho: Cát vàng"));
+        QVERIFY(seen.contains(QStringLiteral("Theo tên vật liệu (vận chuyển cát)")));
+        QCOMPARE(seen.back(),
+                 QStringLiteral("Bấm một mục để chọn · Esc để đóng · Ctrl+Z hoàn tác"));
+    }
+
     // The material summary marks its "Cước ô tô" button while a freight waits, and once applied
     // shows the freight in its column.
     void theMaterialSummaryFollowsTheFreight()
