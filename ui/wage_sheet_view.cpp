@@ -203,6 +203,8 @@ QWidget* WageSheetView::optionBar()
     row->addWidget(apply_);
     status_ = new QLabel(bar);
     status_->setObjectName(QStringLiteral("trangThaiLuong"));
+    // A narrow window gives the status a second line rather than cutting it.
+    status_->setWordWrap(true);
     row->addWidget(status_, 1);
     row->addWidget(label("Hệ số chung", bar));
     factor_ = new QLineEdit(bar);

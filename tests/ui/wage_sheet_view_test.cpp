@@ -281,6 +281,25 @@ private slots:
         QCOMPARE(view()->trangThai()->text(),
                  QStringLiteral("2 giá nhân công lấy từ bảng lương (chữ xanh)"));
         test::savePicture(window_->grab().toImage(), QStringLiteral("luong-nc-da-ap.png"));
+        // In a small window with the large letters the status goes on in a second line instead
+        // of being cut under "Hệ số chung".
+        {
+            ui::CaiDat large;
+            large.coChu = QStringLiteral("lon");
+            window_->applySettings(large);
+            window_->resize(1024, 700);
+            const QLabel* status = view()->trangThai();
+            const auto whole = [status] {
+                return status->wordWrap()
+                           ? status->height() >= status->heightForWidth(status->width())
+                           : status->width() >= status->sizeHint().width();
+            };
+            QTRY_VERIFY2(whole(), qPrintable(QStringLiteral("%1 px for %2 px")
+                                                 .arg(status->width())
+                                                 .arg(status->sizeHint().width())));
+            test::savePicture(window_->grab().toImage(), QStringLiteral("luong-nc-hep.png"));
+            window_->applySettings(ui::CaiDat{});
+        }
 
         // One undo step takes the whole apply back; the settings stay chosen, so the button waits.
         QVERIFY(store().hoanTac().has_value());
