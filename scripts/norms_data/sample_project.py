@@ -39,6 +39,11 @@ INVESTMENT = {
     "capCongTrinh": "Cấp III",
     "loaiThietKe": "Thiết kế 1 bước (thiết kế bản vẽ thi công)",
     "cachThamDinh": "Người quyết định đầu tư thẩm định Báo cáo kinh tế - kỹ thuật",
+    # The default costs and both contingencies, in catalogue order: the escalation sheet's
+    # contingency is then part of the investment total.
+    "bat": ["bcktkt-2.5", "tham-tra-bcktkt", "giam-sat-tc", "dp-khoi-luong", "dp-truot-gia"],
+    # The volume contingency has no rate table: 5 % as typed by the estimator.
+    "tyLe": {"dp-khoi-luong": "5"},
 }
 
 # work item -> groups -> tasks: (code, measurement lines [(label, formula)], typed quantity or None)
