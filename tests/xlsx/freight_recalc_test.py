@@ -14,7 +14,6 @@ import decimal
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,7 +24,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "cli"))
 PROGRAM = sys.argv[1] if len(sys.argv) == 2 else None
 sys.argv = sys.argv[:1]
-from recalc_test import PROFILE_XCU, cells, sheets_of  # noqa: E402
+from recalc_test import convert, find_soffice, private_profile, cells, sheets_of  # noqa: E402
 import freight_cases as fc  # noqa: E402
 
 SHEET = "Cước ô tô"
@@ -71,7 +70,7 @@ def retyped(book, path, address, value):
 def main():
     if PROGRAM is None:
         sys.exit(__doc__)
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    soffice = find_soffice()
     if soffice is None:
         print("SKIPPED: LibreOffice (soffice) is not installed; the recalculation check needs it")
         return 77
@@ -92,14 +91,9 @@ def main():
         changed = os.path.join(work, "go-lai.xlsx")
         retyped(book, changed, f"R{sand}", 4)
 
-        profile = os.path.join(work, "profile")
-        os.makedirs(os.path.join(profile, "user"))
-        with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
-            f.write(PROFILE_XCU)
+        profile = private_profile(work)
         out = os.path.join(work, "recalculated")
-        subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                        "--convert-to", "xlsx", "--outdir", out, book, changed],
-                       capture_output=True, text=True, timeout=300)
+        convert(soffice, profile, "xlsx", out, [book, changed])
         recalculated = os.path.join(out, "cuoc.xlsx")
         if not os.path.exists(recalculated):
             print("LibreOffice did not load the workbook")

@@ -37,6 +37,28 @@ PROFILE_XCU = """<?xml version="1.0" encoding="UTF-8"?>
 failures = []
 
 
+def find_soffice():
+    """LibreOffice's program, or None when it is not installed."""
+    return shutil.which("soffice") or shutil.which("libreoffice")
+
+
+def private_profile(work):
+    """A LibreOffice user profile inside WORK that recalculates every formula on load."""
+    profile = os.path.join(work, "profile")
+    os.makedirs(os.path.join(profile, "user"))
+    with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
+        f.write(PROFILE_XCU)
+    return profile
+
+
+def convert(soffice, profile, kind, outdir, paths):
+    """LibreOffice loads each of PATHS with PROFILE and saves it as KIND ("xlsx", "pdf") into
+    OUTDIR; a file it cannot load is simply missing there."""
+    subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
+                    "--convert-to", kind, "--outdir", outdir] + list(paths),
+                   capture_output=True, text=True, timeout=300)
+
+
 def check(condition, message):
     if not condition:
         failures.append(message)
@@ -549,9 +571,7 @@ def prints_like_the_pdf(program, soffice, profile, work):
         check(done.returncode == 0, f"xuat-pdf {sheet}: {done.stderr}")
         books.append((sheet, book, pdf))
     out = os.path.join(work, "printed")
-    subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                    "--convert-to", "pdf", "--outdir", out] + [b for _, b, _ in books],
-                   capture_output=True, text=True, timeout=300)
+    convert(soffice, profile, "pdf", out, [b for _, b, _ in books])
     for sheet, book, pdf in books:
         printed = os.path.join(out, os.path.basename(book)[:-5] + ".pdf")
         if not os.path.exists(printed):
@@ -572,7 +592,7 @@ def main():
         sys.exit(__doc__)
     program = sys.argv[1]
     rows = int(sys.argv[2]) if len(sys.argv) == 3 else 400
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    soffice = find_soffice()
     if soffice is None:
         print("SKIPPED: LibreOffice (soffice) is not installed; the recalculation check needs it")
         return 77
@@ -623,18 +643,12 @@ def main():
             container(label + " so-chet", plain)
             linked_paths.append((label, linked, plain))
 
-        profile = os.path.join(work, "profile")
-        os.makedirs(os.path.join(profile, "user"))
-        with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
-            f.write(PROFILE_XCU)
+        profile = private_profile(work)
         out = os.path.join(work, "recalculated")
         retyped = os.path.join(work, "go-lai.xlsx")
         retyped_amounts = retyped_quantities(dict((l, p) for l, p, _ in linked_paths)["du"],
                                              retyped)
-        subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                        "--convert-to", "xlsx", "--outdir", out] +
-                       [path for _, path, _ in linked_paths] + [retyped],
-                       capture_output=True, text=True, timeout=300)
+        convert(soffice, profile, "xlsx", out, [path for _, path, _ in linked_paths] + [retyped])
         # Quantities retyped in the workbook with 4 decimals still give exact amounts.
         check(len(retyped_amounts) >= 3 * 8, f"retyped: only {len(retyped_amounts)} amounts")
         got = cells(os.path.join(out, "go-lai.xlsx"))["Công trình - Tích khó tròn"][0]

@@ -14,13 +14,12 @@ decimals from the carried norms file. Exits 77 (skipped) when LibreOffice is not
 import decimal
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recalc_test import PROFILE_XCU, cells  # noqa: E402
+from recalc_test import convert, find_soffice, private_profile, cells  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 D = decimal.Decimal
@@ -71,7 +70,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     program = sys.argv[1]
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    soffice = find_soffice()
     if soffice is None:
         print("SKIPPED: LibreOffice (soffice) is not installed; the recalculation check needs it")
         return 77
@@ -101,14 +100,9 @@ def main():
         book = os.path.join(work, "van-chuyen.xlsx")
         run(program, "xuat-excel", path, "-o", book, "--sheet", *SHEETS, "th-vl-nc-m")
 
-        profile = os.path.join(work, "profile")
-        os.makedirs(os.path.join(profile, "user"))
-        with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
-            f.write(PROFILE_XCU)
+        profile = private_profile(work)
         out = os.path.join(work, "recalculated")
-        subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                        "--convert-to", "xlsx", "--outdir", out, book],
-                       capture_output=True, text=True, timeout=300)
+        convert(soffice, profile, "xlsx", out, [book])
         recalculated = os.path.join(out, os.path.basename(book))
         if not os.path.exists(recalculated):
             print("FAIL: LibreOffice did not load the workbook")

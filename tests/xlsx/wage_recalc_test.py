@@ -17,14 +17,13 @@ import decimal
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recalc_test import PROFILE_XCU, cells, sheets_of  # noqa: E402
+from recalc_test import convert, find_soffice, private_profile, cells, sheets_of  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WAGES = os.path.join(ROOT, "data", "du-lieu", "bang-gia", "01-thanh-hoa", "nhan-cong-2026-07.json")
@@ -78,7 +77,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     program = sys.argv[1]
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    soffice = find_soffice()
     if soffice is None:
         print("SKIPPED: LibreOffice (soffice) is not installed; the recalculation check needs it")
         return 77
@@ -115,15 +114,9 @@ def main():
         retyped_level(labour, retyped, "N02.35", 300000)
         summary = next(name for name in cells(labour) if name.startswith("Nhân công"))
 
-        profile = os.path.join(work, "profile")
-        os.makedirs(os.path.join(profile, "user"))
-        with open(os.path.join(profile, "user", "registrymodifications.xcu"), "w") as f:
-            f.write(PROFILE_XCU)
+        profile = private_profile(work)
         out = os.path.join(work, "recalculated")
-        subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                        "--convert-to", "xlsx", "--outdir", out] + [b for _, b, _, _ in books] +
-                       [labour, retyped],
-                       capture_output=True, text=True, timeout=300)
+        convert(soffice, profile, "xlsx", out, [b for _, b, _, _ in books] + [labour, retyped])
         for label, book, wages, in_use in books:
             recalculated = os.path.join(out, os.path.basename(book))
             if not os.path.exists(recalculated):
