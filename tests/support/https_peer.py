@@ -12,9 +12,10 @@ Every request's path is appended to FOLDER/requests.log, so a test can tell what
 """
 import http.server
 import os
-import ssl
 import sys
 import threading
+
+from tls_serve import serve
 
 folder, cert, key = sys.argv[1:4]
 log_lock = threading.Lock()
@@ -57,13 +58,4 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().do_GET()
 
 
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
-
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(cert, key)
-server = Server(("127.0.0.1", 0), Handler)
-server.socket = context.wrap_socket(server.socket, server_side=True)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+serve(Handler, cert, key)

@@ -33,12 +33,13 @@ import http.server
 import json
 import math
 import os
-import ssl
 import struct
 import sys
 import threading
 import time
 import zlib
+
+from tls_serve import serve
 
 folder, cert, key = sys.argv[1:4]
 log_lock = threading.Lock()
@@ -315,13 +316,4 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send(404, b"not found", "text/plain")
 
 
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
-
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(cert, key)
-server = Server(("127.0.0.1", 0), Handler)
-server.socket = context.wrap_socket(server.socket, server_side=True)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+serve(Handler, cert, key)
