@@ -127,11 +127,12 @@ json::Value firstRunDocument(std::string_view sampleJson)
     if (const std::string* site = sample.get("diaDiem").asString()) {
         document = json::setIn(document, {"diaDiem"}, *site);
     }
-    // The equipment, price escalation, price, applied wage, machine and truck freight records,
-    // the project information and the total investment choices are written in the document's own
-    // form.
-    for (const std::string_view record : {"thietBi", "truotGia", "giaThongBao", "giaVL", "luongNC",
-                                          "caMay", "cuocOto", "thongTin", "tmdt"}) {
+    // The equipment, price escalation, price, applied wage, machine, truck freight and site
+    // transport records, the project information and the total investment choices are written in
+    // the document's own form.
+    for (const std::string_view record :
+         {"thietBi", "truotGia", "giaThongBao", "giaVL", "luongNC", "caMay", "cuocOto", "cuocBo",
+          "bocXep", "lenCao", "thongTin", "tmdt"}) {
         if (const json::Value& value = sample.get(record); value.isObject()) {
             document = json::setIn(document, {record}, value);
         }

@@ -446,6 +446,105 @@ def applied_freight(book, truck_prices):
     return {"dong": settings, "tuyen": routes, "daAp": applied}
 
 
+# Site transport of the sample (sample data). Manual carry from the trucks' drop point by the gate
+# to the mixing yard and brick stack: material -> its carry group and legs (metres, slope index,
+# surface index); the stone goes up the ramp to the raised yard.
+CARRY = {
+    "V02.0001": ("AM.2101", [("45", 0, 0)]),
+    "V03.0001": ("AM.2103", [("38", 0, 0), ("24", 1, 0)]),
+    "V01.0001": ("AM.2108", [("30", 0, 0)]),
+    "V04.0001": ("AM.2105", [("55", 0, 0), ("15", 0, 1)]),
+}
+SLOPE_COEFFICIENT = [Decimal(1), Decimal("1.2"), Decimal("1.35"), Decimal("1.7"), Decimal(2),
+                     Decimal("2.5")]
+SURFACE_COEFFICIENT = [Decimal(1), Decimal("1.5"), Decimal("2.5")]
+# The handling group of each trucked material family; its unit and its loading and unloading norms.
+HANDLING = {"V02": ("AM.2101", "m3", "AM.11101", "AM.11101"),
+            "V03": ("AM.2103", "m3", "AM.11103", "AM.11103"),
+            "V01": ("AM.2108", "tan", "AM.11241", "AM.11242"),
+            "V05": ("AM.2112", "tan", "AM.11281", "AM.11282"),
+            "V04": ("AM.2105", "1000vien", "AM.11211", "AM.11212")}
+# Lifting to the upper floor of the two-storey school by the stairs: material -> carry group,
+# metres inside the building, share used on floor 1 and floor 2.
+FLOORS = 2
+LIFT = {
+    "V04.0001": ("AM.2105", "18", ["55", "45"]),
+    "V01.0001": ("AM.2108", "15", ["1", "1"]),
+    "V02.0002": ("AM.2101", "15", ["40", "60"]),
+}
+CARRY_UNITS = {"m3": {"m³": Decimal(1), "m3": Decimal(1)}, "tan": UNIT_TONS,
+               "1000vien": {"viên": Decimal("0.001")}}
+
+
+def labour_rate(book, code):
+    return next(Decimal(line[1]) for line in book.codes[code][7]
+                if len(line) == 2 and VAT_TU[line[0]][0] == "NC")
+
+
+def per_norm_unit(group_unit, code):
+    conversion = CARRY_UNITS[group_unit].get(VAT_TU[code][2])
+    if conversion is None:
+        raise SystemExit("sample material without a unit conversion for its site transport: " + code)
+    return conversion
+
+
+def carry_labour(book, group, legs):
+    """The labour of a carry route per norm unit: the first 10 m count once, shared among the
+    legs by their metres within them, every further metre a tenth of the further-10-m norm; each
+    part × its leg's slope and surface coefficients."""
+    first, further = labour_rate(book, group + "1"), labour_rate(book, group + "2")
+    labour, at = Decimal(0), Decimal(0)
+    for metres, slope, surface in legs:
+        end = at + Decimal(metres)
+        within = max(Decimal(0), min(end, Decimal(10)) - at)
+        beyond = end - max(at, Decimal(10))
+        part = first * within / 10 + further * max(beyond, Decimal(0)) / 10
+        labour += part * SLOPE_COEFFICIENT[slope] * SURFACE_COEFFICIENT[surface]
+        at = end
+    return labour
+
+
+def applied_site_transport(book, wages):
+    """The manual carry, loading and lifting records of the sample as each sheet's "Áp dụng"
+    writes them, worked out here from the norms: cost per material unit, to the đồng."""
+    wage = Decimal(wages["nhom-1"])
+    whole = lambda value: str(value.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+    with localcontext() as exact:
+        exact.prec = 50
+        carry = {"giaNC": str(wage), "dong": {}, "tuyen": {}, "daAp": {}}
+        for code, (group, legs) in CARRY.items():
+            carry["dong"][code] = {"nhom": group}
+            carry["tuyen"]["vl:" + code] = [{"dai": m, "doDoc": str(s), "matDuong": str(t)}
+                                            for m, s, t in legs]
+            unit = next(e[1] for e in HANDLING.values() if e[0] == group)
+            carry["daAp"][code] = whole(carry_labour(book, group, legs) * wage *
+                                        per_norm_unit(unit, code))
+        # Loading follows the sheet's suggestion: a box truck (freight by the ton) is unloaded by
+        # hand, a dump truck tips its load; a material carried on site is loaded onto the barrows.
+        handling = {"giaNC": str(wage), "dong": {}, "daAp": {}}
+        for code in FREIGHT_SOURCES:
+            group, unit, loading, unloading = HANDLING[code[:3]]
+            handling["dong"][code] = {"nhom": group}
+            labour = Decimal(0)
+            if FREIGHT_GROUP[code[:3]] in PER_TON and loading != unloading:
+                labour += labour_rate(book, unloading)
+            if code in CARRY:
+                labour += labour_rate(book, loading)
+            if labour:
+                handling["daAp"][code] = whole(labour * wage * per_norm_unit(unit, code))
+        lifting = {"soTang": str(FLOORS), "giaNC": str(wage), "dong": {}, "daAp": {}}
+        for code, (group, metres, shares) in LIFT.items():
+            lifting["dong"][code] = {"cach": "cauThang", "nhomBo": group, "cuLy": metres,
+                                     "phanBo": shares}
+            further = max(Decimal(0), (Decimal(metres) - 10) / 10)
+            weights = [Decimal(s) for s in shares]
+            floors = sum(w * Decimal("1.1") ** k for k, w in enumerate(weights)) / sum(weights)
+            labour = (labour_rate(book, group + "1") + labour_rate(book, group + "2") * further)
+            unit = next(e[1] for e in HANDLING.values() if e[0] == group)
+            lifting["daAp"][code] = whole(labour * floors * wage * per_norm_unit(unit, code))
+    return carry, handling, lifting
+
+
 def build(book, price_folder):
     project = {"ten": NAME, "diaDiem": SITE, "hangMuc": [
         {"ten": item, "nhom": [{"ten": group, "congTac": [task(book, *t) for t in tasks]}
@@ -464,4 +563,6 @@ def build(book, price_folder):
     project["caMay"] = machines
     # The truck freight sheet adds each trucked material's freight to its price.
     project["cuocOto"] = applied_freight(book, machines["daAp"])
+    # The site transport sheets add the manual carry, loading and lifting costs to the prices.
+    project["cuocBo"], project["bocXep"], project["lenCao"] = applied_site_transport(book, wages)
     return project

@@ -406,7 +406,8 @@ class CostCommands(unittest.TestCase):
         self.assertEqual(code, 0, err)
         # The sample without its prices.
         unpriced = json.loads(sample)
-        for record in ("giaThongBao", "giaVL", "luongNC", "cuocOto"):
+        for record in ("giaThongBao", "giaVL", "luongNC", "cuocOto", "cuocBo", "bocXep",
+                       "lenCao"):
             unpriced.pop(record, None)
         path = write_temp(json.dumps(unpriced, ensure_ascii=False))
         code, out, err = run("tong-hop", path)

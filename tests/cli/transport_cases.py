@@ -208,5 +208,64 @@ class Transport(unittest.TestCase):
         self.assertEqual(code, 1)
 
 
+class SampleSiteTransport(unittest.TestCase):
+    """The sample estimate arrives with its manual carry, loading and lifting applied: what the
+    sample records as applied is what each sheet works out from the sample's own inputs."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        code, out, err = run("mau")
+        if code != 0:
+            raise AssertionError(err)
+        cls.document = json.loads(out)
+        cls.path = os.path.join(cls.dir.name, "mau.dutoan.json")
+        with open(cls.path, "w", encoding="utf-8") as f:
+            f.write(out)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_each_sheet_works_out_what_the_sample_applied(self):
+        for command, tool, field in (("cuoc-bo", "cuocBo", "cuoc"), ("boc-xep", "bocXep", "chiPhi"),
+                                     ("len-cao", "lenCao", "chiPhi")):
+            with self.subTest(command):
+                code, out, err = run(command, self.path)
+                self.assertEqual(code, 0, err)
+                sheet = json.loads(out)
+                worked_out = {row["ma"]: row[field] for row in sheet["dong"]
+                              if row[field] not in (None, "0")}
+                applied = self.document[tool]["daAp"]
+                self.assertTrue(applied)
+                self.assertEqual(worked_out, applied)
+                self.assertEqual(sheet["tinhTrang"]["nut"], "xong")
+                self.assertEqual(sheet["tinhTrang"]["soDoi"], 0)
+
+    def test_hand_worked_costs_of_the_sand(self):
+        # Sand: 45 m on the flat from the truck, then loaded onto the barrows (the dump truck
+        # tips it, so no unloading); the plastering sand goes up the stairs 15 m, 40 % of it
+        # used on the ground floor and 60 % on the upper one (× 1,1).
+        wage = D(self.document["cuocBo"]["giaNC"])
+        carry = (rate("AM.21011", "N") + rate("AM.21012", "N") * D("3.5")) * wage
+        self.assertEqual(self.document["cuocBo"]["daAp"][SAND], whole(carry))
+        self.assertEqual(self.document["bocXep"]["daAp"][SAND],
+                         whole(rate("AM.11101", "N") * D(self.document["bocXep"]["giaNC"])))
+        self.assertNotIn(FINE_SAND, self.document["bocXep"]["daAp"])
+        floors = (D(40) + D(60) * D("1.1")) / 100
+        stairs = (rate("AM.21011", "N") + rate("AM.21012", "N") * D("0.5")) * floors
+        self.assertEqual(self.document["lenCao"]["daAp"][FINE_SAND],
+                         whole(stairs * D(self.document["lenCao"]["giaNC"])))
+
+    def test_the_material_list_adds_the_applied_costs(self):
+        code, out, err = run("vat-tu", self.path)
+        self.assertEqual(code, 0, err)
+        entries = {m["ma"]: m for m in json.loads(out)["VL"]["muc"]}
+        for tool in ("cuocBo", "bocXep", "lenCao"):
+            for material, cost in self.document[tool]["daAp"].items():
+                with self.subTest(tool=tool, material=material):
+                    self.assertEqual(entries[material][tool], cost)
+
+
 if __name__ == "__main__":
     unittest.main()
