@@ -458,12 +458,15 @@ CARRY = {
 SLOPE_COEFFICIENT = [Decimal(1), Decimal("1.2"), Decimal("1.35"), Decimal("1.7"), Decimal(2),
                      Decimal("2.5")]
 SURFACE_COEFFICIENT = [Decimal(1), Decimal("1.5"), Decimal("2.5")]
-# The handling group of each trucked material family; its unit and its loading and unloading norms.
-HANDLING = {"V02": ("AM.2101", "m3", "AM.11101", "AM.11101"),
-            "V03": ("AM.2103", "m3", "AM.11103", "AM.11103"),
-            "V01": ("AM.2108", "tan", "AM.11241", "AM.11242"),
-            "V05": ("AM.2112", "tan", "AM.11281", "AM.11282"),
-            "V04": ("AM.2105", "1000vien", "AM.11211", "AM.11212")}
+# The norm unit of the carry groups the sample uses.
+GROUP_UNITS = {"AM.2101": "m3", "AM.2103": "m3", "AM.2105": "1000vien", "AM.2108": "tan",
+               "AM.2112": "tan"}
+# The handling group of each trucked material family and its loading and unloading norms.
+HANDLING = {"V02": ("AM.2101", "AM.11101", "AM.11101"),
+            "V03": ("AM.2103", "AM.11103", "AM.11103"),
+            "V01": ("AM.2108", "AM.11241", "AM.11242"),
+            "V05": ("AM.2112", "AM.11281", "AM.11282"),
+            "V04": ("AM.2105", "AM.11211", "AM.11212")}
 # Lifting to the upper floor of the two-storey school by the stairs: material -> carry group,
 # metres inside the building, share used on floor 1 and floor 2.
 FLOORS = 2
@@ -516,14 +519,13 @@ def applied_site_transport(book, wages):
             carry["dong"][code] = {"nhom": group}
             carry["tuyen"]["vl:" + code] = [{"dai": m, "doDoc": str(s), "matDuong": str(t)}
                                             for m, s, t in legs]
-            unit = next(e[1] for e in HANDLING.values() if e[0] == group)
             carry["daAp"][code] = whole(carry_labour(book, group, legs) * wage *
-                                        per_norm_unit(unit, code))
+                                        per_norm_unit(GROUP_UNITS[group], code))
         # Loading follows the sheet's suggestion: a box truck (freight by the ton) is unloaded by
         # hand, a dump truck tips its load; a material carried on site is loaded onto the barrows.
         handling = {"giaNC": str(wage), "dong": {}, "daAp": {}}
         for code in FREIGHT_SOURCES:
-            group, unit, loading, unloading = HANDLING[code[:3]]
+            group, loading, unloading = HANDLING[code[:3]]
             handling["dong"][code] = {"nhom": group}
             labour = Decimal(0)
             if FREIGHT_GROUP[code[:3]] in PER_TON and loading != unloading:
@@ -531,7 +533,8 @@ def applied_site_transport(book, wages):
             if code in CARRY:
                 labour += labour_rate(book, loading)
             if labour:
-                handling["daAp"][code] = whole(labour * wage * per_norm_unit(unit, code))
+                handling["daAp"][code] = whole(labour * wage *
+                                               per_norm_unit(GROUP_UNITS[group], code))
         lifting = {"soTang": str(FLOORS), "giaNC": str(wage), "dong": {}, "daAp": {}}
         for code, (group, metres, shares) in LIFT.items():
             lifting["dong"][code] = {"cach": "cauThang", "nhomBo": group, "cuLy": metres,
@@ -540,8 +543,8 @@ def applied_site_transport(book, wages):
             weights = [Decimal(s) for s in shares]
             floors = sum(w * Decimal("1.1") ** k for k, w in enumerate(weights)) / sum(weights)
             labour = (labour_rate(book, group + "1") + labour_rate(book, group + "2") * further)
-            unit = next(e[1] for e in HANDLING.values() if e[0] == group)
-            lifting["daAp"][code] = whole(labour * floors * wage * per_norm_unit(unit, code))
+            lifting["daAp"][code] = whole(labour * floors * wage *
+                                          per_norm_unit(GROUP_UNITS[group], code))
     return carry, handling, lifting
 
 
