@@ -114,7 +114,10 @@ void dongVatLieu(SheetBuilder& builder, const DongLenCao& row, const json::Value
                "; bấm để chọn",
            {}, khoaVanChuyen("lc", "cach", code));
     cells.dat(kCach, std::move(method));
-    cells.dat(kDinhMuc, oChu(row.maDinhMuc));
+    O norm = oChu(row.maDinhMuc);
+    datPhu(norm, "Bấm để đổi nhóm định mức (cầu thang hoặc vận thăng)", {},
+           khoaVanChuyen("lc", "nhom", code));
+    cells.dat(kDinhMuc, std::move(norm));
     const bool stairs = row.cach == CachLenCao::CauThang;
     const bool hoist = row.cach == CachLenCao::VanThang;
     if (stairs) {

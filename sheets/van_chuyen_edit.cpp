@@ -88,6 +88,28 @@ LuaChonO chon(std::string label, std::function<json::Value(const json::Value&)> 
     return {std::move(label), std::move(apply)};
 }
 
+// The lifting groups a material can be given: a stair group stores `nhomBo` and the stairs, a
+// hoist group `nhomVT` and the hoist.
+std::vector<LuaChonO> nhomLenCao(const std::string& code)
+{
+    std::vector<LuaChonO> groups;
+    const auto choose = [&](std::string label, std::string field, std::string group,
+                            std::string method) {
+        groups.push_back(
+            chon(std::move(label), [code, field, group, method](const json::Value& current) {
+                json::Value next = json::setIn(current, {"lenCao", "dong", code, field}, group);
+                return json::setIn(next, {"lenCao", "dong", code, "cach"}, method);
+            }));
+    };
+    for (const NhomBo& group : cacNhomBo()) {
+        choose("Cầu thang: " + group.ten, "nhomBo", group.ma, "cauThang");
+    }
+    for (const NhomVanThang& group : cacNhomVanThang()) {
+        choose("Vận thăng: " + group.ten, "nhomVT", group.ma, "vanThang");
+    }
+    return groups;
+}
+
 }  // namespace
 
 std::string khoaVanChuyen(std::string_view congCu, std::string_view truong, std::string_view ma)
@@ -231,6 +253,9 @@ std::vector<LuaChonO> bamOBocXep(const json::Value&, std::string_view khoa)
 std::vector<LuaChonO> bamOLenCao(const json::Value&, std::string_view khoa)
 {
     const std::optional<KhoaTach> key = tach(khoa, kLc);
+    if (key && key->truong == "nhom" && !key->ma.empty()) {
+        return nhomLenCao(std::string(key->ma));
+    }
     if (!key || key->truong != "cach") {
         return {};
     }
@@ -332,23 +357,7 @@ std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json:
             if (row.nhomBo != nullptr || row.nhomVT != nullptr) {
                 continue;
             }
-            const std::string code = row.vatLieu.ma;
-            std::vector<LuaChonO> groups;
-            const auto choose = [&](std::string label, std::string field, std::string group,
-                                    std::string method) {
-                groups.push_back(chon(std::move(label), [code, field, group,
-                                                         method](const json::Value& current) {
-                    json::Value next = json::setIn(current, {"lenCao", "dong", code, field}, group);
-                    return json::setIn(next, {"lenCao", "dong", code, "cach"}, method);
-                }));
-            };
-            for (const NhomBo& group : cacNhomBo()) {
-                choose("Cầu thang: " + group.ten, "nhomBo", group.ma, "cauThang");
-            }
-            for (const NhomVanThang& group : cacNhomVanThang()) {
-                choose("Vận thăng: " + group.ten, "nhomVT", group.ma, "vanThang");
-            }
-            out.push_back({code, row.vatLieu.ten, std::move(groups)});
+            out.push_back({row.vatLieu.ma, row.vatLieu.ten, nhomLenCao(row.vatLieu.ma)});
         }
     }
     return out;
@@ -456,6 +465,31 @@ std::string ghiChuBocXep(const json::Value& duAn, const TraMa& traMa)
 std::string ghiChuLenCao(const json::Value& duAn, const TraMa& traMa)
 {
     return bangLenCao(duAn, traMa).tinhTrang.trangThai;
+}
+
+std::vector<LenhDongVanChuyen> lenhDongVanChuyen(std::string_view sheet, std::string_view khoaBam)
+{
+    const std::string_view tool = sheet == "cuoc-bo"      ? kBo
+                                  : sheet == "boc-xep"    ? kBx
+                                  : sheet == "vl-len-cao" ? kLc
+                                                          : std::string_view();
+    const std::optional<KhoaTach> key = tool.empty() ? std::nullopt : tach(khoaBam, tool);
+    if (!key || key->ma.empty()) {
+        return {};
+    }
+    const auto entry = [&](std::string_view label, std::string_view hint, std::string_view field) {
+        return LenhDongVanChuyen{std::string(label), std::string(hint),
+                                 khoaVanChuyen(tool, field, key->ma)};
+    };
+    if (tool == kBo) {
+        return {entry("Chọn nhóm định mức", "", "nhom"),
+                entry("Sửa cung đường", "Nhập, sửa từng đoạn: dài, độ dốc, mặt đường", "doan")};
+    }
+    if (tool == kBx) {
+        return {entry("Chọn nhóm bốc xếp", "", "nhom")};
+    }
+    return {entry("Chọn nhóm định mức", "", "nhom"), entry("Cách đưa lên cao", "", "cach"),
+            entry("Phân bổ theo tầng", "", "phanBo")};
 }
 
 }  // namespace velor::sheets

@@ -62,6 +62,16 @@ std::string choApDungBang(std::string_view bang, const json::Value& duAn, const 
 std::size_t soChoApDung(std::string_view bang, const json::Value& duAn, const TraMa& traMa);
 std::string goiYChoApDung(std::size_t soCho, std::string_view tenBang);
 
+// The row menu's own entries for a material of a site transport sheet ("cuoc-bo", "boc-xep",
+// "vl-len-cao"): each opens the chooser or dialog of one cell of the material's row, named by that
+// cell's click key. Any click key of the row names the material; none for another sheet's key.
+struct LenhDongVanChuyen {
+    std::string nhan;
+    std::string goiY;
+    std::string bam;
+};
+std::vector<LenhDongVanChuyen> lenhDongVanChuyen(std::string_view sheet, std::string_view khoaBam);
+
 // The "Cách tính" panel of the material whose cost cell has this key ("cuocBo.<code>",
 // "bocXep.<code>", "lenCao.<code>"); none for any other key.
 std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,

@@ -10,7 +10,9 @@
 #include "ui/tmdt_lookups.h"
 #include "ui/tra_ty_le_dialog.h"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -258,6 +260,9 @@ std::vector<MucMenu> CostSheetView::menuEntries(const NguCanhMenu& context)
     if (isFreightSheet() && context.dong && page_) {
         freightRowEntries(entries, *context.dong);
     }
+    if (isTransportSheet() && context.dong) {
+        transportRowEntries(entries, *context.dong);
+    }
     if (isMachineSheet()) {
         if (context.o != nullptr && context.o->bam().starts_with(sheets::kBamMay) && context.dong &&
             context.cot) {
@@ -462,6 +467,54 @@ void CostSheetView::freightRowEntries(std::vector<MucMenu>& entries, std::size_t
     add.tat = themVatLieu_ == nullptr || !themVatLieu_->isEnabled();
     add.chay = [this] { themVatLieu_->click(); };
     entries.push_back(std::move(add));
+}
+
+// The row menu of a site transport material: the choosers and dialogs of its row's cells (a leg
+// row of a carry route opens those of its material's row above), and the materials without group.
+void CostSheetView::transportRowEntries(std::vector<MucMenu>& entries, std::size_t row)
+{
+    const sheets::Trang& shown = luoi_->moHinh().trang().phu.hien;
+    if (row >= shown.soDong()) {
+        return;
+    }
+    std::vector<sheets::LenhDongVanChuyen> commands;
+    for (const sheets::O& cell : shown.row(row).o) {
+        commands = sheets::lenhDongVanChuyen(sheetId_, cell.bam());
+        if (!commands.empty()) {
+            break;
+        }
+    }
+    const auto cellWith =
+        [&shown,
+         row](std::string_view clickKey) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        for (std::size_t r = row + 1; r-- > 0;) {
+            const std::vector<sheets::O>& cells = shown.row(r).o;
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                if (cells[c].bam() == clickKey) {
+                    return std::pair{r, c};
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    for (const sheets::LenhDongVanChuyen& command : commands) {
+        MucMenu entry;
+        entry.nhan = fromText(command.nhan);
+        entry.goiY = fromText(command.goiY);
+        const auto at = cellWith(command.bam);
+        entry.tat = !at;
+        if (at) {
+            entry.chay = [this, at = *at] { luoi_->activateChooser(at.first, at.second, false); };
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (!commands.empty()) {
+        MucMenu add;
+        add.nhan = themVatLieu_ != nullptr ? themVatLieu_->text() : QStringLiteral("Thêm vật liệu");
+        add.tat = themVatLieu_ == nullptr || !themVatLieu_->isEnabled();
+        add.chay = [this] { themVatLieu_->click(); };
+        entries.push_back(std::move(add));
+    }
 }
 
 bool CostSheetView::isMachineSheet() const

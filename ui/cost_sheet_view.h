@@ -89,6 +89,7 @@ private:
     bool isFreightSheet() const;
     void explainFreight(std::size_t row);
     void freightRowEntries(std::vector<MucMenu>& entries, std::size_t row);
+    void transportRowEntries(std::vector<MucMenu>& entries, std::size_t row);
     // "bia-ngoai", "bia-trong", "thuyet-minh": their cells open the project information.
     bool isDossierSheet() const;
     void chooseMachine(const std::string& clickKey, QRect cell);

@@ -243,5 +243,75 @@ TEST(LenCaoSheet, FloorsRowAndTheCostFormulaWithTheHoistTerm)
     EXPECT_FALSE(suaOLenCao(doc, "lc:nhomBo:V02.0001", "AM.2101"));
 }
 
+// The row menu names the cells whose choosers its entries open, for the material any click key of
+// the row belongs to; a key of another tool or without material gives none.
+TEST(LenhDongVanChuyen, EachEntryNamesTheClickKeyOfItsCell)
+{
+    struct Case {
+        std::string_view sheet;
+        std::string_view key;
+        std::vector<std::pair<std::string, std::string>> entries;
+    };
+    const std::vector<Case> cases = {
+        {"cuoc-bo",
+         "bo:doan:V02.0001",
+         {{"Chọn nhóm định mức", "bo:nhom:V02.0001"}, {"Sửa cung đường", "bo:doan:V02.0001"}}},
+        {"boc-xep", "bx:cach:V02.0001", {{"Chọn nhóm bốc xếp", "bx:nhom:V02.0001"}}},
+        {"vl-len-cao",
+         "lc:cach:V04.0001",
+         {{"Chọn nhóm định mức", "lc:nhom:V04.0001"},
+          {"Cách đưa lên cao", "lc:cach:V04.0001"},
+          {"Phân bổ theo tầng", "lc:phanBo:V04.0001"}}},
+        {"cuoc-bo", "bx:nhom:V02.0001", {}},
+        {"vl-len-cao", "lc:soTang", {}},
+        {"cuoc-oto", "bo:nhom:V02.0001", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const LenhDongVanChuyen& entry : lenhDongVanChuyen(c.sheet, c.key)) {
+            got.emplace_back(entry.nhan, entry.bam);
+        }
+        EXPECT_EQ(got, c.entries) << c.sheet << " " << c.key;
+    }
+    const auto carry = lenhDongVanChuyen("cuoc-bo", "bo:nhom:X");
+    ASSERT_EQ(carry.size(), 2U);
+    EXPECT_EQ(carry[1].goiY, "Nhập, sửa từng đoạn: dài, độ dốc, mặt đường");
+}
+
+// The lifting sheet's norm code cell chooses the group: a hoist group stores `nhomVT` with the
+// hoist, a stair group `nhomBo` with the stairs.
+TEST(BamOLenCao, TheNormCellChoosesAStairOrHoistGroup)
+{
+    const json::Value doc = sample(R"({"lenCao":{"dong":{"V02.0001":{"cach":"vanThang"}}}})");
+    const Trang page = dungTrangLenCao(doc, TraMa(carried()));
+    bool found = false;
+    for (std::size_t r = 0; r < page.soDong(); ++r) {
+        for (const O& cell : page.row(r).o) {
+            found = found || cell.bam() == "lc:nhom:V02.0001";
+        }
+    }
+    EXPECT_TRUE(found);
+    const std::vector<LuaChonO> choices = bamOLenCao(doc, "lc:nhom:V02.0001");
+    const auto pick = [&](std::string_view label) -> std::optional<json::Value> {
+        for (const LuaChonO& choice : choices) {
+            if (choice.nhan == label) {
+                return choice.ap(doc);
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<json::Value> hoist = pick("Vận thăng: xi măng");
+    ASSERT_TRUE(hoist.has_value());
+    const json::Value& hoistRow = hoist->get("lenCao").get("dong").get("V02.0001");
+    EXPECT_EQ(hoistRow.get("nhomVT").stringOr(), "AM.22100");
+    EXPECT_EQ(hoistRow.get("cach").stringOr(), "vanThang");
+    const std::optional<json::Value> stairs = pick("Cầu thang: cát các loại");
+    ASSERT_TRUE(stairs.has_value());
+    const json::Value& stairRow = stairs->get("lenCao").get("dong").get("V02.0001");
+    EXPECT_EQ(stairRow.get("nhomBo").stringOr(), "AM.2101");
+    EXPECT_EQ(stairRow.get("cach").stringOr(), "cauThang");
+    EXPECT_TRUE(bamOLenCao(doc, "lc:nhom").empty());
+}
+
 }  // namespace
 }  // namespace velor::sheets

@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +62,49 @@ QString projectDocument()
         R"("hangMuc":[{"id":"hm1","ten":"Móng","dong":[)"
         R"({"id":"t1","loai":"congtac","ma":"AF.11111","ten":"Bê tông lót","donVi":"m3",)"
         R"("klNhap":"10"}]}]})");
+}
+
+// Opens a menu with `open` and triggers, in each menu that pops up in turn, the entry of that
+// name; returns the first menu's entries, a disabled one as "(<text>)".
+QStringList chooseInMenus(const std::function<void()>& open, const QStringList& path)
+{
+    QStringList first;
+    int step = 0;
+    QTimer chooser;
+    chooser.setInterval(10);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || menu->property("seen").toBool()) {
+            return;
+        }
+        menu->setProperty("seen", true);
+        const QList<QAction*> actions = menu->actions();
+        if (step == 0) {
+            for (QAction* action : actions) {
+                if (!action->isSeparator()) {
+                    first << (action->isEnabled() ? action->text() : u'(' + action->text() + u')');
+                }
+            }
+        }
+        const QString wanted = step < path.size() ? path[step] : QString();
+        ++step;
+        for (QAction* action : actions) {
+            if (!wanted.isEmpty() && action->text() == wanted && action->isEnabled()) {
+                // Triggered from the event loop: the entry may open the next menu, which this
+                // timer must still be free to see.
+                QTimer::singleShot(0, menu, [menu, action] {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+                return;
+            }
+        }
+        menu->close();
+    });
+    chooser.start();
+    open();
+    QTest::qWait(100);
+    return first;
 }
 
 }  // namespace
@@ -273,6 +319,55 @@ private slots:
                                              {"lenCao", "dong", "CAT", "phanBo"})),
                      std::string(R"(["0","0","1","1"])"));
         QTRY_COMPARE(cellText("lenCao.CAT"), QStringLiteral("72.419"));
+    }
+
+    // A material row's menu reaches the choosers and dialogs of its cells: on the lifting sheet
+    // the method chooser switches sand to the stairs, after which the floor dialog is offered;
+    // on the carry sheet "Sửa cung đường" opens the legs dialog.
+    void theRowMenuOpensTheRowsChoosers()
+    {
+        window_->selectSheet(QStringLiteral("vl-len-cao"));
+        QVERIFY(view() != nullptr);
+        const auto rightClickName = [this] {
+            const auto name = test::findCell(
+                luoi()->moHinh(), [](const sheets::O& cell) { return cell.gt == "Cát vàng"; });
+            QVERIFY(name.has_value());
+            auto* table = luoi()->findChild<QAbstractItemView*>();
+            const QRect cell = table->visualRect(luoi()->moHinh().index(
+                static_cast<int>(name->row), static_cast<int>(name->column)));
+            test::rightClick(table->viewport(), cell.center());
+        };
+        const QStringList hoist =
+            chooseInMenus(rightClickName, {QStringLiteral("Cách đưa lên cao"),
+                                           QStringLiteral("Cầu thang thủ công")});
+        // By hoist the row has no floor distribution to open.
+        QVERIFY2(hoist.mid(hoist.indexOf(QStringLiteral("Chọn nhóm định mức")), 4) ==
+                     (QStringList{QStringLiteral("Chọn nhóm định mức"),
+                                  QStringLiteral("Cách đưa lên cao"),
+                                  QStringLiteral("(Phân bổ theo tầng)"),
+                                  QStringLiteral("(Thêm vật liệu (0))")}),
+                 qPrintable(hoist.join(u'|')));
+        QTRY_COMPARE(
+            json::getIn(window_->session().store().hienTai(), {"lenCao", "dong", "CAT", "cach"})
+                .stringOr(),
+            std::string_view("cauThang"));
+        const QStringList stairs =
+            chooseInMenus(rightClickName, {QStringLiteral("Phân bổ theo tầng")});
+        QVERIFY2(stairs.contains(QStringLiteral("Phân bổ theo tầng")),
+                 qPrintable(stairs.join(u'|')));
+        QTRY_VERIFY(window_->findChild<ui::PhanBoTangDialog*>() != nullptr &&
+                    window_->findChild<ui::PhanBoTangDialog*>()->isVisible());
+        window_->findChild<ui::PhanBoTangDialog*>()->close();
+
+        window_->selectSheet(QStringLiteral("cuoc-bo"));
+        QVERIFY(view() != nullptr);
+        const QStringList carry = chooseInMenus(rightClickName, {QStringLiteral("Sửa cung đường")});
+        QVERIFY2(carry.mid(carry.indexOf(QStringLiteral("Chọn nhóm định mức")), 2) ==
+                     (QStringList{QStringLiteral("Chọn nhóm định mức"),
+                                  QStringLiteral("Sửa cung đường")}),
+                 qPrintable(carry.join(u'|')));
+        QTRY_VERIFY(window_->findChild<ui::DoanBoDialog*>() != nullptr &&
+                    window_->findChild<ui::DoanBoDialog*>()->isVisible());
     }
 
 private:
