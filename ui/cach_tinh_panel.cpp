@@ -1,5 +1,7 @@
 #include "ui/cach_tinh_panel.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -26,12 +28,15 @@ CachTinhPanel::CachTinhPanel(QWidget* parent) : QWidget(parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
-    table_->setMaximumHeight(150);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(table_);
     note_ = new QLabel(this);
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     layout->addWidget(note_);
+    // As tall as what it says, so that the sheet above keeps the rest; a long explanation
+    // scrolls within the table.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     hide();
 }
 
@@ -48,6 +53,14 @@ void CachTinhPanel::hien(const std::optional<CachTinh>& cachTinh)
         table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(step)));
         table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(figures)));
     }
+    // The rows shown whole up to `kMostRows`, the rest reached by scrolling.
+    const int shownRows = std::min(table_->rowCount(), kMostRows);
+    int rowsHeight = 0;
+    for (int i = 0; i < shownRows; ++i) {
+        rowsHeight += table_->verticalHeader()->sectionSize(i);
+    }
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + rowsHeight +
+                           2 * table_->frameWidth());
     table_->setVisible(!cachTinh->buoc.empty());
     note_->setText(QString::fromStdString(cachTinh->ghiChu));
     note_->setVisible(!cachTinh->ghiChu.empty());

@@ -26,6 +26,9 @@ public:
     QTableWidget* bang() const { return table_; }
     QLabel* ghiChu() const { return note_; }
 
+    // The steps shown at once before the table scrolls.
+    static constexpr int kMostRows = 6;
+
 private:
     QLabel* title_ = nullptr;
     QTableWidget* table_ = nullptr;

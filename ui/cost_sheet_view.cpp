@@ -163,10 +163,9 @@ CostSheetView::CostSheetView(std::string sheetId, DocumentStore& store, QWidget*
         calculation_ = new CachTinhPanel(this);
         layout->addWidget(calculation_);
         if (isFreightSheet()) {
-            // The freight sheet's rows change often under the pointer and the keys: its panel
-            // keeps one place and size, so that the grid never moves or closes a cell being
-            // typed into when a material is selected.
-            calculation_->setFixedHeight(230);
+            // The freight sheet's rows change often under the pointer and the keys: its panel is
+            // always shown and changes its height only when another material is selected, so
+            // that the grid never moves or closes a cell being typed into.
             calculation_->hien(khongChonCuoc());
         }
     }

@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "core/prices/gia_ca_may.h"
 #include "sheets/ca_may_edit.h"
 #include "sheets/style.h"
 #include "ui/document_store.h"
+#include "ui/flow_layout.h"
 
 namespace velor::ui {
 
@@ -33,11 +36,14 @@ FuelPricePanel::FuelPricePanel(DocumentStore& store, GoGia goGia, QWidget* paren
     : QWidget(parent), store_(store), goGia_(std::move(goGia))
 {
     setObjectName(QStringLiteral("nguonGiaNhienLieu"));
-    auto* columns = new QHBoxLayout(this);
+    // The prices and their sources go on in a second line when a small window or large letters
+    // leave no room for both, rather than cutting a product's name or a price.
+    auto* columns = new FlowLayout(this, 24);
     columns->setContentsMargins(8, 4, 8, 4);
-    columns->setSpacing(24);
 
-    auto* prices = new QGridLayout;
+    auto* priceColumn = new QWidget(this);
+    auto* prices = new QGridLayout(priceColumn);
+    prices->setContentsMargins(0, 0, 0, 0);
     prices->setHorizontalSpacing(6);
     prices->setVerticalSpacing(2);
     int at = 0;
@@ -72,7 +78,6 @@ FuelPricePanel::FuelPricePanel(DocumentStore& store, GoGia goGia, QWidget* paren
         row.price = new QLineEdit(this);
         row.price->setObjectName(QStringLiteral("giaNL_") + id);
         row.price->setAlignment(Qt::AlignRight);
-        row.price->setMaximumWidth(120);
         connect(row.price, &QLineEdit::editingFinished, this, [this, loai = row.loai] {
             if (const FuelRow* own = rowOf(loai)) {
                 typed(*own);
@@ -84,9 +89,11 @@ FuelPricePanel::FuelPricePanel(DocumentStore& store, GoGia goGia, QWidget* paren
         rows_.push_back(row);
         ++at;
     }
-    columns->addLayout(prices);
+    columns->addWidget(priceColumn);
 
-    auto* sources = new QGridLayout;
+    auto* sourceColumn = new QWidget(this);
+    auto* sources = new QGridLayout(sourceColumn);
+    sources->setContentsMargins(0, 0, 0, 0);
     sources->setHorizontalSpacing(6);
     sources->setVerticalSpacing(2);
     const auto line = [&](std::string_view label, QWidget* control) {
@@ -109,8 +116,7 @@ FuelPricePanel::FuelPricePanel(DocumentStore& store, GoGia goGia, QWidget* paren
     powerPeriod_ = sourceSelector("kyDien", &ManHinhCaMay::giaDien);
     powerPeriod_->setObjectName(QStringLiteral("giaDien"));
     line(kNhanGiaDien, powerPeriod_);
-    columns->addLayout(sources);
-    columns->addStretch(1);
+    columns->addWidget(sourceColumn);
 }
 
 QComboBox* FuelPricePanel::sourceSelector(std::string_view field,
@@ -169,6 +175,36 @@ void FuelPricePanel::typed(const FuelRow& row)
     hien(screen_);
 }
 
+void FuelPricePanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        for (const FuelRow& row : rows_) {
+            fitPrice(*row.price);
+        }
+    }
+}
+
+// The field is as wide as its whole price (and never narrower than a usual one), so that no
+// digit is scrolled out of sight, whatever the letters' size.
+void FuelPricePanel::fitPrice(QLineEdit& field)
+{
+    const QFontMetrics metrics = field.fontMetrics();
+    const QMargins text = field.textMargins();
+    // The line edit keeps two pixels on each side of its text inside the frame.
+    const int inside = std::max(metrics.horizontalAdvance(field.text()),
+                                metrics.horizontalAdvance(QStringLiteral("00.000,00"))) +
+                       4 + text.left() + text.right() + metrics.averageCharWidth();
+    QStyleOptionFrame frame;
+    frame.initFrom(&field);
+    frame.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &field);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QSize outside = field.style()->sizeFromContents(QStyle::CT_LineEdit, &frame,
+                                                          QSize(inside, metrics.height()), &field);
+    field.setFixedWidth(outside.width());
+}
+
 void FuelPricePanel::paintSelector(QComboBox* box, const ChonNguonNL& selector)
 {
     const QSignalBlocker quiet(box);
@@ -204,6 +240,7 @@ void FuelPricePanel::hien(const ManHinhCaMay& screen)
             row->price->setText(fromText(shown.gia));
             row->price->setModified(false);
         }
+        fitPrice(*row->price);
         row->price->setStyleSheet(shown.daGo ? kTypedStyle : QString());
         row->price->setToolTip(fromText(shown.goiYGia));
     }

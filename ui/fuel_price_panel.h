@@ -46,6 +46,9 @@ public:
     QComboBox* cachGia() const { return way_; }
     QComboBox* giaDien() const { return powerPeriod_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct FuelRow {
         std::string loai;
@@ -59,6 +62,7 @@ private:
     QComboBox* sourceSelector(std::string_view field, ChonNguonNL ManHinhCaMay::*selector);
     void paintSelector(QComboBox* box, const ChonNguonNL& selector);
     void typed(const FuelRow& row);
+    static void fitPrice(QLineEdit& field);
 
     DocumentStore& store_;
     GoGia goGia_;

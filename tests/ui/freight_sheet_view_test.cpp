@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -130,6 +132,78 @@ private slots:
         // A row above the table explains nothing.
         luoi()->chonO(0, 0);
         QTRY_VERIFY(!panel->bang()->isVisible());
+    }
+
+    // The panel is as tall as what it says, whether it asks for a material, explains one or says
+    // that nothing is explained, and keeps that height while its material stays selected. It
+    // used to keep one tall size, leaving a wide gap under a short text and less of the sheet.
+    void thePanelIsAsTallAsItsContent()
+    {
+        window_->resize(1400, 860);
+        ui::CachTinhPanel* panel = view()->cachTinh();
+        const auto freight = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.khoa == "cuocOto.CAT"; });
+        QVERIFY(freight.has_value());
+        // What is wrong with the panel's height, empty when nothing.
+        const auto fault = [panel]() -> QString {
+            if (!panel->isVisible()) {
+                return QStringLiteral("hidden");
+            }
+            QList<QWidget*> shown;
+            for (QWidget* part :
+                 {static_cast<QWidget*>(panel->tieuDe()), static_cast<QWidget*>(panel->bang()),
+                  static_cast<QWidget*>(panel->ghiChu())}) {
+                if (part->isVisible()) {
+                    shown << part;
+                }
+            }
+            const QMargins margins = panel->layout()->contentsMargins();
+            const int spacing = panel->layout()->spacing();
+            int end = margins.top();
+            for (QWidget* part : shown) {
+                if (part->y() - end > spacing + 1) {
+                    return QStringLiteral("%1 px above \"%2\"")
+                        .arg(part->y() - end)
+                        .arg(part->property("text").toString());
+                }
+                const int needed = part == panel->bang()       ? 0
+                                   : part->hasHeightForWidth() ? part->heightForWidth(part->width())
+                                                               : part->sizeHint().height();
+                if (part->height() < needed) {
+                    return QStringLiteral("\"%1\" is cut").arg(part->property("text").toString());
+                }
+                // A label stretched over the spare height shows its text amid empty space.
+                if (part != panel->bang() && part->height() > needed + 1) {
+                    return QStringLiteral("\"%1\" stands in %2 px")
+                        .arg(part->property("text").toString())
+                        .arg(part->height());
+                }
+                end = part->geometry().bottom() + 1;
+            }
+            if (panel->height() - end > margins.bottom() + 1) {
+                return QStringLiteral("%1 px under the last line").arg(panel->height() - end);
+            }
+            if (panel->bang()->isVisible() && panel->bang()->verticalScrollBar()->maximum() > 0) {
+                return QStringLiteral("five steps scroll");
+            }
+            return {};
+        };
+        QTRY_COMPARE(QStringLiteral("asking: ") + fault(), QStringLiteral("asking: "));
+        const int asking = panel->height();
+        luoi()->bang()->setFocus();
+        luoi()->chonO(freight->row, freight->column);
+        QTRY_COMPARE(panel->bang()->rowCount(), 5);
+        QTRY_COMPARE(QStringLiteral("explaining: ") + fault(), QStringLiteral("explaining: "));
+        QVERIFY2(panel->height() > asking, "the explanation is no taller than a title");
+        const int explaining = panel->height();
+        test::savePicture(window_->grab(), QStringLiteral("cuoc-oto-cach-tinh.png"));
+        // Moving to the next cell of the same material leaves the panel's height.
+        test::press(test::windowOf(luoi()), Qt::Key_Right);
+        QTest::qWait(20);
+        QCOMPARE(panel->height(), explaining);
+        luoi()->chonO(0, 0);
+        QTRY_VERIFY(!panel->bang()->isVisible());
+        QTRY_COMPARE(QStringLiteral("nothing: ") + fault(), QStringLiteral("nothing: "));
     }
 
     void theMaterialWithoutGroupIsOffered()

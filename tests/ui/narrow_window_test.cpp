@@ -4,8 +4,12 @@
 // their labels and the note wrapped a word a line into a column taller than the sheet below it.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "fake_host.h"
@@ -13,7 +17,9 @@
 #include "test_folders.h"
 #include "tests/support/pictures.h"
 #include "ui/app_setup.h"
+#include "ui/data_files.h"
 #include "ui/flow_layout.h"
+#include "ui/fuel_price_panel.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
 #include "ui/sheet_area.h"
@@ -32,6 +38,38 @@ QString projectDocument()
         R"("donGia":"1.850.000"}]},)"
         R"("hangMuc":[{"id":"hm1","ten":"Móng","dong":[{"id":"t2","loai":"congtac",)"
         R"("ma":"AB.11111","ten":"Đào móng","donVi":"m3","klNhap":"2"}]}]})");
+}
+
+// A machine priced over the carried fuel and wage tables, every fuel price typed with four
+// decimals: the longest prices the fields show.
+QString machineDocument()
+{
+    return QStringLiteral(
+        R"({"dinhDang":"du-toan/1","quyUocSo":1,"ten":"Nhà A","bangGia":"Thanh Hóa – 07/2026",)"
+        R"("luongNC":{"maTinh":"thanh-hoa","ky":"2026-07","maVung":"III","diaBan":"Hà Trung"},)"
+        R"("caMay":{"giaNL":{"xang":"22.345,6789","diezel":"20.987,6543","mazut":"18.765,4321",)"
+        R"("dien":"2.204,0655"}},)"
+        R"("hangMuc":[{"id":"hm1","ten":"San nền","dong":[)"
+        R"({"id":"t1","loai":"congtac","ma":"AB.21111","ten":"Đào san đất","donVi":"100m3",)"
+        R"("klNhap":"10"}]}]})");
+}
+
+constexpr const char* kMachineNorms = R"json({
+  "dinhDang": "tra-cuu-dinh-muc/1", "bo": "TT38/2026",
+  "cot": ["ma", "ten", "donVi", "phuLuc", "chuong", "muc", "trangPdf", "haoPhi[maVatTu,muc,phanTram?]", "ok"],
+  "vatTu": {"M101.0101": ["M", "Máy đào một gầu, bánh xích, dung tích gầu 0,8 m³", "ca"]},
+  "ma": [["AB.21111", "Đào san đất bằng máy đào", "100m³", "PL2", "CHƯƠNG II", "", 12, [["M101.0101", "0.29"]], 1]]
+})json";
+
+ui::DataFiles machineDataFiles()
+{
+    const ui::DataFiles carried = ui::resourceDataFiles();
+    return [carried](const QString& path) -> std::optional<QByteArray> {
+        if (path == QLatin1String(ui::kNormsFile)) {
+            return QByteArray(kMachineNorms);
+        }
+        return carried(path);
+    };
 }
 
 }  // namespace
@@ -109,6 +147,82 @@ private slots:
                 test::savePicture(
                     bar, QStringLiteral("narrow-%1-%2.png").arg(QLatin1String(id)).arg(size.width));
             }
+        }
+    }
+
+    // The machine sheet's fuel prices with the large letters: each price field shows its whole
+    // price and each product chooser its whole name, however narrow the window. The electricity
+    // price used to scroll its first digits out of a field of a fixed width and the choosers were
+    // squeezed into a line too short for both columns.
+    void theFuelPricesShowWhole()
+    {
+        FakeHost host;
+        std::unique_ptr<ui::MainWindow> window =
+            test::openWindowWith(host, machineDocument(), machineDataFiles());
+        QVERIFY(window != nullptr);
+        ui::CaiDat large;
+        large.coChu = QStringLiteral("lon");
+        window->applySettings(large);
+        for (const int width : {1024, 1400}) {
+            window->resize(width, width == 1024 ? 700 : 860);
+            window->selectSheet(QStringLiteral("tinh-gia-ca-may"));
+            ui::FuelPricePanel* panel = nullptr;
+            QTRY_VERIFY((panel = window->sheetArea()->findChild<ui::FuelPricePanel*>(
+                             QStringLiteral("nguonGiaNhienLieu"))) != nullptr &&
+                        panel->isVisible());
+            const QString where = QStringLiteral("at %1 px").arg(width);
+            const auto fault = [panel]() -> QString {
+                const QRect room = panel->parentWidget()->rect();
+                const auto outside = [&](QWidget* control) {
+                    const QRect at(control->mapTo(panel->parentWidget(), QPoint(0, 0)),
+                                   control->size());
+                    return !room.contains(at);
+                };
+                int priced = 0;
+                for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
+                    if (field->text().isEmpty()) {
+                        continue;
+                    }
+                    ++priced;
+                    // Where the style draws the text, less the two pixels a line edit keeps.
+                    QStyleOptionFrame frame;
+                    frame.initFrom(field);
+                    frame.rect = field->rect();
+                    frame.lineWidth =
+                        field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+                    const int shown =
+                        field->style()
+                            ->subElementRect(QStyle::SE_LineEditContents, &frame, field)
+                            .width() -
+                        4;
+                    if (field->fontMetrics().horizontalAdvance(field->text()) > shown) {
+                        return QStringLiteral("\"%1\" does not fit %2 px")
+                            .arg(field->text())
+                            .arg(shown);
+                    }
+                    if (outside(field)) {
+                        return QStringLiteral("\"%1\" is outside the sheet").arg(field->text());
+                    }
+                }
+                if (priced == 0) {
+                    return QStringLiteral("no prices");
+                }
+                for (QComboBox* box : panel->findChildren<QComboBox*>()) {
+                    if (!box->isVisible()) {
+                        continue;
+                    }
+                    if (box->width() < box->sizeHint().width()) {
+                        return QStringLiteral("\"%1\" is cut").arg(box->currentText());
+                    }
+                    if (outside(box)) {
+                        return QStringLiteral("\"%1\" is outside the sheet")
+                            .arg(box->currentText());
+                    }
+                }
+                return {};
+            };
+            QTRY_COMPARE(where + QStringLiteral(": ") + fault(), where + QStringLiteral(": "));
+            test::savePicture(panel, QStringLiteral("narrow-gia-nhien-lieu-%1.png").arg(width));
         }
     }
 
