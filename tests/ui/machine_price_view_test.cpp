@@ -67,18 +67,6 @@ QString projectDocument()
         R"("klNhap":"10"}]}]})");
 }
 
-// The norms above and every other carried file.
-ui::DataFiles dataFiles()
-{
-    const ui::DataFiles carried = ui::resourceDataFiles();
-    return [carried](const QString& path) -> std::optional<QByteArray> {
-        if (path == QLatin1String(ui::kNormsFile)) {
-            return QByteArray(kNorms);
-        }
-        return carried(path);
-    };
-}
-
 std::string_view published(const json::Value& duAn)
 {
     return duAn.get("giaThongBao").get("M101.0101").stringOr();
@@ -95,7 +83,7 @@ private slots:
     void init()
     {
         test::TestFolders::clearStorage();
-        window_ = test::openWindowWith(host_, projectDocument(), dataFiles());
+        window_ = test::openWindowWith(host_, projectDocument(), test::normsOverCarried(kNorms));
         QVERIFY(window_ != nullptr);
     }
 

@@ -61,17 +61,6 @@ constexpr const char* kMachineNorms = R"json({
   "ma": [["AB.21111", "Đào san đất bằng máy đào", "100m³", "PL2", "CHƯƠNG II", "", 12, [["M101.0101", "0.29"]], 1]]
 })json";
 
-ui::DataFiles machineDataFiles()
-{
-    const ui::DataFiles carried = ui::resourceDataFiles();
-    return [carried](const QString& path) -> std::optional<QByteArray> {
-        if (path == QLatin1String(ui::kNormsFile)) {
-            return QByteArray(kMachineNorms);
-        }
-        return carried(path);
-    };
-}
-
 }  // namespace
 
 class NarrowWindowTest : public QObject {
@@ -158,7 +147,7 @@ private slots:
     {
         FakeHost host;
         std::unique_ptr<ui::MainWindow> window =
-            test::openWindowWith(host, machineDocument(), machineDataFiles());
+            test::openWindowWith(host, machineDocument(), test::normsOverCarried(kMachineNorms));
         QVERIFY(window != nullptr);
         ui::CaiDat large;
         large.coChu = QStringLiteral("lon");

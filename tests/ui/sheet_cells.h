@@ -1,6 +1,6 @@
 #pragma once
 
-// What the tests of the sheets in the window share: data files holding only a norms file, a window
+// What the tests of the sheets in the window share: data files holding a norms file, a window
 // opened over a document, and finding a cell of the shown page.
 
 #include <QByteArray>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/dich_vu_host.h"
+#include "ui/data_files.h"
 #include "ui/local_storage.h"
 #include "ui/main_window.h"
 #include "ui/settings.h"
@@ -41,6 +42,18 @@ inline ui::DataFiles onlyNorms(const char* norms)
             return QByteArray(norms);
         }
         return std::nullopt;
+    };
+}
+
+// This norms file over every other carried file.
+inline ui::DataFiles normsOverCarried(const char* norms)
+{
+    const ui::DataFiles carried = ui::resourceDataFiles();
+    return [norms, carried](const QString& path) -> std::optional<QByteArray> {
+        if (path == QLatin1String(ui::kNormsFile)) {
+            return QByteArray(norms);
+        }
+        return carried(path);
     };
 }
 
