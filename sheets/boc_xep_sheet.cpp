@@ -187,6 +187,7 @@ Trang dungTrangBocXep(const json::Value& duAn, const TraMa& traMa)
                " vật liệu khác TT38 không có định mức bốc xếp: tự cộng vào giá ở bảng Vật liệu "
                "nếu có phát sinh.");
     }
+    van_chuyen::dongChuGiai(builder, kChuGiaiBocXep);
     return builder.ket();
 }
 

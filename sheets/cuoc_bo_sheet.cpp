@@ -247,6 +247,7 @@ Trang dungTrangCuocBo(const json::Value& duAn, const TraMa& traMa)
         van_chuyen::dongGhiChu(builder, "Công trình chưa có vật liệu thuộc định mức vận chuyển "
                                         "thủ công AM.21");
     }
+    van_chuyen::dongChuGiai(builder, kChuGiaiCuocBo);
     return builder.ket();
 }
 

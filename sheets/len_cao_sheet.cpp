@@ -223,6 +223,7 @@ Trang dungTrangLenCao(const json::Value& duAn, const TraMa& traMa)
                " vật liệu khác TT38 không có định mức đưa lên cao: tự cộng vào giá ở bảng Vật "
                "liệu nếu có phát sinh.");
     }
+    van_chuyen::dongChuGiai(builder, kChuGiaiLenCao);
     return builder.ket();
 }
 

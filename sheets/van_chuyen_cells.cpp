@@ -96,6 +96,14 @@ void dongGhiChu(SheetBuilder& builder, std::string text)
     builder.dongBang({{0, std::move(cell)}});
 }
 
+void dongChuGiai(SheetBuilder& builder, std::string_view text)
+{
+    O cell = cost_sheets::oChu(std::string(text), nghieng());
+    cell.gop = builder.soCot() - 1;
+    cell.xuong = true;
+    builder.dong({{0, std::move(cell)}});
+}
+
 std::string soCongThuc(const Decimal& value)
 {
     std::string text = value.toPlainString();

@@ -43,6 +43,8 @@ void dauTrangVanChuyen(SheetBuilder& builder, std::string_view tieuDe, std::stri
                        const json::Value& duAn);
 // A table row across every column, italic: a sheet's closing remark.
 void dongGhiChu(SheetBuilder& builder, std::string text);
+// The legend in italics under the table, outside its borders.
+void dongChuGiai(SheetBuilder& builder, std::string_view text);
 // A number as a spreadsheet formula writes it: "," decimals, no grouping.
 std::string soCongThuc(const Decimal& value);
 // "a, b, c".

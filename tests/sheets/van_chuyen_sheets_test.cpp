@@ -313,5 +313,40 @@ TEST(BamOLenCao, TheNormCellChoosesAStairOrHoistGroup)
     EXPECT_TRUE(bamOLenCao(doc, "lc:nhom").empty());
 }
 
+// Each sheet ends with its legend: after the table (also after the line of materials without a
+// group, and on a sheet without rows), across every column, without the table's borders.
+TEST(VanChuyenSheets, TheLegendClosesThePageOutsideTheTable)
+{
+    struct Case {
+        const char* sheet;
+        Trang (*build)(const json::Value&, const TraMa&);
+        std::string_view starts;
+    };
+    const std::vector<Case> cases = {
+        {"cuoc-bo", dungTrangCuocBo, "Chú giải: ô nền hồng là ô còn thiếu số"},
+        {"boc-xep", dungTrangBocXep, "Chú giải: chỉ vật liệu có định mức bốc xếp TT38"},
+        {"vl-len-cao", dungTrangLenCao, "Chú giải: chỉ vật liệu thuộc nhóm có định mức AM.21000"},
+    };
+    const json::Value empty = parsed(R"({"ten":"Trống","hangMuc":[]})");
+    for (const Case& c : cases) {
+        for (const json::Value* doc : {&empty, static_cast<const json::Value*>(nullptr)}) {
+            const Trang page = doc != nullptr ? c.build(*doc, TraMa(carried()))
+                                              : c.build(sample(kCarry), TraMa(carried()));
+            ASSERT_GT(page.soDong(), 2U) << c.sheet;
+            const Dong& last = page.row(page.soDong() - 1);
+            ASSERT_FALSE(last.o.empty()) << c.sheet;
+            const O& legend = last.o[0];
+            EXPECT_TRUE(legend.gt.starts_with(c.starts)) << c.sheet << ": " << legend.gt;
+            EXPECT_FALSE(legend.bang) << c.sheet;
+            EXPECT_EQ(static_cast<std::size_t>(legend.gop) + 1, page.soCot()) << c.sheet;
+            // The line before it is the table's last: a bordered row.
+            const Dong& before = page.row(page.soDong() - 2);
+            EXPECT_TRUE(std::any_of(before.o.begin(), before.o.end(), [](const O& cell) {
+                return cell.bang;
+            })) << c.sheet;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velor::sheets
