@@ -2,6 +2,7 @@
 
 #include "sheets/cuoc_oto_edit.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "core/document/json.h"
@@ -490,6 +491,49 @@ std::vector<LenhDongVanChuyen> lenhDongVanChuyen(std::string_view sheet, std::st
     }
     return {entry("Chọn nhóm định mức", "", "nhom"), entry("Cách đưa lên cao", "", "cach"),
             entry("Phân bổ theo tầng", "", "phanBo")};
+}
+
+std::string tieuDeBamVanChuyen(const Trang& trang, std::string_view khoaBam)
+{
+    // Every transport sheet names its material in the third column.
+    constexpr std::size_t kCotTen = 2;
+    std::string name;
+    for (std::size_t r = 0; r < trang.soDong() && name.empty(); ++r) {
+        const std::vector<O>& cells = trang.row(r).o;
+        const bool holds = std::any_of(cells.begin(), cells.end(),
+                                       [&](const O& cell) { return cell.bam() == khoaBam; });
+        if (holds && cells.size() > kCotTen) {
+            name = cells[kCotTen].gt;
+        }
+    }
+    if (name.empty()) {
+        return {};
+    }
+    if (const std::optional<KhoaTach> key = tach(khoaBam, kBo); key && key->truong == "nhom") {
+        return "Nhóm vật liệu cho: " + name;
+    }
+    if (const std::optional<KhoaTach> key = tach(khoaBam, kBx)) {
+        if (key->truong == "nhom") {
+            return "Nhóm bốc xếp cho: " + name;
+        }
+        if (key->truong == "cach") {
+            return "Cách bốc: " + name;
+        }
+        for (const BuocBocXep& step : cacBuocBocXep()) {
+            if (key->truong == step.ma) {
+                return noi({step.nhan, ": ", name});
+            }
+        }
+    }
+    if (const std::optional<KhoaTach> key = tach(khoaBam, kLc)) {
+        if (key->truong == "nhom") {
+            return "Nhóm định mức cho: " + name;
+        }
+        if (key->truong == "cach") {
+            return "Cách đưa lên cao: " + name;
+        }
+    }
+    return {};
 }
 
 }  // namespace velor::sheets

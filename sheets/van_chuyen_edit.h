@@ -11,6 +11,7 @@
 
 #include "core/document/json_value.h"
 #include "core/transport/cach_tinh_van_chuyen.h"
+#include "sheets/page.h"
 #include "sheets/sheet_registry.h"
 
 namespace velor::sheets {
@@ -71,6 +72,11 @@ struct LenhDongVanChuyen {
     std::string bam;
 };
 std::vector<LenhDongVanChuyen> lenhDongVanChuyen(std::string_view sheet, std::string_view khoaBam);
+
+// The title a chooser of a site transport sheet opens with, naming the material of the row whose
+// cell carries the click key ("Nhóm vật liệu cho: <name>", "Cách bốc: <name>", "Cách đưa lên cao:
+// <name>"…); empty for a key without chooser or a row not on the page.
+std::string tieuDeBamVanChuyen(const Trang& trang, std::string_view khoaBam);
 
 // The "Cách tính" panel of the material whose cost cell has this key ("cuocBo.<code>",
 // "bocXep.<code>", "lenCao.<code>"); none for any other key.

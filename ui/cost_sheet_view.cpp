@@ -336,8 +336,13 @@ void CostSheetView::showChoices(std::vector<sheets::LuaChonO> choices, const std
         return;
     }
     QMenu menu(this);
-    // The truck freight sheet's choosers say whose choice it is, and how to leave or take it back.
-    const std::string title = isFreightSheet() ? sheets::tieuDeBamCuocOto(clickKey) : "";
+    // The freight and site transport choosers say whose choice it is, and how to leave or take it
+    // back.
+    const std::string title =
+        isFreightSheet() ? sheets::tieuDeBamCuocOto(clickKey)
+        : isTransportSheet()
+            ? sheets::tieuDeBamVanChuyen(luoi_->moHinh().trang().phu.hien, clickKey)
+            : "";
     if (!title.empty()) {
         menu.addAction(fromText(title))->setEnabled(false);
         menu.addSeparator();

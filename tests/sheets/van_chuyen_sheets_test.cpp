@@ -348,5 +348,35 @@ TEST(VanChuyenSheets, TheLegendClosesThePageOutsideTheTable)
     }
 }
 
+// A chooser's title names the material of the row its cell is on; a key not on the page or without
+// a chooser has none.
+TEST(TieuDeBamVanChuyen, TheChooserNamesItsMaterial)
+{
+    const json::Value doc = sample(R"({"cuocBo":{"dong":{"V02.0001":{}},
+        "tuyen":{"vl:V02.0001":[{"dai":"25","doDoc":"0","matDuong":"0"}]}},
+        "lenCao":{"dong":{"V02.0001":{"cach":"vanThang"}}}})");
+    const Trang carry = dungTrangCuocBo(doc, TraMa(carried()));
+    const Trang loading = dungTrangBocXep(doc, TraMa(carried()));
+    const Trang lifting = dungTrangLenCao(doc, TraMa(carried()));
+    struct Case {
+        const Trang* page;
+        std::string_view key;
+        std::string_view title;
+    };
+    const std::vector<Case> cases = {
+        {&carry, "bo:nhom:V02.0001", "Nhóm vật liệu cho: Cát vàng"},
+        {&loading, "bx:nhom:V02.0001", "Nhóm bốc xếp cho: Cát vàng"},
+        {&loading, "bx:bo:V02.0001", "Xếp lên phương tiện bộ: Cát vàng"},
+        {&lifting, "lc:nhom:V02.0001", "Nhóm định mức cho: Cát vàng"},
+        {&lifting, "lc:cach:V02.0001", "Cách đưa lên cao: Cát vàng"},
+        {&carry, "bo:doan:V02.0001", ""},
+        {&carry, "bo:nhom:KHONG.CO", ""},
+        {&lifting, "bo:nhom:V02.0001", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tieuDeBamVanChuyen(*c.page, c.key), c.title) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace velor::sheets
