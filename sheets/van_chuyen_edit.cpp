@@ -412,6 +412,23 @@ std::string_view goiYThemVatLieu(std::string_view sheet)
     return "Vật liệu chưa nhận ra nhóm định mức AM.21000, AM.22000: chọn nhóm để đưa vào bảng";
 }
 
+std::string_view tieuDeThemVatLieu(std::string_view sheet)
+{
+    if (sheet == "cuoc-oto") {
+        return "Vật liệu chưa có nhóm định mức AM";
+    }
+    if (sheet == "cuoc-bo") {
+        return "Vật liệu chưa có nhóm định mức AM.21";
+    }
+    if (sheet == "boc-xep") {
+        return "Vật liệu chưa có nhóm bốc xếp TT38";
+    }
+    if (sheet == "vl-len-cao") {
+        return "Vật liệu chưa có nhóm định mức đưa lên cao";
+    }
+    return {};
+}
+
 std::optional<CachTinh> cachTinhVanChuyen(const json::Value& duAn, const TraMa& traMa,
                                           std::string_view khoaChiPhi)
 {

@@ -51,6 +51,8 @@ struct VatLieuChuaNhom {
 std::vector<VatLieuChuaNhom> vatLieuChuaNhom(std::string_view sheet, const json::Value& duAn,
                                              const TraMa& traMa);
 std::string_view goiYThemVatLieu(std::string_view sheet);
+// The title of the list that button opens; empty for a sheet without one.
+std::string_view tieuDeThemVatLieu(std::string_view sheet);
 
 // A sheet button of the transport sheets marked as waiting: "<n> vật liệu có cước ô tô chưa áp
 // dụng vào giá" (or "cước bộ") when the truck freight (or the manual carry) has changes not

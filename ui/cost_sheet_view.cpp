@@ -679,6 +679,11 @@ QWidget* CostSheetView::notesBar()
         themVatLieu_->setToolTip(fromText(sheets::goiYThemVatLieu(sheetId_)));
         connect(themVatLieu_, &QPushButton::clicked, this, [this] {
             QMenu materials(this);
+            if (const std::string_view title = sheets::tieuDeThemVatLieu(sheetId_);
+                !title.empty()) {
+                materials.addAction(fromText(title))->setEnabled(false);
+                materials.addSeparator();
+            }
             for (sheets::VatLieuChuaNhom& material :
                  sheets::vatLieuChuaNhom(sheetId_, store_.hienTai(), traMa_)) {
                 QMenu* groups = materials.addMenu(fromText(material.ten));

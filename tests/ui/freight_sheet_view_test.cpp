@@ -210,7 +210,8 @@ private slots:
     {
         const QStringList seen = test::menuOpenedBy(
             [&] { QTest::mouseClick(view()->nutThemVatLieu(), Qt::LeftButton); });
-        QCOMPARE(seen, QStringList{QStringLiteral("Sơn chống gỉ")});
+        QCOMPARE(seen, (QStringList{QStringLiteral("Vật liệu chưa có nhóm định mức AM"), QString(),
+                                    QStringLiteral("Sơn chống gỉ")}));
     }
 
     void theGroupChooserSaysWhoseChoiceItIs()

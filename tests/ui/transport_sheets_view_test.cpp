@@ -370,6 +370,23 @@ private slots:
                     window_->findChild<ui::DoanBoDialog*>()->isVisible());
     }
 
+    // A material whose lifting groups are both taken away waits under "Thêm vật liệu", in a list
+    // that says what it lists.
+    void theMaterialsWithoutGroupAreListedUnderTheirTitle()
+    {
+        window_->session().store().doi([](const json::Value& duAn) {
+            return json::setIn(duAn, {"lenCao", "dong", "CAT"},
+                               json::Object{{"nhomBo", "khong"}, {"nhomVT", "khong"}});
+        });
+        window_->selectSheet(QStringLiteral("vl-len-cao"));
+        QVERIFY(view() != nullptr);
+        QPushButton* add = nullptr;
+        QTRY_VERIFY((add = buttonOf("Thêm vật liệu (1)")) != nullptr && add->isEnabled());
+        const QStringList entries = test::menuOpenedBy([&] { test::clickThroughWindow(add); });
+        QCOMPARE(entries, (QStringList{QStringLiteral("Vật liệu chưa có nhóm định mức đưa lên cao"),
+                                       QString(), QStringLiteral("Cát vàng")}));
+    }
+
 private:
     QString cellText(std::string_view key) const
     {
