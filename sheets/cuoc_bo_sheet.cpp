@@ -1,7 +1,6 @@
 // The manual carry sheet "cuoc-bo".
 
 #include <array>
-#include <set>
 
 #include "core/document/json.h"
 #include "core/number/number_text.h"
@@ -225,14 +224,12 @@ Trang dungTrangCuocBo(const json::Value& duAn, const TraMa& traMa)
     builder.trong();
     dauBangHaiDong(builder, headings());
     int number = 0;
-    std::set<std::string, std::less<>> keysSeen;
-    for (const DongCuocBo& row : sheet.dong) {
+    for (std::size_t k = 0; k < sheet.dong.size(); ++k) {
+        const DongCuocBo& row = sheet.dong[k];
         if (row.nhom == nullptr) {
             continue;
         }
-        // A route of several legs shared with a material listed before is shown there.
-        const bool hidden = row.doan.size() > 1 && keysSeen.contains(row.khoa);
-        keysSeen.insert(row.khoa);
+        const bool hidden = anDoanCuocBo(sheet.dong, k);
         dongVatLieu(builder, row, ++number, hidden);
         if (row.doan.size() > 1 && !hidden) {
             dongPhan(builder, row);

@@ -1,5 +1,6 @@
 #include "ui/doan_bo_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,6 +54,9 @@ DoanBoDialog::DoanBoDialog(QWidget* window, DocumentStore& store, HopDoanBo hop)
     under->addWidget(add_, 0, Qt::AlignTop);
     under->addWidget(summary_, 1);
     body()->addLayout(under);
+    hide_ = new QCheckBox(QStringLiteral("Ẩn các dòng đoạn trên bảng"), this);
+    hide_->setChecked(hop_.anDoan);
+    body()->addWidget(hide_, 0, Qt::AlignLeft);
 
     connect(addButton(QStringLiteral("Hủy")), &QPushButton::clicked, this,
             &DialogFrame::closeFrame);
@@ -136,7 +140,11 @@ void DoanBoDialog::save()
 {
     const std::string ma = hop_.ma;
     const std::vector<DoanBo> legs = legs_;
-    store_.doi([ma, legs](const json::Value& duAn) { return luuHopDoanBo(duAn, ma, legs); });
+    // Untouched, the choice stays the sheet's, so a route shared later still starts hidden.
+    const std::optional<bool> hide =
+        hide_->isChecked() != hop_.anDoan ? std::optional(hide_->isChecked()) : std::nullopt;
+    store_.doi(
+        [ma, legs, hide](const json::Value& duAn) { return luuHopDoanBo(duAn, ma, legs, hide); });
     closeFrame();
 }
 

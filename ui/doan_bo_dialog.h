@@ -10,6 +10,7 @@
 #include "core/worksheet/tra_ma.h"
 #include "ui/dialog_frame.h"
 
+class QCheckBox;
 class QLabel;
 class QTableWidget;
 
@@ -28,6 +29,7 @@ public:
     void focusLength(int row);
     QPushButton* nutThemDoan() const { return add_; }
     QLabel* tomTat() const { return summary_; }
+    QCheckBox* oAnDoan() const { return hide_; }
     const std::vector<DoanBo>& doan() const { return legs_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     QTableWidget* table_ = nullptr;
     QPushButton* add_ = nullptr;
     QLabel* summary_ = nullptr;
+    QCheckBox* hide_ = nullptr;
 };
 
 // Opens the dialog for material `ma` over the window.

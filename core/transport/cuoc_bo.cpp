@@ -206,6 +206,7 @@ std::vector<DongCuocBo> dongCuocBo(const json::Value& duAn, std::span<const VatL
         row.nguon = std::string(trimBlanks(settings.get("nguon").stringOr()));
         row.khoa = khoaTuyen(material.ma, row.nguon);
         row.doan = doanTuyenBo(record, row.khoa, material.ma);
+        row.hienDoan = std::string(settings.get("hienDoan").stringOr());
         row.giaNC = wage;
         if (row.nhom == nullptr) {
             if (!row.khong) {
@@ -247,6 +248,26 @@ std::vector<DongCuocBo> dongCuocBo(const json::Value& duAn, std::span<const VatL
 Decimal cuLyCuocBo(const DongCuocBo& dong)
 {
     return dong.nhom != nullptr && dong.chia.cuLy.sign() > 0 ? dong.chia.cuLy : Decimal();
+}
+
+bool anDoanCuocBo(std::span<const DongCuocBo> dong, std::size_t k)
+{
+    const DongCuocBo& row = dong[k];
+    if (row.hienDoan == "1") {
+        return false;
+    }
+    if (row.hienDoan == "0") {
+        return true;
+    }
+    if (row.doan.size() <= 1) {
+        return false;
+    }
+    for (std::size_t i = 0; i < k; ++i) {
+        if (dong[i].nhom != nullptr && dong[i].khoa == row.khoa) {
+            return true;
+        }
+    }
+    return false;
 }
 
 json::Value datTuyenBo(const json::Value& duAn, std::string_view ma, std::span<const DoanBo> doan)

@@ -86,6 +86,7 @@ struct DongCuocBo {
     std::string nguon;
     std::string khoa;  // the route key
     std::vector<DoanBo> doan;
+    std::string hienDoan;  // `cuocBo.dong[ma].hienDoan`: "1" shows the legs, "0" hides, else unset
     ChiaTuyenBo chia;
     std::optional<Decimal> dinhMuc1;
     std::optional<Decimal> dinhMuc2;
@@ -102,6 +103,10 @@ inline constexpr std::string_view kQuaXaBo = "Định mức AM.21000 chỉ áp d
 // One row per material of the project, in its order.
 std::vector<DongCuocBo> dongCuocBo(const json::Value& duAn, std::span<const VatLieuCanGia> vatLieu,
                                    const TraMa& traMa, const GiaDuAn& gia);
+
+// Whether the leg rows of row `k` stay off the sheet: as the user chose, else hidden for a route of
+// several legs that a material with a group listed earlier already shows.
+bool anDoanCuocBo(std::span<const DongCuocBo> dong, std::size_t k);
 
 // The manual carry distance of a row: the route's length when the material has a group and the
 // length is positive, else 0.

@@ -1,5 +1,6 @@
 #include "core/transport/hop_doan_bo.h"
 
+#include "core/document/json.h"
 #include "core/number/blanks.h"
 #include "core/number/number_text.h"
 
@@ -28,9 +29,10 @@ HopDoanBo moHopDoanBo(const std::vector<DongCuocBo>& dong, std::string_view ma)
     HopDoanBo out;
     out.ma = std::string(ma);
     const DongCuocBo* row = nullptr;
-    for (const DongCuocBo& one : dong) {
-        if (one.vatLieu.ma == ma) {
-            row = &one;
+    for (std::size_t k = 0; k < dong.size(); ++k) {
+        if (dong[k].vatLieu.ma == ma) {
+            row = &dong[k];
+            out.anDoan = anDoanCuocBo(dong, k);
         }
     }
     std::string names;
@@ -104,7 +106,8 @@ std::string tomTatDoanBo(std::span<const DoanBo> doan)
     return out + "Không đoạn nào vắt qua mốc 10 m.";
 }
 
-json::Value luuHopDoanBo(const json::Value& duAn, std::string_view ma, std::span<const DoanBo> doan)
+json::Value luuHopDoanBo(const json::Value& duAn, std::string_view ma, std::span<const DoanBo> doan,
+                         std::optional<bool> anDoan)
 {
     std::vector<DoanBo> kept;
     for (const DoanBo& leg : doan) {
@@ -112,7 +115,12 @@ json::Value luuHopDoanBo(const json::Value& duAn, std::string_view ma, std::span
             kept.push_back(leg);
         }
     }
-    return datTuyenBo(duAn, ma, kept);
+    json::Value out = datTuyenBo(duAn, ma, kept);
+    if (anDoan) {
+        out =
+            json::setIn(out, {"cuocBo", "dong", std::string(ma), "hienDoan"}, *anDoan ? "0" : "1");
+    }
+    return out;
 }
 
 }  // namespace velor

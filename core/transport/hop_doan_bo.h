@@ -4,6 +4,7 @@
 // opens with and its texts, the slope and surface options, the summary of where the route is
 // split at the 10 m mark, and what "Xong" writes.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct HopDoanBo {
     std::string tieuDe;  // "Các đoạn vận chuyển: <source or material name>"
     std::string phuDe;   // the instruction and "Dùng chung cho: <materials sharing the route>."
     std::vector<DoanBo> doan;  // the stored route, or one empty leg on level, normal ground
+    bool anDoan = false;       // "Ẩn các dòng đoạn trên bảng" as the sheet shows it now
 };
 
 // The dialog for material `ma` among the carry rows of the project.
@@ -35,8 +37,9 @@ std::vector<std::string> lyTrinhDoanBo(std::span<const DoanBo> doan);
 // parts, or that a route under 10 m still counts one whole first unit, or that no leg crosses it.
 std::string tomTatDoanBo(std::span<const DoanBo> doan);
 
-// "Xong": the legs that have a length become the material's route, in one new document.
-json::Value luuHopDoanBo(const json::Value& duAn, std::string_view ma,
-                         std::span<const DoanBo> doan);
+// "Xong": the legs that have a length become the material's route, and a changed hide choice is
+// kept for the material (none leaves the sheet deciding), in one new document.
+json::Value luuHopDoanBo(const json::Value& duAn, std::string_view ma, std::span<const DoanBo> doan,
+                         std::optional<bool> anDoan = std::nullopt);
 
 }  // namespace velor

@@ -10,6 +10,8 @@
 #include "core/document/first_run.h"
 #include "core/document/json.h"
 #include "core/norms/thu_vien.h"
+#include "core/transport/bang_van_chuyen.h"
+#include "core/transport/hop_doan_bo.h"
 #include "data/embedded.h"
 #include "sheets/van_chuyen_edit.h"
 
@@ -97,6 +99,69 @@ TEST(CuocBoSheet, CostCellsWithTheirFormulaAndTheLegsOfTheFirstSharer)
             EXPECT_EQ(row.o[6].sua(), "bo:cuLy:V04.0001");
         }
     }
+}
+
+// Two materials share the route from "Bãi A"; each may keep its own hide choice, and the one listed
+// second starts hidden because the first already shows the legs.
+TEST(CuocBoSheet, TheHideChoiceOfEachMaterialSharingARoute)
+{
+    struct Case {
+        std::string_view first;   // stored `hienDoan` of V02.0002, listed first; empty for none
+        std::string_view second;  // of V02.0001, listed second
+        std::vector<std::string> legRows;
+        std::vector<std::string> legCells;
+    };
+    const std::vector<std::string> once{"Đoạn 1", "Đoạn 2a", "Đoạn 2b"};
+    const std::vector<std::string> twice{"Đoạn 1", "Đoạn 2a", "Đoạn 2b",
+                                         "Đoạn 1", "Đoạn 2a", "Đoạn 2b"};
+    const std::string shown = "2 đoạn";
+    const std::string hidden = "2 đoạn (đang ẩn)";
+    const std::vector<Case> cases{
+        {"", "", once, {shown, hidden}},   {"", "1", twice, {shown, shown}},
+        {"0", "", {}, {hidden, hidden}},   {"0", "1", once, {hidden, shown}},
+        {"1", "0", once, {shown, hidden}},
+    };
+    for (const Case& one : cases) {
+        json::Value doc = sample(kCarry);
+        if (!one.first.empty()) {
+            doc = json::setIn(doc, {"cuocBo", "dong", "V02.0002", "hienDoan"}, one.first);
+        }
+        if (!one.second.empty()) {
+            doc = json::setIn(doc, {"cuocBo", "dong", "V02.0001", "hienDoan"}, one.second);
+        }
+        const Trang page = dungTrangCuocBo(doc, TraMa(carried()));
+        const std::string label =
+            "first '" + std::string(one.first) + "', second '" + std::string(one.second) + "'";
+        EXPECT_EQ(rowsWith(page, 5, "Đoạn "), one.legRows) << label;
+        EXPECT_EQ(rowsWith(page, 7, "2 đoạn"), one.legCells) << label;
+    }
+    // A single-leg route has no leg rows whatever is stored, and says nothing of hiding.
+    const json::Value single =
+        json::setIn(sample(kCarry), {"cuocBo", "dong", "V04.0001", "hienDoan"}, "0");
+    EXPECT_EQ(rowsWith(dungTrangCuocBo(single, TraMa(carried())), 7, "1 đoạn"),
+              (std::vector<std::string>{"1 đoạn"}));
+}
+
+// The dialog opens with the box as the sheet shows the legs; "Xong" keeps a changed choice only.
+TEST(CuocBoSheet, TheSegmentDialogOpensWithAndStoresTheHideChoice)
+{
+    const json::Value doc = sample(kCarry);
+    const TraMa traMa(carried());
+    const BangCuocBo sheet = bangCuocBo(doc, traMa);
+    const HopDoanBo first = moHopDoanBo(sheet.dong, "V02.0002");
+    const HopDoanBo second = moHopDoanBo(sheet.dong, "V02.0001");
+    EXPECT_FALSE(first.anDoan);
+    EXPECT_TRUE(second.anDoan);
+
+    const json::Value untouched = luuHopDoanBo(doc, "V02.0001", second.doan);
+    EXPECT_TRUE(untouched.get("cuocBo").get("dong").get("V02.0001").get("hienDoan").isNull());
+    const json::Value showing = luuHopDoanBo(doc, "V02.0001", second.doan, false);
+    EXPECT_EQ(showing.get("cuocBo").get("dong").get("V02.0001").get("hienDoan").stringOr(), "1");
+    EXPECT_EQ(rowsWith(dungTrangCuocBo(showing, traMa), 5, "Đoạn ").size(), 6U);
+    const json::Value hiding = luuHopDoanBo(doc, "V02.0002", first.doan, true);
+    EXPECT_EQ(hiding.get("cuocBo").get("dong").get("V02.0002").get("hienDoan").stringOr(), "0");
+    EXPECT_TRUE(moHopDoanBo(bangCuocBo(hiding, traMa).dong, "V02.0002").anDoan);
+    EXPECT_TRUE(rowsWith(dungTrangCuocBo(hiding, traMa), 5, "Đoạn ").empty());
 }
 
 TEST(CuocBoSheet, WithoutMaterialsOfTheGroupsItSaysSo)

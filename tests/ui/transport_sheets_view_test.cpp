@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +269,68 @@ private slots:
         QTRY_COMPARE(cellText("cuocBo.CAT"), QStringLiteral("95.700"));
         window_->undo();
         QVERIFY(window_->session().store().hienTai() == before);
+    }
+
+    // A route of two legs shows them under the material; ticking "Ẩn các dòng đoạn trên bảng" in
+    // the dialog and "Xong" keeps the legs off the sheet and says so in the legs cell.
+    void theHideBoxTakesTheLegRowsOffTheSheet()
+    {
+        window_->session().store().doi([](const json::Value& duAn) {
+            return json::setIn(duAn, {"cuocBo", "tuyen", "vl:CAT"},
+                               json::parse(R"([{"dai":"4","doDoc":"0","matDuong":"0"},)"
+                                           R"({"dai":"21","doDoc":"1","matDuong":"0"}])")
+                                   .value.value_or(json::Value()));
+        });
+        window_->selectSheet(QStringLiteral("cuoc-bo"));
+        QVERIFY(view() != nullptr);
+        const auto legRows = [this] {
+            const ui::MoHinhTrang& model = luoi()->moHinh();
+            int count = 0;
+            for (std::size_t r = 0; r < model.soDongTrang(); ++r) {
+                for (std::size_t c = 0; c < model.soCotTrang(); ++c) {
+                    count += model.o(r, c).gt.starts_with("Đoạn ") ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QTRY_COMPARE(legRows(), 3);  // 1, 2a, 2b
+        const auto legs = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.bam() == "bo:doan:CAT"; });
+        QVERIFY(legs.has_value());
+        QCOMPARE(luoi()->moHinh().o(legs->row, legs->column).gt, std::string("2 đoạn"));
+        auto* table = luoi()->findChild<QAbstractItemView*>();
+        QVERIFY(table != nullptr);
+        const QRect legsRect = table->visualRect(
+            luoi()->moHinh().index(static_cast<int>(legs->row), static_cast<int>(legs->column)));
+        QTest::mouseClick(test::windowOf(table), Qt::LeftButton, {},
+                          table->viewport()->mapTo(table->window(), legsRect.center()));
+        ui::DoanBoDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            dialog = window_->findChild<ui::DoanBoDialog*>();
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        QCheckBox* hide = dialog->oAnDoan();
+        QVERIFY(hide != nullptr);
+        QCOMPARE(hide->text(), QStringLiteral("Ẩn các dòng đoạn trên bảng"));
+        QVERIFY(!hide->isChecked());
+        test::clickThroughWindow(hide);
+        QVERIFY(hide->isChecked());
+        QPushButton* done = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Xong")) {
+                done = button;
+            }
+        }
+        QVERIFY(done != nullptr);
+        test::clickThroughWindow(done);
+        QTRY_COMPARE(json::write(json::getIn(window_->session().store().hienTai(),
+                                             {"cuocBo", "dong", "CAT", "hienDoan"})),
+                     std::string(R"("0")"));
+        QTRY_COMPARE(legRows(), 0);
+        const auto after = test::findCell(
+            luoi()->moHinh(), [](const sheets::O& cell) { return cell.bam() == "bo:doan:CAT"; });
+        QVERIFY(after.has_value());
+        QCOMPARE(luoi()->moHinh().o(after->row, after->column).gt, std::string("2 đoạn (đang ẩn)"));
     }
 
     // Stairs over four floors, 8 m in the building, shares typed 0, 0, 1, 1 in the floor dialog:
