@@ -14,7 +14,6 @@ import decimal
 import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import zipfile
@@ -24,7 +23,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "cli"))
 PROGRAM = sys.argv[1] if len(sys.argv) == 2 else None
 sys.argv = sys.argv[:1]
-from recalc_test import convert, find_soffice, private_profile, cells, sheets_of  # noqa: E402
+from recalc_test import cells, convert, find_soffice, private_profile, run, sheets_of  # noqa: E402
 import freight_cases as fc  # noqa: E402
 
 SHEET = "Cước ô tô"
@@ -37,13 +36,6 @@ EXPECTED = {
     "V04.0001": ("AM.241", 1, [(D("0.8"), 4)], fc.FLATBED_PRICE, D("0.00023")),
     "V05.0001": ("AM.245", 1, CEMENT_ROUTE, D("1700000"), D("0.0001")),
 }
-
-
-def run(*args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)} failed: {done.stderr}")
-    return done.stdout
 
 
 

@@ -14,12 +14,11 @@ decimals from the carried norms file. Exits 77 (skipped) when LibreOffice is not
 import decimal
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recalc_test import convert, find_soffice, private_profile, cells  # noqa: E402
+from recalc_test import cells, convert, find_soffice, private_profile, run  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 D = decimal.Decimal
@@ -57,13 +56,6 @@ def expected():
             TILE: whole((rate("AM.22050", "N") * wage + rate("AM.22050", "M") * 500000) * D("0.1")),
         },
     }
-
-
-def run(*args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)} failed: {done.stderr}")
-    return done.stdout
 
 
 def main():

@@ -17,13 +17,12 @@ import decimal
 import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recalc_test import convert, find_soffice, private_profile, cells, sheets_of  # noqa: E402
+from recalc_test import cells, convert, find_soffice, private_profile, run, sheets_of  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WAGES = os.path.join(ROOT, "data", "du-lieu", "bang-gia", "01-thanh-hoa", "nhan-cong-2026-07.json")
@@ -64,13 +63,6 @@ def retyped_level(book, path, code, level):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         for name, data in parts.items():
             z.writestr(name, data)
-
-
-def run(*args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(args)} failed: {done.stderr}")
-    return done.stdout
 
 
 def main():
